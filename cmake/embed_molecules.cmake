@@ -1,0 +1,15 @@
+# Writes a C++ source that holds every molecule file of DIR as a string, keyed
+# by its file name without the .mol ending.
+file(GLOB files ${DIR}/*.mol)
+list(SORT files)
+set(body "// Generated at build time from assets/molecules; do not edit.\n#include \"content/embedded_molecules.h\"\n\nnamespace atomscope {\n\nconst std::map<std::string, std::string_view>& embeddedMolecules() {\n    static const std::map<std::string, std::string_view> files = {\n")
+foreach(f ${files})
+  get_filename_component(stem ${f} NAME_WE)
+  get_filename_component(name ${f} NAME)
+  string(REGEX REPLACE "\\.mol$" "" stem "${name}")
+  file(READ ${f} text)
+  set(body "${body}        {\"${stem}\", R\"atomscope_mol(${text})atomscope_mol\"},\n")
+endforeach()
+set(body "${body}    };\n    return files;\n}\n\n}  // namespace atomscope\n")
+file(WRITE ${OUT}.tmp "${body}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUT}.tmp ${OUT})

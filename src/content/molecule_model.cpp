@@ -1,0 +1,106 @@
+#include "content/molecule_model.h"
+
+#include <cmath>
+#include <map>
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "content/element_style.h"
+#include "platform/renderer.h"
+
+namespace atomscope {
+
+namespace {
+
+// Materials are shared by all atoms of one element.
+MaterialPtr elementMaterial(const std::string& element) {
+    static std::map<std::string, MaterialPtr> cache;
+    auto& m = cache[element];
+    if (!m) m = makeMaterial(element, elementStyle(element).color);
+    return m;
+}
+
+float atomRadius(const std::string& element, const ModelStyle& style) {
+    return style.atomScale * elementStyle(element).covalentRadius + style.atomPadding;
+}
+
+// A direction perpendicular to the bond in which parallel sticks are laid:
+// in the plane of a neighbouring atom where there is one, so a double bond
+// lies in the plane of its substituents.
+Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, const MoleculeBond& b) {
+    const Vec3 axis = glm::normalize(at[b.to] - at[b.from]);
+    for (const MoleculeBond& other : m.bonds) {
+        int neighbour = -1;
+        if (other.from == b.from && other.to != b.to) neighbour = other.to;
+        else if (other.to == b.from && other.from != b.to) neighbour = other.from;
+        else if (other.from == b.to && other.to != b.from) neighbour = other.to;
+        else if (other.to == b.to && other.from != b.from) neighbour = other.from;
+        if (neighbour < 0) continue;
+        const Vec3 d = at[neighbour] - at[b.from];
+        const Vec3 perp = d - glm::dot(d, axis) * axis;
+        if (glm::length(perp) > 1e-3f) return glm::normalize(perp);
+    }
+    const Vec3 helper = std::abs(axis.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+    return glm::normalize(glm::cross(axis, helper));
+}
+
+void addStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
+              const MaterialPtr& material) {
+    const Vec3 d = b - a;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return;
+    Object& stick = screen.create(name, &parent);
+    stick.setLocalPosition((a + b) * 0.5f);
+    stick.setLocalRotation(glm::rotation(Vec3(0, 1, 0), d / length));
+    stick.setLocalScale({radius * 2.0f, length, radius * 2.0f});
+    stick.add<MeshRenderer>(Mesh::cylinder(), material);
+    stick.add<Collider>(Collider::capsule(0.5f, 1.0f, 1));
+}
+
+}  // namespace
+
+Vec3 moleculeToWorld(Vec3 p) { return {p.x, p.y, -p.z}; }
+
+Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, Object* parent,
+                           const ModelStyle& style) {
+    Object& root = screen.create(std::move(name), parent);
+    Vec3 centre(0.0f);
+    for (const auto& a : m.atoms) centre += moleculeToWorld(a.position);
+    if (!m.atoms.empty()) centre /= static_cast<float>(m.atoms.size());
+    std::vector<Vec3> at;
+    for (const auto& a : m.atoms) at.push_back(moleculeToWorld(a.position) - centre);
+
+    for (std::size_t i = 0; i < m.atoms.size(); ++i) {
+        const auto& a = m.atoms[i];
+        Object& atom = screen.create(a.element + std::to_string(i + 1), &root);
+        atom.setLocalPosition(at[i]);
+        atom.setLocalScale(Vec3(2.0f * atomRadius(a.element, style)));
+        atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(a.element));
+        atom.add<Collider>(Collider::sphere(0.5f));
+    }
+    for (const auto& b : m.bonds) {
+        const Vec3 p = at[b.from], q = at[b.to];
+        const std::string name = "bond " + m.atoms[b.from].element + std::to_string(b.from + 1) + "-" +
+                                 m.atoms[b.to].element + std::to_string(b.to + 1);
+        const int sticks = b.order == 4 ? 2 : b.order;
+        const float radius = sticks == 1 ? style.bondRadius : style.bondRadius * 0.72f;
+        const float gap = radius * 2.6f;
+        const Vec3 spread = sticks > 1 ? stickSpread(m, at, b) : Vec3(0.0f);
+        for (int s = 0; s < sticks; ++s) {
+            const float offset = sticks == 1 ? 0.0f : (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
+            // The second stick of an aromatic bond is thinner: a bond and a half.
+            const float r = b.order == 4 && s == 1 ? radius * 0.6f : radius;
+            const Vec3 shift = spread * offset;
+            const Vec3 middle = (p + q) * 0.5f + shift;
+            addStick(screen, root, name, p + shift, middle, r, elementMaterial(m.atoms[b.from].element));
+            addStick(screen, root, name, middle, q + shift, r, elementMaterial(m.atoms[b.to].element));
+        }
+    }
+    return root;
+}
+
+Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent) {
+    return buildMoleculeModel(screen, embeddedMolecule(file), std::move(name), parent);
+}
+
+}  // namespace atomscope

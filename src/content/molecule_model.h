@@ -1,0 +1,31 @@
+#pragma once
+// Turns molecule data into a ball-and-stick model object: one sphere per atom
+// (CPK colour, size from the covalent radius) and bonds as cylinders split
+// at their middle into the two atoms' colours, double and triple bonds as
+// parallel sticks. Atoms and bonds can be hit by ray casts. The model is
+// centred on its root, so it turns about its middle. One world unit is one
+// ångström.
+#include <string>
+
+#include "content/molecule.h"
+#include "platform/screen.h"
+
+namespace atomscope {
+
+struct ModelStyle {
+    float atomScale = 0.42f;   // sphere radius = atomScale * covalent radius + atomPadding
+    float atomPadding = 0.10f;
+    float bondRadius = 0.085f;
+};
+
+// The molecule file's right-handed coordinates enter the left-handed world
+// with z mirrored, so chiral molecules keep their handedness.
+Vec3 moleculeToWorld(Vec3 p);
+
+Object& buildMoleculeModel(Screen& screen, const Molecule& molecule, std::string name, Object* parent = nullptr,
+                           const ModelStyle& style = {});
+
+// The embedded molecule file `file` as a model object named `name`.
+Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent = nullptr);
+
+}  // namespace atomscope

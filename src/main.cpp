@@ -1,0 +1,61 @@
+// atomscope: the chemistry-teaching app. Picks a front end (the window, or
+// the headless runner for tests and demos) and runs the frame loop.
+#include <iostream>
+
+#include "platform/engine.h"
+#include "runner/command_line.h"
+#include "runner/headless.h"
+#include "screens/all_screens.h"
+#ifdef ATOMSCOPE_HAVE_DESKTOP
+#include "platform/desktop/desktop_app.h"
+#endif
+
+namespace {
+
+using namespace atomscope;
+
+int runHeadless(const Options& options, const ScreenRegistry& registry) {
+    std::vector<ScriptCommand> script;
+    try {
+        if (!options.script.empty()) script = loadScript(options.script);
+    } catch (const ScriptError& e) {
+        std::cerr << "atomscope: " << options.script << ": " << e.what() << '\n';
+        return 2;
+    }
+    RecordingBrowser browser;
+    MemoryDownloads downloads;
+    Engine engine(registry, browser, downloads, {static_cast<float>(options.width), static_cast<float>(options.height)});
+    engine.setAndroid(options.android);
+    if (!engine.open(options.screen)) {
+        std::cerr << "atomscope: no screen named \"" << options.screen << "\"\n";
+        return 2;
+    }
+    HeadlessRunner runner(engine, browser, std::cout, std::cerr);
+    if (options.frames) runner.frames(*options.frames);
+    return runner.run(script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "atomscope: " << e.what() << '\n' << usageText();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    ScreenRegistry registry;
+    registerAllScreens(registry);
+    if (options.headless) return runHeadless(options, registry);
+#ifdef ATOMSCOPE_HAVE_DESKTOP
+    return runDesktop(options, registry);
+#else
+    std::cerr << "atomscope: this build has no window; run with --headless\n";
+    return 2;
+#endif
+}

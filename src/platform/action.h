@@ -1,0 +1,33 @@
+#pragma once
+// Bound operations: what a widget event runs. Each runs guarded, so an unset
+// or destroyed reference stops that one operation only.
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+
+#include "platform/ref.h"
+
+namespace atomscope {
+
+using Action = std::function<void()>;
+
+template <class F>
+void runGuarded(F&& f) {
+    try {
+        f();
+    } catch (const MissingReference&) {
+    } catch (const std::out_of_range&) {
+    }
+}
+
+// An action calling target->method(); it stops when the target is gone.
+template <class T>
+Action bind(Ref<T> target, void (T::*method)()) {
+    return [target, method] { (target.get().*method)(); };
+}
+template <class T, class Arg, class Value>
+Action bind(Ref<T> target, void (T::*method)(Arg), Value argument) {
+    return [target, method, argument = std::decay_t<Arg>(argument)] { (target.get().*method)(argument); };
+}
+
+}  // namespace atomscope

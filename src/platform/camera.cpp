@@ -1,0 +1,55 @@
+#include "platform/camera.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine.h"
+
+namespace atomscope {
+
+void Camera::setFieldOfView(float degrees) {
+    if (fieldOfView_ == degrees) return;
+    fieldOfView_ = degrees;
+    changed();
+}
+
+namespace {
+Vec2 screenSizeOf(const Object& o) {
+    const Vec2 s = o.screen().size();
+    return {std::max(1.0f, s.x), std::max(1.0f, s.y)};
+}
+}  // namespace
+
+Ray Camera::screenPointToRay(Vec2 pixel) const {
+    const Object& o = object();
+    const Vec2 size = screenSizeOf(o);
+    const Quat q = o.rotation();
+    const Vec3 forward = q * Vec3(0, 0, 1), right = q * Vec3(1, 0, 0), up = q * Vec3(0, 1, 0);
+    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    const float ndcX = pixel.x / size.x * 2.0f - 1.0f;
+    const float ndcY = pixel.y / size.y * 2.0f - 1.0f;
+    const Vec3 dir = glm::normalize(forward + right * (ndcX * tanHalf * size.x / size.y) + up * (ndcY * tanHalf));
+    return Ray{o.position() + dir * nearClip, dir};
+}
+
+std::optional<Vec2> Camera::worldToScreen(Vec3 world) const {
+    const Vec2 size = screenSizeOf(object());
+    const Vec4 clip = projection() * view() * Vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return std::nullopt;
+    const Vec2 ndc = Vec2(clip) / clip.w;
+    return Vec2((ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y);
+}
+
+Mat4 Camera::view() const {
+    const Object& o = object();
+    const Vec3 eye = o.position();
+    const Quat q = o.rotation();
+    return glm::lookAtLH(eye, eye + q * Vec3(0, 0, 1), q * Vec3(0, 1, 0));
+}
+
+Mat4 Camera::projection() const {
+    const Vec2 size = screenSizeOf(object());
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, nearClip, farClip);
+}
+
+}  // namespace atomscope

@@ -1,0 +1,128 @@
+#include "platform/engine.h"
+
+#include <iostream>
+
+#include "platform/action.h"
+#include "platform/animation.h"
+#include "platform/widgets.h"
+
+namespace atomscope {
+
+void ScreenRegistry::add(std::string name, ScreenBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+
+const ScreenBuilder* ScreenRegistry::find(const std::string& name) const {
+    auto it = builders_.find(name);
+    return it == builders_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ScreenRegistry::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
+Engine::Engine(const ScreenRegistry& screens, Browser& browser, Downloads& downloads, Vec2 screenSize)
+    : screens_(screens), browser_(browser), downloads_(downloads), size_(screenSize) {}
+
+Engine::~Engine() = default;
+
+bool Engine::open(const std::string& name) {
+    if (!screens_.find(name)) return false;
+    pendingLoad_ = name;
+    loadRequested_ = true;
+    switchScreen();
+    return true;
+}
+
+void Engine::loadScreen(const std::string& name) {
+    pendingLoad_ = name;
+    loadRequested_ = true;
+}
+
+Screen& Engine::screen() const {
+    if (!screen_) throw MissingReference();
+    return *screen_;
+}
+
+void Engine::setScreenSize(Vec2 size) {
+    const Vec2 delta = size - size_;
+    size_ = size;
+    if (!screen_ || delta == Vec2(0.0f)) return;
+    for (Object* o : screen_->objects()) {
+        const Widget* w = o->find<Widget>();
+        if (!w) continue;
+        bool topLevel = true;
+        for (Object* p = o->parent(); p; p = p->parent())
+            if (p->find<Widget>()) topLevel = false;
+        if (topLevel) o->setPosition(o->position() + Vec3(w->anchor * delta, 0.0f));
+    }
+    screen_->markChanged();
+}
+
+Object* Engine::widgetAt(Vec2 pixel) const {
+    if (!screen_) return nullptr;
+    Object* top = nullptr;
+    for (Object* o : screen_->objects()) {  // later objects draw on top
+        const Widget* w = o->find<Widget>();
+        if (w && w->blocksPointer && o->shown() && w->rect().contains(pixel)) top = o;
+    }
+    return top;
+}
+
+bool Engine::pointerOverWidget() const { return widgetAt(input_.pointerPosition()) != nullptr; }
+
+void Engine::pressButton(Object& button) {
+    interactions_.push_back([ref = Ref<Object>(button)] {
+        if (ref && ref->shown()) ref->get<Button>().press();
+    });
+}
+
+void Engine::moveSlider(Object& slider, float value) {
+    interactions_.push_back([ref = Ref<Object>(slider), value] {
+        if (ref && ref->shown()) ref->get<Slider>().setValue(value);
+    });
+}
+
+void Engine::pickDropdown(Object& dropdown, int index) {
+    interactions_.push_back([ref = Ref<Object>(dropdown), index] {
+        if (ref && ref->shown()) ref->get<Dropdown>().setIndex(index);
+    });
+}
+
+void Engine::applyInteractions() {
+    auto pending = std::move(interactions_);
+    interactions_.clear();
+    for (auto& apply : pending) runGuarded(apply);
+}
+
+void Engine::frame(float seconds) {
+    deltaTime_ = seconds;
+    downloads_.poll();
+    if (screen_) {
+        applyInteractions();
+        screen_->updateComponents();
+        for (Object* o : screen_->objects())
+            if (auto* player = o->find<AnimationPlayer>()) player->advance(seconds);
+        screen_->reclaim();
+    }
+    ++frames_;
+    if (loadRequested_) switchScreen();
+}
+
+void Engine::switchScreen() {
+    loadRequested_ = false;
+    const ScreenBuilder* builder = screens_.find(pendingLoad_);
+    if (!builder) {
+#ifndef NDEBUG
+        std::cerr << "atomscope: no screen named \"" << pendingLoad_ << "\"\n";
+#endif
+        return;
+    }
+    interactions_.clear();
+    screen_.reset();  // the old screen goes whole before the new one is built
+    screen_ = std::make_unique<Screen>(*this, pendingLoad_);
+    (*builder)(*screen_);
+    screen_->startComponents();
+}
+
+}  // namespace atomscope

@@ -1,0 +1,134 @@
+#include "platform/object.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/screen.h"
+
+namespace atomscope {
+
+void Attachment::changed() const {
+    if (owner_) owner_->changed();
+}
+
+Object::Object(Screen& screen, std::string name) : screen_(screen), name_(std::move(name)) {}
+
+Object::~Object() { life_->alive = false; }
+
+void Object::changed() const { screen_.markChanged(); }
+
+void Object::setName(std::string name) {
+    name_ = std::move(name);
+    changed();
+}
+
+std::string Object::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+bool Object::shown() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->shown_) return false;
+    return true;
+}
+
+void Object::setShown(bool shown) {
+    if (shown_ == shown) return;
+    shown_ = shown;
+    changed();
+}
+
+bool Object::isSameOrDescendantOf(const Object& other) const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (o == &other) return true;
+    return false;
+}
+
+bool Object::setParent(Object* parent) {
+    if (parent == parent_) return true;
+    if (parent && parent->isSameOrDescendantOf(*this)) return false;
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    const Vec3 worldScale = lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
+    for (int i = 0; i < 3; ++i)
+        localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+    changed();
+    return true;
+}
+
+void Object::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    changed();
+}
+
+void Object::setLocalRotation(Quat q) {
+    localRotation_ = q;
+    changed();
+}
+
+void Object::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    changed();
+}
+
+Mat4 Object::parentMatrix() const { return parent_ ? parent_->worldMatrix() : Mat4(1.0f); }
+
+Quat Object::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+Mat4 Object::worldMatrix() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    return parent_ ? parent_->worldMatrix() * local : local;
+}
+
+Vec3 Object::position() const { return Vec3(parentMatrix() * Vec4(localPosition_, 1.0f)); }
+
+Quat Object::rotation() const { return parentRotation() * localRotation_; }
+
+Vec3 Object::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Object::setPosition(Vec3 worldPosition) {
+    localPosition_ = parent_ ? Vec3(glm::inverse(parent_->worldMatrix()) * Vec4(worldPosition, 1.0f)) : worldPosition;
+    changed();
+}
+
+void Object::setRotation(Quat worldRotation) {
+    localRotation_ = glm::normalize(glm::inverse(parentRotation()) * worldRotation);
+    changed();
+}
+
+void Object::rotateAround(Vec3 worldAxis, float radians) {
+    if (glm::length(worldAxis) == 0.0f) return;
+    setRotation(glm::angleAxis(radians, glm::normalize(worldAxis)) * rotation());
+}
+
+void Object::rotateEuler(Vec3 degrees) {
+    const Quat qx = glm::angleAxis(glm::radians(degrees.x), Vec3(1, 0, 0));
+    const Quat qy = glm::angleAxis(glm::radians(degrees.y), Vec3(0, 1, 0));
+    const Quat qz = glm::angleAxis(glm::radians(degrees.z), Vec3(0, 0, 1));
+    setRotation(qy * qx * qz * rotation());
+}
+
+void Object::attach(std::unique_ptr<Attachment> attachment) {
+    attachment->owner_ = this;
+    Attachment& added = *attachment;
+    attachments_.push_back(std::move(attachment));
+    if (auto* component = dynamic_cast<Component*>(&added)) screen_.registerComponent(*component);
+    changed();
+}
+
+Screen& Component::screen() const { return object().screen(); }
+Engine& Component::engine() const { return object().screen().engine(); }
+const Input& Component::input() const { return engine().input(); }
+
+}  // namespace atomscope

@@ -1,0 +1,43 @@
+#pragma once
+// Appearance and hit shapes of 3D objects.
+#include <optional>
+
+#include "platform/mesh.h"
+#include "platform/object.h"
+
+namespace atomscope {
+
+class MeshRenderer : public Attachment {
+public:
+    MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move(mesh)), material_(std::move(material)) {}
+    const MeshPtr& mesh() const { return mesh_; }
+    const MaterialPtr& material() const { return material_; }
+    void setMaterial(MaterialPtr material);
+    std::unique_ptr<Attachment> clone() const override { return std::make_unique<MeshRenderer>(mesh_, material_); }
+
+private:
+    MeshPtr mesh_;
+    MaterialPtr material_;
+};
+
+// A hit shape in the object's own space; world placement and scale apply.
+struct Collider : Attachment {
+    enum class Shape { Sphere, Box, Capsule };
+    Shape shape = Shape::Sphere;
+    Vec3 center{0.0f};
+    float radius = 0.5f;    // sphere, capsule
+    Vec3 size{1.0f};        // box edge lengths
+    float height = 2.0f;    // capsule, end to end along `axis`
+    int axis = 1;           // capsule: 0 = x, 1 = y, 2 = z
+
+    static Collider sphere(float radius = 0.5f) { Collider c; c.radius = radius; return c; }
+    static Collider box(Vec3 size = Vec3(1.0f)) { Collider c; c.shape = Shape::Box; c.size = size; return c; }
+    static Collider capsule(float radius, float height, int axis = 1) {
+        Collider c; c.shape = Shape::Capsule; c.radius = radius; c.height = height; c.axis = axis; return c;
+    }
+    std::unique_ptr<Attachment> clone() const override;
+    // Distance along the ray to the first hit, if any (direction need not be unit).
+    std::optional<float> intersect(const Ray& ray) const;
+};
+
+}  // namespace atomscope

@@ -1,0 +1,115 @@
+#pragma once
+// User-interface widgets. A widget object's world position is in screen
+// pixels (origin bottom-left); its rectangle is `size` placed so that
+// `pivot` (0..1 of the size) sits on that position. When the window is
+// resized, top-level widgets keep their distance to their `anchor` (0..1 of
+// the screen: (0,0) bottom-left, (1,1) top-right).
+//
+// Value changes raise the widget's event at once, also when code sets the
+// value, and only when the value really changes; each bound action runs
+// guarded to its end before the setter returns.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/action.h"
+#include "platform/object.h"
+
+namespace atomscope {
+
+struct Rect {
+    Vec2 min{0.0f}, max{0.0f};
+    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Vec2 center() const { return (min + max) * 0.5f; }
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // width * height * 4 bytes, top row first
+};
+using PicturePtr = std::shared_ptr<const Picture>;
+
+enum class Align { Left, Center, Right };
+
+class Widget : public Attachment {
+public:
+    Vec2 size{160.0f, 48.0f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchor{0.0f, 0.0f};
+    float fontSize = 22.0f;
+    Color textColor{0.12f, 0.14f, 0.18f, 1.0f};
+    Color background{0.93f, 0.95f, 0.97f, 1.0f};
+    bool blocksPointer = true;  // counts for "pointer over a widget"
+
+    Rect rect() const;
+};
+
+class Label : public Widget {
+public:
+    explicit Label(std::string text = {}) : text_(std::move(text)) { blocksPointer = false; background.a = 0.0f; }
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    Align align = Align::Left;
+    bool wrap = false;
+
+private:
+    std::string text_;
+};
+
+class Button : public Widget {
+public:
+    explicit Button(std::string text = {}) : text(std::move(text)) {}
+    std::string text;
+    std::vector<Action> onClick;
+    // What a user's press does: every bound action, in order.
+    void press();
+};
+
+class Slider : public Widget {
+public:
+    Slider(float min, float max, bool wholeNumbers, float value);
+    float min() const { return min_; }
+    float max() const { return max_; }
+    bool wholeNumbers() const { return whole_; }
+    float value() const { return value_; }
+    // Clamps to the range (rounding when whole numbers are set).
+    void setValue(float value);
+    std::vector<Action> onValueChanged;
+
+private:
+    float min_, max_;
+    bool whole_;
+    float value_;
+};
+
+class Dropdown : public Widget {
+public:
+    explicit Dropdown(std::vector<std::string> options, int index = 0)
+        : options(std::move(options)), index_(index) {}
+    std::vector<std::string> options;
+    int index() const { return index_; }
+    // Any index is kept as given; an event is raised only when it differs.
+    void setIndex(int index);
+    std::vector<Action> onValueChanged;
+
+private:
+    int index_;
+};
+
+class RawImage : public Widget {
+public:
+    const PicturePtr& picture() const { return picture_; }
+    void setPicture(PicturePtr picture);
+    Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+
+private:
+    PicturePtr picture_;
+};
+
+class Panel : public Widget {
+public:
+    Panel() { background = {1.0f, 1.0f, 1.0f, 0.94f}; }
+    float rounding = 12.0f;
+};
+
+}  // namespace atomscope

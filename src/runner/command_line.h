@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace atomscope {
+
+// atomscope [--headless] [--screen NAME] [--size WxH] [--script FILE]
+//           [--screenshot FILE] [--frames N] [--android] [--bench] [--ui-scale S]
+struct Options {
+    bool headless = false;
+    bool bench = false;
+    bool android = false;
+    bool help = false;
+    std::string screen = "MainMenu";
+    std::string script;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
+    std::optional<int> frames;
+    float uiScale = 1.0f;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Options parseCommandLine(const std::vector<std::string>& args);
+const char* usageText();
+
+}  // namespace atomscope

@@ -1,0 +1,157 @@
+#include "runner/dump.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/renderer.h"
+#include "platform/widgets.h"
+
+namespace atomscope {
+
+namespace {
+
+class Json {
+public:
+    void raw(const std::string& s) { out_ += s; }
+    void string(const std::string& s) {
+        out_ += '"';
+        for (unsigned char c : s) {
+            switch (c) {
+                case '"': out_ += "\\\""; break;
+                case '\\': out_ += "\\\\"; break;
+                case '\n': out_ += "\\n"; break;
+                case '\t': out_ += "\\t"; break;
+                case '\r': out_ += "\\r"; break;
+                default:
+                    if (c < 0x20) {
+                        char buf[8];
+                        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                        out_ += buf;
+                    } else {
+                        out_ += static_cast<char>(c);
+                    }
+            }
+        }
+        out_ += '"';
+    }
+    void number(double v) {
+        if (!std::isfinite(v)) {
+            out_ += "null";
+            return;
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.7g", v);
+        out_ += buf;
+    }
+    void numbers(std::initializer_list<double> values) {
+        out_ += '[';
+        bool first = true;
+        for (double v : values) {
+            if (!first) out_ += ',';
+            first = false;
+            number(v);
+        }
+        out_ += ']';
+    }
+    void key(const char* k) {
+        out_ += ',';
+        string(k);
+        out_ += ':';
+    }
+    const std::string& text() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+void dumpObject(Json& j, const Object& o, const Camera* camera) {
+    j.raw("{\"name\":");
+    j.string(o.name());
+    j.key("path");
+    j.string(o.path());
+    j.key("shown");
+    j.raw(o.shown() ? "true" : "false");
+    const Vec3 p = o.position();
+    const Quat q = o.rotation();
+    const Vec3 s = o.localScale();
+    j.key("position");
+    j.numbers({p.x, p.y, p.z});
+    j.key("rotation");
+    j.numbers({q.x, q.y, q.z, q.w});
+    j.key("scale");
+    j.numbers({s.x, s.y, s.z});
+    const bool isWidget = o.find<Widget>() != nullptr;
+    if (!isWidget && camera && (o.find<MeshRenderer>() || o.find<Collider>()))
+        if (auto px = camera->worldToScreen(p)) {
+            j.key("pixel");
+            j.numbers({px->x, px->y});
+        }
+    if (const auto* r = o.find<MeshRenderer>(); r && r->material()) {
+        j.key("material");
+        j.string(r->material()->name);
+    }
+    if (const auto* l = o.find<Label>()) {
+        j.key("text");
+        j.string(l->text());
+    }
+    if (const auto* b = o.find<Button>()) {
+        j.key("text");
+        j.string(b->text);
+    }
+    if (const auto* sl = o.find<Slider>()) {
+        j.key("value");
+        j.number(sl->value());
+    }
+    if (const auto* d = o.find<Dropdown>()) {
+        j.key("index");
+        j.number(d->index());
+    }
+    if (const auto* img = o.find<RawImage>()) {
+        j.key("picture");
+        if (img->picture()) j.numbers({static_cast<double>(img->picture()->width), static_cast<double>(img->picture()->height)});
+        else j.raw("null");
+    }
+    if (const auto* a = o.find<AnimationPlayer>()) {
+        j.key("animation");
+        j.string(a->lastPlayed());
+    }
+    j.raw("}");
+}
+
+}  // namespace
+
+std::string dumpState(const Engine& engine, const std::vector<std::string>& opened) {
+    Json j;
+    j.raw("{\"screen\":");
+    j.string(engine.hasScreen() ? engine.screen().name() : "");
+    j.key("frame");
+    j.number(static_cast<double>(engine.frameCount()));
+    const Camera* camera = engine.hasScreen() ? engine.screen().mainCamera() : nullptr;
+    j.key("fov");
+    if (camera) j.number(camera->fieldOfView());
+    else j.raw("null");
+    j.key("opened");
+    j.raw("[");
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        if (i) j.raw(",");
+        j.string(opened[i]);
+    }
+    j.raw("]");
+    j.key("objects");
+    j.raw("[");
+    if (engine.hasScreen()) {
+        bool first = true;
+        for (const Object* o : engine.screen().objects()) {
+            if (!first) j.raw(",");
+            first = false;
+            dumpObject(j, *o, camera);
+        }
+    }
+    j.raw("]}");
+    return j.text();
+}
+
+}  // namespace atomscope

@@ -1,0 +1,98 @@
+#include "screens/ui.h"
+
+#include "navigation/navigators.h"
+
+namespace atomscope::ui {
+
+namespace {
+
+template <class W>
+W& placed(Object& o, W& widget, const Place& place, Object* parent) {
+    const Vec2 pivot = place.pivot.value_or(place.anchor);
+    widget.size = place.size;
+    widget.pivot = pivot;
+    const Widget* parentWidget = parent ? parent->find<Widget>() : nullptr;
+    if (parentWidget) {
+        widget.anchor = parentWidget->anchor;
+        o.setPosition(parent->position() + Vec3(place.offset, 0.0f));
+    } else {
+        widget.anchor = place.anchor;
+        o.setPosition(Vec3(place.anchor * o.screen().size() + place.offset, 0.0f));
+    }
+    return widget;
+}
+
+}  // namespace
+
+Object& group(Screen& screen, std::string name, Object* parent) { return screen.create(std::move(name), parent); }
+
+Object& label(Screen& screen, std::string name, std::string text, const Place& place, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    auto& l = placed(o, o.add<Label>(std::move(text)), place, parent);
+    l.textColor = kLightInk;
+    return o;
+}
+
+Object& heading(Screen& screen, std::string text, Object* parent) {
+    Object& o = label(screen, "Heading", std::move(text), topCenter({0, -16}, {720, 56}), parent);
+    auto& l = o.get<Label>();
+    l.fontSize = 34.0f;
+    l.align = Align::Center;
+    return o;
+}
+
+Object& button(Screen& screen, std::string name, std::string text, const Place& place, std::vector<Action> onClick,
+               Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    auto& b = placed(o, o.add<Button>(std::move(text)), place, parent);
+    b.onClick = std::move(onClick);
+    b.background = kAccent;
+    b.textColor = kAccentText;
+    return o;
+}
+
+Object& slider(Screen& screen, std::string name, const Place& place, float min, float max, bool wholeNumbers,
+               float value, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    placed(o, o.add<Slider>(min, max, wholeNumbers, value), place, parent);
+    return o;
+}
+
+Object& dropdown(Screen& screen, std::string name, const Place& place, std::vector<std::string> options,
+                 Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    placed(o, o.add<Dropdown>(std::move(options)), place, parent);
+    return o;
+}
+
+Object& panel(Screen& screen, std::string name, const Place& place, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    placed(o, o.add<Panel>(), place, parent);
+    return o;
+}
+
+Object& image(Screen& screen, std::string name, const Place& place, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    placed(o, o.add<RawImage>(), place, parent);
+    return o;
+}
+
+Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background) {
+    Object& o = screen.create("Main Camera");
+    o.setPosition(position);
+    auto& cam = o.add<Camera>();
+    cam.setFieldOfView(fieldOfView);
+    cam.background = background;
+    screen.setMainCamera(cam);
+    return o;
+}
+
+Object& backButton(Screen& screen, const std::string& target) {
+    Object& nav = screen.create("Navigation");
+    auto& navigator = nav.add<ManuNavigator>();
+    navigator.BackScene = target;
+    return button(screen, "BackButton", "\xE2\x80\xB9 Back", topLeft({16, -16}, {132, 52}),
+                  {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+}
+
+}  // namespace atomscope::ui
