@@ -1,6 +1,7 @@
 #include "content/molecule_model.h"
 
 #include <cmath>
+#include <iostream>
 #include <map>
 
 #include <glm/gtx/quaternion.hpp>
@@ -100,7 +101,13 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
 }
 
 Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent) {
-    return buildMoleculeModel(screen, embeddedMolecule(file), std::move(name), parent);
+    try {
+        return buildMoleculeModel(screen, embeddedMolecule(file), name, parent);
+    } catch (const MolfileError& e) {
+        // A broken model must not take the screen down with it.
+        std::cerr << "atomscope: " << e.what() << '\n';
+        return screen.create(std::move(name), parent);
+    }
 }
 
 }  // namespace atomscope

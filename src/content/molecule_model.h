@@ -25,7 +25,9 @@ Vec3 moleculeToWorld(Vec3 p);
 Object& buildMoleculeModel(Screen& screen, const Molecule& molecule, std::string name, Object* parent = nullptr,
                            const ModelStyle& style = {});
 
-// The embedded molecule file `file` as a model object named `name`.
+// The embedded molecule file `file` as a model object named `name`. A missing
+// or malformed file is reported on stderr (file and line) and gives an empty
+// model, so the screen still opens.
 Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent = nullptr);
 
 }  // namespace atomscope

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "navigation/navigators.h"
+#include "support/test_app.h"
+
+namespace atomscope {
+namespace {
+
+// Three screens in a chain, each with a back target: c -> b -> a.
+struct BackNavigation : ::testing::Test {
+    testing::TestApp app;
+    void SetUp() override {
+        app.add("a", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "a"; });
+        app.add("b", [](Screen& s) { s.create("back").add<BackButtonAndroid>().backScene = "a"; });
+        app.add("c", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "b"; });
+        app.open("c");
+    }
+};
+
+TEST_F(BackNavigation, OffAndroidTheBackKeyDoesNothing) {
+    app.input.setBackHeld(true);
+    app.frame(5);
+    EXPECT_EQ(app.screen().name(), "c");
+}
+
+TEST_F(BackNavigation, AHeldKeyFiresEveryFrameAndChainsAcrossScreens) {
+    app.engine.setAndroid(true);
+    app.input.setBackHeld(true);
+    app.frame();
+    EXPECT_EQ(app.screen().name(), "b");
+    app.frame();  // the new screen checks at once
+    EXPECT_EQ(app.screen().name(), "a");
+    app.frame();  // and again: a leads to itself, started afresh
+    EXPECT_EQ(app.screen().name(), "a");
+    app.input.setBackHeld(false);
+    app.frame();
+    EXPECT_EQ(app.screen().name(), "a");
+}
+
+TEST(Navigators, ButtonsOpenScreensAndWebPages) {
+    testing::TestApp app;
+    Ref<ManuNavigator> nav;
+    app.add("menu", [&](Screen& s) { nav = s.create("nav").add<ManuNavigator>(); });
+    app.add("target", [](Screen&) {});
+    app.open("menu");
+    nav->GoToWebPage("https://example.org/any thing?x=1");
+    app.frame();
+    EXPECT_EQ(app.screen().name(), "menu");
+    EXPECT_EQ(app.browser.opened(), std::vector<std::string>{"https://example.org/any thing?x=1"});
+    nav->MENU_ACTION_GotoPage("");  // names no screen: passed on, nothing happens
+    app.frame();
+    EXPECT_EQ(app.screen().name(), "menu");
+    nav->MENU_ACTION_GotoPage("target");
+    app.frame();
+    EXPECT_EQ(app.screen().name(), "target");
+}
+
+}  // namespace
+}  // namespace atomscope

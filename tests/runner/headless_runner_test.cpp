@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/run_app.h"
+
+namespace atomscope {
+namespace {
+
+using testing::runHeadless;
+
+// The JSON object of the named object in a dump line.
+std::string objectJson(const std::string& dump, const std::string& name) {
+    const std::string key = "{\"name\":\"" + name + "\"";
+    const auto at = dump.find(key);
+    if (at == std::string::npos) return {};
+    return dump.substr(at, dump.find('}', at) - at + 1);
+}
+
+TEST(HeadlessRunner, DrivesRealScreensThroughUserActions) {
+    const auto run = runHeadless(R"(# start at the main menu, open benzene
+dump
+click "AromaticsButton"
+frames 2
+dump
+touch 0 600 300
+frames
+touch 0 660 300
+frames
+dump
+android on
+key escape down
+frames
+dump
+)");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> dumps;
+    std::regex line("\\{\"screen\".*");
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it) dumps.push_back(it->str());
+    ASSERT_EQ(dumps.size(), 4u) << run.out;
+    EXPECT_NE(dumps[0].find("\"screen\":\"MainMenu\""), std::string::npos);
+    EXPECT_NE(dumps[1].find("\"screen\":\"AROMATICS\""), std::string::npos);
+    EXPECT_NE(dumps[1].find("\"fov\":50"), std::string::npos);
+    // One finger dragging right turns benzene: its rotation changed.
+    const std::string before = objectJson(dumps[1], "Benzene"), after = objectJson(dumps[2], "Benzene");
+    ASSERT_FALSE(before.empty());
+    EXPECT_NE(before, after);
+    // The back target is "3DmodelsMenu": without that screen the app stays.
+    EXPECT_NE(dumps[3].find("\"screen\":\"AROMATICS\""), std::string::npos);
+}
+
+struct ScriptErrorCase {
+    const char* script;
+    const char* message;
+};
+
+class HeadlessRunnerErrors : public ::testing::TestWithParam<ScriptErrorCase> {};
+
+TEST_P(HeadlessRunnerErrors, StopWithExitStatus2NamingTheLine) {
+    const auto run = runHeadless(GetParam().script);
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunnerErrors,
+                         ::testing::Values(ScriptErrorCase{"frames\njump 3\n", "line 2: unknown command 'jump'"},
+                                           ScriptErrorCase{"pointer 10 ten\n", "line 1: bad number 'ten'"},
+                                           ScriptErrorCase{"frames 2.5\n", "line 1: bad whole number '2.5'"},
+                                           ScriptErrorCase{"\n\nclick \"No Such\"\n",
+                                                           "line 3: no shown object named \"No Such\""},
+                                           ScriptErrorCase{"set Title 3\n", "line 1: \"Title\" is no slider or dropdown"},
+                                           ScriptErrorCase{"key space down\n", "line 1: unknown key 'space'"},
+                                           ScriptErrorCase{"click \"open\n", "line 1: unterminated quoted name"}));
+
+TEST(HeadlessRunner, CommandLineErrorsAndUnknownScreens) {
+    EXPECT_EQ(runHeadless("", "--screen Nowhere").status, 2);
+    EXPECT_EQ(runHeadless("", "--size 12by4").status, 2);
+    const auto run = runHeadless("dump\n", "--screen AROMATICS --size 800x600");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"screen\":\"AROMATICS\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace atomscope
