@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/camera.h"
+#include "platform/component.h"
+
+namespace atomscope {
+
+// Viewer turned by four buttons instead of by dragging; two fingers zoom.
+// Each press turns `current` by `rotationSpeed` degrees about a world axis.
+class Rotation : public Component {
+public:
+    Ref<Camera> cam;
+    Ref<Object> current;  // replaced by the crystal screens when the shown view changes
+    float rotationSpeed = 0.0f;
+    float zoomSpeed = 0.0f;
+
+    void update() override;
+    void RotateUp();
+    void RotateDown();
+    void RotateLeft();
+    void RotateRight();
+
+private:
+    void handleGestures();
+    void turn(Vec3 eulerDegrees);
+
+    // Base of the Euler angles of every press; nothing writes it.
+    Quat currentRotation{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace atomscope
