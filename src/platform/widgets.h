@@ -87,6 +87,7 @@ public:
     explicit Dropdown(std::vector<std::string> options, int index = 0)
         : options(std::move(options)), index_(index) {}
     std::vector<std::string> options;
+    std::string placeholder;  // shown while the index names no option
     int index() const { return index_; }
     // Any index is kept as given; an event is raised only when it differs.
     void setIndex(int index);

@@ -3,11 +3,26 @@
 
 namespace atomscope {
 
+// Names of the screens that only the screens themselves lead to.
+namespace screens {
+inline constexpr const char* kMoleculeCubes = "MoleculeCubes";
+inline constexpr const char* kReactionCubes = "ReactionCubes";
+inline constexpr const char* kPeriodicTable = "PeriodicTable";
+inline constexpr const char* kHcpStructure = "HCPStructure";
+inline constexpr const char* kCcpStructure = "CCPStructure";
+inline constexpr const char* kCreatorStudio = "CreatorStudio";
+inline constexpr const char* kAlcohols = "Alcohols";
+}  // namespace screens
+
 // Every screen of the app, by name.
 void registerAllScreens(ScreenRegistry& registry);
 
 // One builder per screen; each file of screens/ defines one or a family.
 void buildMainMenu(Screen& screen);
 void buildAromatics(Screen& screen);
+void buildModelsMenu(Screen& screen);
+void buildMoleculeCubes(Screen& screen);
+void buildReactionCubes(Screen& screen);
+void buildCreatorStudio(Screen& screen);
 
 }  // namespace atomscope

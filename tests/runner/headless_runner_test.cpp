@@ -20,8 +20,9 @@ std::string objectJson(const std::string& dump, const std::string& name) {
 TEST(HeadlessRunner, DrivesRealScreensThroughUserActions) {
     const auto run = runHeadless(R"(# start at the main menu, open benzene
 dump
-click "AromaticsButton"
-frames 2
+click ModelsMenuButton
+set HydrocarbonDropdown 3
+frames
 dump
 touch 0 600 300
 frames
@@ -45,8 +46,8 @@ dump
     const std::string before = objectJson(dumps[1], "Benzene"), after = objectJson(dumps[2], "Benzene");
     ASSERT_FALSE(before.empty());
     EXPECT_NE(before, after);
-    // The back target is "3DmodelsMenu": without that screen the app stays.
-    EXPECT_NE(dumps[3].find("\"screen\":\"AROMATICS\""), std::string::npos);
+    // The back key leads to the 3D models menu.
+    EXPECT_NE(dumps[3].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
 }
 
 struct ScriptErrorCase {
