@@ -12,7 +12,7 @@ void AnimationPlayer::play(const std::string& state) {
     ++plays_;
     time_ = 0.0f;
     running_ = states.contains(state);
-    if (running_ && enabled_) apply(states.at(state), 0.0f);
+    start_ = object().position() - anchorPoint();
 }
 
 void AnimationPlayer::advance(float seconds) {
@@ -24,12 +24,15 @@ void AnimationPlayer::advance(float seconds) {
     if (t >= 1.0f) running_ = false;
 }
 
-void AnimationPlayer::apply(const AnimationState& state, float t) {
-    Object& o = object();
+Vec3 AnimationPlayer::anchorPoint() const {
+    const Object& o = object();
     const Widget* w = o.find<Widget>();
-    const Vec3 anchorPoint = w ? Vec3(w->anchor * o.screen().size(), 0.0f) : Vec3(0.0f);
+    return w ? Vec3(w->anchor * o.screen().size(), 0.0f) : Vec3(0.0f);
+}
+
+void AnimationPlayer::apply(const AnimationState& state, float t) {
     const float eased = t * t * (3.0f - 2.0f * t);
-    o.setPosition(anchorPoint + state.from + (state.to - state.from) * eased);
+    object().setPosition(anchorPoint() + start_ + (state.to - start_) * eased);
 }
 
 }  // namespace atomscope

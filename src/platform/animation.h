@@ -1,8 +1,10 @@
 #pragma once
 // AnimationPlayer plays named states on its object. A state tweens the
-// object's position from `from` to `to` over `duration` seconds, both given
-// relative to the anchor point of the object's widget (or the origin for
-// non-widget objects), so an animated panel still lands right after a resize.
+// object's position from wherever it is when the state starts to `to` over
+// `duration` seconds; `to` is relative to the anchor point of the object's
+// widget (or the origin for non-widget objects), so an animated panel still
+// lands right after a resize, and playing a state again where it already
+// ended moves nothing.
 #include <map>
 #include <string>
 
@@ -11,7 +13,6 @@
 namespace atomscope {
 
 struct AnimationState {
-    Vec3 from{0.0f};
     Vec3 to{0.0f};
     float duration = 0.3f;
 };
@@ -34,12 +35,14 @@ public:
 
 private:
     void apply(const AnimationState& state, float t);
+    Vec3 anchorPoint() const;
 
     bool enabled_ = true;
     std::string last_;
     int plays_ = 0;
     bool running_ = false;
     float time_ = 0.0f;
+    Vec3 start_{0.0f};  // where the running state began, relative to the anchor point
 };
 
 }  // namespace atomscope

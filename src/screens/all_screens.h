@@ -24,5 +24,6 @@ void buildModelsMenu(Screen& screen);
 void buildMoleculeCubes(Screen& screen);
 void buildReactionCubes(Screen& screen);
 void buildCreatorStudio(Screen& screen);
+void buildPeriodicTable(Screen& screen);
 
 }  // namespace atomscope

@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <map>
+
+#include "navigation/navigators.h"
+#include "navigation/screen_names.h"
+#include "periodic/element_details.h"
+#include "screens/all_screens.h"
+#include "screens/ui.h"
+
+namespace atomscope {
+
+namespace {
+
+// Where element Z stands: period row 0-6 and group column 0-17, the
+// lanthanides and actinides in rows 8 and 9 (row 7 stays as a gap).
+Vec2 gridPlace(int z) {
+    struct Period {
+        int first, last, row;
+    };
+    if (z >= 57 && z <= 71) return {static_cast<float>(z - 57 + 2), 8};
+    if (z >= 89 && z <= 103) return {static_cast<float>(z - 89 + 2), 9};
+    if (z == 1) return {0, 0};
+    if (z == 2) return {17, 0};
+    const Period periods[] = {{3, 10, 1}, {11, 18, 2}, {19, 36, 3}, {37, 54, 4}, {55, 86, 5}, {87, 118, 6}};
+    for (const Period& p : periods) {
+        if (z < p.first || z > p.last) continue;
+        const int offset = z - p.first;
+        if (p.last - p.first == 7) return {static_cast<float>(offset < 2 ? offset : offset + 10), static_cast<float>(p.row)};
+        if (p.first <= 37 && p.first >= 19) return {static_cast<float>(offset), static_cast<float>(p.row)};
+        // Periods 6 and 7: s-block, then (after the f-block row) group 3 onwards.
+        if (offset < 2) return {static_cast<float>(offset), static_cast<float>(p.row)};
+        return {static_cast<float>(offset - 14), static_cast<float>(p.row)};
+    }
+    return {0, 0};
+}
+
+std::string untabbed(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != '\t') out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+struct Category {
+    const char* name;
+    Color color;
+};
+
+const Category kCategories[] = {
+    {"Alkali Metal", {0.96f, 0.55f, 0.45f, 1}},     {"Alkaline Earth Metal", {0.98f, 0.76f, 0.45f, 1}},
+    {"Transition Metal", {0.96f, 0.86f, 0.55f, 1}}, {"Metal", {0.70f, 0.80f, 0.75f, 1}},
+    {"Metalloid", {0.66f, 0.85f, 0.62f, 1}},        {"Nonmetal", {0.55f, 0.82f, 0.92f, 1}},
+    {"Halogen", {0.62f, 0.72f, 0.98f, 1}},          {"Noble Gas", {0.78f, 0.66f, 0.95f, 1}},
+    {"Lanthanide", {0.96f, 0.68f, 0.80f, 1}},       {"Actinide", {0.90f, 0.60f, 0.70f, 1}},
+    {"Transactinide", {0.82f, 0.78f, 0.78f, 1}},    {"Unknown properties", {0.86f, 0.86f, 0.86f, 1}},
+};
+
+Color categoryColor(const std::string& category) {
+    for (const Category& c : kCategories)
+        if (category == c.name) return c.color;
+    return kCategories[std::size(kCategories) - 1].color;
+}
+
+}  // namespace
+
+// The periodic table: 118 element buttons in the standard layout, coloured by
+// category, and the details panel that slides up when one is tapped.
+void buildPeriodicTable(Screen& screen) {
+    ui::camera(screen, {0, 0, -10}, 60, {0.09f, 0.13f, 0.21f, 1});
+    ui::backButton(screen, screens::kMainMenu);
+    screen.create("BackKey").add<BackButtonAndroid>().backScene = screens::kMainMenu;
+    Object& title = ui::heading(screen, "Periodic table of the elements");
+    title.get<Label>().fontSize = 30;
+
+    Ref<ElementDatabase> database = screen.create("Database").add<ElementDatabase>();
+    Object& detailsObject = screen.create("Details");
+    Ref<OpenElementDetails> details = detailsObject.add<OpenElementDetails>();
+    details->database = database;
+
+    // Cells sized to fit 18 columns and 10 rows in the screen.
+    const Vec2 size = screen.size();
+    const float cell = std::clamp(std::min((size.x - 40.0f) / 18.0f, (size.y - 170.0f) / 9.6f), 36.0f, 72.0f);
+    const Vec2 gap{3.0f, 3.0f};
+    const Vec2 origin{-9.0f * cell, size.y / 2 - 78.0f};  // top-left of the grid, from the centre
+    for (int row = 0; row < 118; ++row) {
+        const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
+        const Vec2 place = gridPlace(row + 1);
+        const Vec2 at = origin + Vec2(place.x * cell + cell / 2, -(place.y * cell + cell / 2) + (place.y >= 8 ? cell * 0.4f : 0));
+        Object& b = ui::button(screen, symbol, database->ElementsBasicData.at(row, 1) + "\n" + symbol,
+                               ui::center(at, Vec2(cell) - gap), {bind(details, &OpenElementDetails::openDetails, row)});
+        auto& button = b.get<Button>();
+        button.background = categoryColor(untabbed(database->ElementsOtherData.at(row, 3)));
+        button.textColor = ui::kInk;
+        button.fontSize = cell < 54 ? 14 : 18;
+    }
+    // Legend under the f-block rows.
+    const float legendY = origin.y - 10.2f * cell;
+    const float legendWidth = 2.0f * 9.0f * cell / 6.0f;
+    for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+        const float x = origin.x + static_cast<float>(i % 6) * legendWidth;
+        const float y = legendY - static_cast<float>(i / 6) * 26.0f;
+        Object& swatch = ui::panel(screen, std::string("Legend ") + kCategories[i].name, {{0.5f, 0.5f}, {x + 10, y}, {18, 18}, Vec2(0.5f)});
+        swatch.get<Panel>().background = kCategories[i].color;
+        swatch.get<Panel>().rounding = 4;
+        Object& text = ui::label(screen, std::string("Legend text ") + kCategories[i].name, kCategories[i].name,
+                                 {{0.5f, 0.5f}, {x + 24, y}, {legendWidth - 28, 24}, Vec2(0.0f, 0.5f)});
+        text.get<Label>().fontSize = 16;
+    }
+
+    // The details panel, parked below the screen until an element is tapped.
+    const Vec2 panelSize{std::min(size.x - 40.0f, 980.0f), std::min(size.y - 90.0f, 470.0f)};
+    const Vec3 up{0, 20, 0}, down{0, -panelSize.y - 40.0f, 0};
+    Object& panel = ui::panel(screen, "DetailsPanel", {{0.5f, 0.0f}, Vec2(down), panelSize, Vec2(0.5f, 0.0f)});
+    panel.get<Panel>().background = {0.97f, 0.98f, 1.0f, 0.98f};
+    auto& animation = panel.add<AnimationPlayer>();
+    animation.states["Panel Up Animation"] = {up, 0.35f};
+    animation.states["Panel Down Animation"] = {down, 0.3f};
+    details->PanelAnimation = animation;
+
+    const Vec2 topLeft{-panelSize.x / 2 + 28, panelSize.y - 30};
+    auto text = [&](const char* name, const char* caption, Vec2 offset, float width, float fontSize) -> Ref<Label> {
+        Object& o = ui::label(screen, name, caption, {{0.5f, 0.0f}, topLeft + offset, {width, fontSize + 10}, Vec2(0, 0.5f)}, &panel);
+        auto& l = o.get<Label>();
+        l.fontSize = fontSize;
+        l.textColor = ui::kInk;
+        return l;
+    };
+    details->symbol = text("symbol", "", {0, -16}, 140, 54);
+    details->ElementName = text("ElementName", "", {150, -16}, 400, 34);
+    const float column = panelSize.x / 2 - 14;
+    const std::pair<Ref<Label> OpenElementDetails::*, const char*> left[] = {
+        {&OpenElementDetails::AtomicNum, "AtomicNum"},
+        {&OpenElementDetails::AtomicMass, "AtomicMass"},
+        {&OpenElementDetails::AtomicWeight, "AtomicWeight"},
+        {&OpenElementDetails::EC, "EC"},
+        {&OpenElementDetails::OxidationStates, "OxidationStates"},
+        {&OpenElementDetails::AtomicRad, "AtomicRad"},
+        {&OpenElementDetails::CovalentRad, "CovalentRad"},
+        {&OpenElementDetails::VanDerWaalRad, "VanDerWaalRad"},
+        {&OpenElementDetails::Phase, "Phase"},
+    };
+    const std::pair<Ref<Label> OpenElementDetails::*, const char*> right[] = {
+        {&OpenElementDetails::Electronegativity, "Electronegativity"},
+        {&OpenElementDetails::FirstIonization, "FirstIonization"},
+        {&OpenElementDetails::Density, "Density"},
+        {&OpenElementDetails::MeltingPoint, "MeltingPoint"},
+        {&OpenElementDetails::BoilingPoint, "BoilingPoint"},
+        {&OpenElementDetails::SpecificHeat, "SpecificHeat"},
+        {&OpenElementDetails::NumberOfIsotopes, "NumberOfIsotopes"},
+        {&OpenElementDetails::Discoverer, "Discoverer"},
+        {&OpenElementDetails::Year, "Year"},
+    };
+    const float lineHeight = std::min(36.0f, (panelSize.y - 110.0f) / 9.0f);
+    OpenElementDetails& fields = *details;
+    for (int i = 0; i < 9; ++i) {
+        fields.*(left[i].first) = text(left[i].second, "", {0, -80 - lineHeight * static_cast<float>(i)}, column, 19);
+        fields.*(right[i].first) = text(right[i].second, "", {column, -80 - lineHeight * static_cast<float>(i)}, column, 19);
+    }
+    fields.PanelDown();  // every label starts with its caption; the panel stays parked
+    ui::button(screen, "ClosePanelButton", "Close", {{0.5f, 0.0f}, {panelSize.x / 2 - 90, panelSize.y - 40}, {140, 50}, {}},
+               {bind(details, &OpenElementDetails::PanelDown)}, &panel);
+}
+
+}  // namespace atomscope

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "periodic/element_details.h"
+#include "screens/all_screens.h"
+#include "support/run_app.h"
+#include "support/test_app.h"
+
+namespace atomscope {
+namespace {
+
+// The real periodic-table screen, driven through its component.
+struct ElementDetails : ::testing::Test {
+    testing::TestApp app;
+    OpenElementDetails* details = nullptr;
+    AnimationPlayer* player = nullptr;
+    void SetUp() override {
+        registerAllScreens(app.registry);
+        Screen& s = app.open("PeriodicTable");
+        details = &s.findAny("Details")->get<OpenElementDetails>();
+        player = &s.findAny("DetailsPanel")->get<AnimationPlayer>();
+    }
+    std::string text(const char* label) { return app.screen().findAny(label)->get<Label>().text(); }
+};
+
+TEST_F(ElementDetails, HydrogenFillsEveryLabel) {
+    details->openDetails(0);
+    EXPECT_EQ(player->lastPlayed(), "Panel Up Animation");
+    const std::pair<const char*, const char*> expected[] = {
+        {"ElementName", "Hydrogen"},
+        {"symbol", "H"},
+        {"AtomicNum", "Atomic Number: 1"},
+        {"AtomicMass", "Atomic Mass: 1"},
+        {"AtomicWeight", "Atomic Weight: 1.00794 g/mol"},
+        {"EC", "Electronic Configuration: 1s(1)"},
+        {"OxidationStates", "Oxidation States: -1, 1"},
+        {"AtomicRad", "Atomic Radius: 53 pm"},
+        {"CovalentRad", "Covalent Radius31+-5 pm"},
+        {"VanDerWaalRad", "Van der Waals Radius: 120 pm"},
+        {"Phase", "Phase: \tgas\t"},
+        {"Electronegativity", "Electronegativity: \t2.2\t"},
+        {"FirstIonization", "First Ionzation: \t13.5984\t"},
+        {"Density", "Density: \t8.99E-05\t"},
+        {"MeltingPoint", "Melting Point: \t14.175\t"},
+        {"BoilingPoint", "Boiling Point: \t20.28\t"},
+        {"NumberOfIsotopes", "Number of Isotopes: \t3\t"},
+        {"Year", "Year Of Discovery: 1766"},
+        {"SpecificHeat", "Specific Heat: \t14.304\t"},
+    };
+    for (auto [label, value] : expected) EXPECT_EQ(text(label), value) << label;
+    EXPECT_EQ(text("Discoverer").rfind("Discovered By: ", 0), 0u);
+}
+
+TEST_F(ElementDetails, OganessonShowsItsEmptyValues) {
+    details->openDetails(117);
+    EXPECT_EQ(text("Electronegativity"), "Electronegativity: \t\t");
+    EXPECT_EQ(text("Discoverer"), "Discovered By: \t\t");
+    EXPECT_EQ(text("AtomicRad"), "Atomic Radius: -");
+    EXPECT_EQ(text("Year"), "Year Of Discovery: 2006");
+    details->PanelDown();
+    details->openDetails(35);
+    EXPECT_EQ(text("ElementName"), "Kripton");
+}
+
+TEST_F(ElementDetails, WithoutPanelDownValuesAppendAndNamesAreReplaced) {
+    details->openDetails(0);
+    details->openDetails(1);
+    EXPECT_EQ(text("AtomicNum"), "Atomic Number: 12");
+    EXPECT_EQ(text("ElementName"), "Helium");
+    EXPECT_EQ(text("symbol"), "He");
+    details->PanelDown();
+    EXPECT_EQ(player->lastPlayed(), "Panel Down Animation");
+    EXPECT_EQ(text("ElementName"), "");
+    EXPECT_EQ(text("symbol"), "");
+    EXPECT_EQ(text("AtomicNum"), "Atomic Number: ");
+    EXPECT_EQ(text("CovalentRad"), "Covalent Radius");
+    EXPECT_EQ(text("FirstIonization"), "First Ionzation: ");
+}
+
+TEST_F(ElementDetails, OutOfRangeStopsAfterThePanelStartedRising) {
+    for (int row : {118, -1}) {
+        details->PanelDown();
+        EXPECT_THROW(details->openDetails(row), std::out_of_range);
+        EXPECT_EQ(player->lastPlayed(), "Panel Up Animation");
+        EXPECT_TRUE(player->enabled());
+        EXPECT_EQ(text("ElementName"), "");
+        EXPECT_EQ(text("AtomicNum"), "Atomic Number: ");
+    }
+    // Through a button the error stops that one operation; the app goes on.
+    app.engine.pressButton(*app.screen().findAny("Fe"));
+    app.frame();
+    EXPECT_EQ(text("ElementName"), "Iron");
+}
+
+TEST_F(ElementDetails, PanelSlidesUpAndDown) {
+    Object& panel = *app.screen().findAny("DetailsPanel");
+    const float parked = panel.position().y;
+    EXPECT_LT(parked, 0.0f);  // below the screen
+    details->openDetails(25);
+    app.frame(30);
+    EXPECT_FLOAT_EQ(panel.position().y, 20.0f);
+    details->PanelDown();
+    app.frame(30);
+    EXPECT_FLOAT_EQ(panel.position().y, parked);
+}
+
+TEST(PeriodicTableScreen, EveryElementHasItsButtonPassingItsRow) {
+    testing::TestApp app;
+    registerAllScreens(app.registry);
+    Screen& s = app.open("PeriodicTable");
+    const auto& db = s.findAny("Database")->get<ElementDatabase>();
+    for (int row = 0; row < 118; ++row) {
+        std::string symbol = db.ElementsOtherData.at(row, 1);
+        if (symbol.back() == ' ') symbol.pop_back();
+        Object* button = s.find(symbol);
+        ASSERT_NE(button, nullptr) << symbol;
+        button->get<Button>().press();
+        EXPECT_EQ(s.findAny("ElementName")->get<Label>().text(), db.ElementsBasicData.at(row, 0));
+        s.findAny("Details")->get<OpenElementDetails>().PanelDown();
+        // Buttons do not overlap: the centre of each is over its own button.
+        EXPECT_EQ(app.engine.widgetAt(button->get<Button>().rect().center()), button) << symbol;
+    }
+    EXPECT_NE(s.find("Ds"), nullptr);
+}
+
+TEST(PeriodicTableScreen, ClickingIronThroughTheRunner) {
+    const auto run = testing::runHeadless("click Fe\nframes 30\ndump\nclick ClosePanelButton\nframes 30\ndump\n",
+                                          "--screen PeriodicTable");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("{\"name\":\"ElementName\",\"path\":\"DetailsPanel/ElementName\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"text\":\"Iron\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"animation\":\"Panel Down Animation\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace atomscope

@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""Writes src/periodic/element_table_data.cpp, the fixed texts of the element
+database, from the shared element reference table.
+
+    /usr/bin/python3 tools/gen_element_table.py [REFERENCE_CSV [OUTPUT_CPP]]
+
+The reference table holds plain values, one row per element. This script puts
+each value into the form its grid column shows (tabs around the values of the
+second grid, "- pm" and "-" for missing radii, ...), mends the faults the
+table is known to have, fills the values it lacks, and sets the cells whose
+text the periodic-table screen fixes word for word. The output is the same
+for the same input.
+"""
+import csv
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DEFAULT_CSV = ROOT.parent / "shared" / "reference" / "elements_reference.csv"
+DEFAULT_OUT = ROOT / "src" / "periodic" / "element_table_data.cpp"
+
+ELEMENTS = 118
+
+BASIC_COLUMNS = [
+    "A_name", "A_atomic_number", "A_mass_number", "A_atomic_weight",
+    "A_electron_configuration", "A_oxidation_states", "A_atomic_radius",
+    "A_covalent_radius", "A_van_der_waals_radius",
+]
+OTHER_COLUMNS = [
+    "B_name", "B_symbol", "B_phase", "B_category", "B_electronegativity",
+    "B_first_ionisation_eV", "B_density_g_cm3", "B_melting_point_K",
+    "B_boiling_point_K", "B_number_of_isotopes", "B_discoverer", "B_year",
+    "B_specific_heat_J_gK",
+]
+
+
+def rows(*spans):
+    """Row numbers from single rows and inclusive (first, last) pairs."""
+    out = set()
+    for span in spans:
+        if isinstance(span, tuple):
+            out.update(range(span[0], span[1] + 1))
+        else:
+            out.add(span)
+    return out
+
+
+# --- Faults of the reference table, mended (row = atomic number - 1) --------
+# Each entry replaces the table's plain value; the formats below still apply.
+CORRECTIONS = {
+    # Discoverers misspelt in the source table.
+    ("B_discoverer", 3): "Vauquelin",                # "Vaulquelin"
+    ("B_discoverer", 12): "Wöhler",                  # "Wshler"
+    ("B_discoverer", 14): "Brand",                   # "BranBrand"
+    ("B_discoverer", 36): "Bunsen and Kirchhoff",    # "Kirchoff"
+    ("B_discoverer", 54): "Bunsen and Kirchhoff",    # "Kirchoff"
+    # Melting and boiling points that the mendeleev database and the Blue
+    # Obelisk data repository both contradict; their value is taken, as the
+    # reference table's README gives it.
+    ("B_melting_point_K", 4): "2349",       # boron, table 2573.15
+    ("B_melting_point_K", 7): "54.36",      # oxygen, table 50.5
+    ("B_melting_point_K", 60): "1315",      # promethium, table 1204.15
+    ("B_melting_point_K", 94): "1449",      # americium, table 1267.15
+    ("B_melting_point_K", 95): "1618",      # curium, table 1340.15
+    ("B_melting_point_K", 97): "1173",      # californium, table 1925.15
+    ("B_boiling_point_K", 67): "3141",      # erbium, table 3503
+    # Isotope counts of neptunium to lawrencium: the table's figures (153, 163,
+    # 133, ...) carry a stray trailing digit. Taken instead: the number of known
+    # isotopes that the English encyclopaedia's element and "Isotopes of
+    # <element>" articles give (its editions differ by one or two as new
+    # isotopes are reported).
+    ("B_number_of_isotopes", 92): "25",     # Np, table 153
+    ("B_number_of_isotopes", 93): "20",     # Pu, table 163
+    ("B_number_of_isotopes", 94): "19",     # Am, table 133
+    ("B_number_of_isotopes", 95): "19",     # Cm, table 133
+    ("B_number_of_isotopes", 96): "20",     # Bk, table 83
+    ("B_number_of_isotopes", 97): "20",     # Cf, table 123
+    ("B_number_of_isotopes", 98): "19",     # Es, table 123
+    ("B_number_of_isotopes", 99): "20",     # Fm, table 103
+    ("B_number_of_isotopes", 100): "16",    # Md, table 33
+    ("B_number_of_isotopes", 101): "14",    # No, table 73
+    ("B_number_of_isotopes", 102): "14",    # Lr, table 203
+    # The covalent radius of flerovium to tennessine is shown as a range, as
+    # nihonium's is; the table has Pyykko's single-bond radius. The ranges are
+    # the extrapolated radii of the English encyclopaedia's element infoboxes,
+    # the source of nihonium's 172-180 pm.
+    ("A_covalent_radius", 113): "171-177 pm",
+    ("A_covalent_radius", 114): "156-158 pm",
+    ("A_covalent_radius", 115): "162-166 pm",
+    ("A_covalent_radius", 116): "156-157 pm",
+}
+
+# --- Values the reference table lacks where the screen shows one ------------
+GAP_FILLS = {
+    # Helium, neon, argon: no compound is known, so their one state is that of
+    # the free element, 0 (a state this column lists for many elements, as in
+    # beryllium's "0, 1, 2").
+    ("A_oxidation_states", 1): "0",
+    ("A_oxidation_states", 9): "0",
+    ("A_oxidation_states", 17): "0",
+    # Predicted states, from the English encyclopaedia's element infoboxes.
+    ("A_oxidation_states", 113): "0, 1, 2, 4, 6",   # flerovium
+    ("A_oxidation_states", 114): "1, 3",            # moscovium
+    # CRC Handbook van der Waals radii, column vdw_crc_mendeleev_pm of
+    # elements_reference_alternates.csv (neither Bondi nor Alvarez has them).
+    ("A_van_der_waals_radius", 83): "197 pm",       # polonium
+    ("A_van_der_waals_radius", 84): "202 pm",       # astatine
+    ("A_van_der_waals_radius", 86): "348 pm",       # francium
+    ("A_van_der_waals_radius", 87): "283 pm",       # radium
+}
+
+# --- Cells whose text the screen fixes word for word ------------------------
+BASIC_TEXTS = {
+    (5, 5): "4, 3, 2, 1, 0, -1, -2, -3, -4",
+    (5, 7): "sp(3), sp(2), sp: 77pm, 73pm, 69pm",
+    (24, 5): "-2, -1, 1, 2, 3, 4, 5, 6, 7",
+    (112, 5): "5, 3, 2, 1, -1",
+    (112, 7): "172-180 pm",
+    (117, 5): "6, 4, 2, 1, 0, -1",
+    # The basic grid spells these names its own way.
+    (12, 0): "Aluminium",
+    (35, 0): "Kripton",
+    (54, 0): "Caesium",
+    (73, 0): "Tangsten",
+    (84, 0): "Astatium",
+    (109, 0): "Darmstadium",
+    (115, 0): "Livermonium",
+}
+OTHER_TEXTS = {
+    (110, 0): "Roentgenium ",
+    (109, 1): "Ds ",
+    # Technetium's discoverer is shown as one surname: the first-named of
+    # Perrier and Segrè, who made the element in 1937.
+    (42, 10): "Perrier",
+}
+
+# --- Missing values and where the tabs go -----------------------------------
+# Basic grid: column -> {row: text of the missing value}.
+BASIC_EMPTY = {
+    6: {**{r: "- pm" for r in (56, 57)}, **{r: "-" for r in rows((86, 117))}},
+    7: {r: "-" for r in rows((96, 102))},
+    8: {**{r: "- pm" for r in rows((21, 26), (38, 44), (56, 76))},
+        **{r: "-" for r in rows((88, 117)) - {91}}},
+}
+# Other grid: column -> rows whose value is missing ("\t\t").
+OTHER_EMPTY = {
+    3: rows(112, 114, 116),
+    4: rows(1, 9, 17, 35, 53, 85, (102, 117)),
+    5: rows((102, 117)),
+    6: rows((99, 102), (109, 117)),
+    7: rows(1, (99, 117)),
+    8: rows((98, 117)),
+    9: rows((103, 117)),
+    10: rows((109, 112), (114, 117)),
+    12: rows(42, 60, 83, 84, 86, 87, 90, (92, 117)),
+}
+OTHER_WRAPPED = rows((2, 9), 12)       # columns holding tab, value, tab
+NAME_TAB_ROWS = rows(1, (5, 101))      # other grid column 0: name and a tab
+DISCOVERER_TABS = {**{r: ("\t", "\t") for r in (30, 31, 33, 94)},
+                   36: ("", "\t"), 102: ("\t", "")}
+DISCOVERER_SINGLE_TAB = 113            # column 10 holds just "\t"
+YEAR_TABS = {**{r: ("\t", "\t") for r in (3, 42, 106, 107, 108)},
+             75: ("\t", "")}
+UNDATED_YEAR = {**{r: "\t" for r in (5, 15, 28, 29, 49, 78, 79, 81)},
+                **{r: "" for r in (25, 46, 50)}}
+
+
+def plain(record, row, column):
+    return CORRECTIONS.get((column, row), GAP_FILLS.get((column, row), record[column]))
+
+
+def basic_text(record, row, col):
+    if (row, col) in BASIC_TEXTS:
+        return BASIC_TEXTS[(row, col)]
+    if row in BASIC_EMPTY.get(col, {}):
+        return BASIC_EMPTY[col][row]
+    return required(plain(record, row, BASIC_COLUMNS[col]), "basic", row, col)
+
+
+def other_text(record, row, col):
+    if (row, col) in OTHER_TEXTS:
+        return OTHER_TEXTS[(row, col)]
+    if col in OTHER_EMPTY and row in OTHER_EMPTY[col]:
+        return "\t\t"
+    if col == 10 and row == DISCOVERER_SINGLE_TAB:
+        return "\t"
+    if col == 11 and row in UNDATED_YEAR:
+        return UNDATED_YEAR[row]
+    value = required(plain(record, row, OTHER_COLUMNS[col]), "other", row, col)
+    if col in OTHER_WRAPPED:
+        return "\t" + value + "\t"
+    if col == 0:
+        return value + ("\t" if row in NAME_TAB_ROWS else "")
+    if col == 10:
+        before, after = DISCOVERER_TABS.get(row, ("", ""))
+        return before + value + after
+    if col == 11:
+        before, after = YEAR_TABS.get(row, ("", ""))
+        return before + value + after
+    return value
+
+
+def required(value, grid, row, col):
+    if not value:
+        sys.exit(f"no value for {grid} grid row {row} column {col}")
+    return value
+
+
+def cpp_literal(text):
+    escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\t", "\\t")
+    if any(ord(ch) < 32 for ch in escaped):
+        sys.exit(f"control character in {text!r}")
+    return '"' + escaped + '"'
+
+
+def table(name, width, grid_rows):
+    lines = [f"const char* const {name}[kElementCount][{width}] = {{"]
+    for cells in grid_rows:
+        lines.append("    {" + ", ".join(cpp_literal(c) for c in cells) + "},")
+    lines.append("};")
+    return lines
+
+
+def main(argv):
+    source = pathlib.Path(argv[1]) if len(argv) > 1 else DEFAULT_CSV
+    out = pathlib.Path(argv[2]) if len(argv) > 2 else DEFAULT_OUT
+    with open(source, newline="", encoding="utf-8") as f:
+        records = list(csv.DictReader(f))
+    if len(records) != ELEMENTS:
+        sys.exit(f"{source}: {len(records)} rows, expected {ELEMENTS}")
+    for row, record in enumerate(records):
+        if record["A_atomic_number"] != str(row + 1):
+            sys.exit(f"{source}: row {row} is element {record['A_atomic_number']}")
+
+    basic = [[basic_text(rec, r, c) for c in range(len(BASIC_COLUMNS))]
+             for r, rec in enumerate(records)]
+    other = [[other_text(rec, r, c) for c in range(len(OTHER_COLUMNS))]
+             for r, rec in enumerate(records)]
+
+    lines = [
+        "// Generated by tools/gen_element_table.py from elements_reference.csv:",
+        "// change the generator and run it again rather than editing this file.",
+        '#include "periodic/element_table_data.h"',
+        "",
+        "namespace atomscope {",
+        "",
+        *table("kElementsBasicTexts", "kElementsBasicColumns", basic),
+        "",
+        *table("kElementsOtherTexts", "kElementsOtherColumns", other),
+        "",
+        "}  // namespace atomscope",
+        "",
+    ]
+    out.write_text("\n".join(lines), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
