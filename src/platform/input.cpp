@@ -45,6 +45,13 @@ Input InputTracker::nextFrame() {
         touchBegan = touchBegan || t.isNew;
         t.isNew = false;
     }
+    const bool mouseTouch = mouseTouch_ && (held_ || pressedSinceFrame_) && touches_.empty();
+    if (mouseTouch) {
+        const Vec2 last = mouseTouchDown_ ? mouseTouchLast_ : pointer_;
+        in.touches_.push_back({-1, pointer_, pointer_ - last});
+        mouseTouchLast_ = pointer_;
+    }
+    mouseTouchDown_ = mouseTouch;
     if (in.touches_.size() == 1) {
         // One finger is the pointer.
         const Touch& t = in.touches_.front();

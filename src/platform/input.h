@@ -43,6 +43,7 @@ private:
 // Collects events between frames; nextFrame() yields the next frame's Input.
 // Axes scale like common engines: 0.1 per pointer pixel, 0.1 per wheel notch.
 // A single touch drives the pointer (position, axes, press) as a mouse would.
+// Touch support is reported from the first touch on, or when set.
 class InputTracker {
 public:
     static constexpr float kPointerAxisPerPixel = 0.1f;
@@ -57,6 +58,10 @@ public:
     void touchEnded(int id);
     void setBackHeld(bool held) { backHeld_ = held; }
     void setTouchSupported(bool supported) { touchSupported_ = supported; }
+    // On the desktop the mouse stands in for touch: while the primary button
+    // is held (and no finger is down) a drag also counts as one touch, so
+    // viewers that turn only by a finger turn by a mouse drag too.
+    void setMouseStandsInForTouch(bool on) { mouseTouch_ = on; }
 
     Input nextFrame();
     Vec2 pointer() const { return pointer_; }
@@ -75,6 +80,9 @@ private:
     bool held_ = false;
     bool backHeld_ = false;
     bool touchSupported_ = false;
+    bool mouseTouch_ = false;
+    Vec2 mouseTouchLast_{0.0f};
+    bool mouseTouchDown_ = false;
     std::vector<TrackedTouch> touches_;
     std::vector<int> endedTouches_;
 };

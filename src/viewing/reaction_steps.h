@@ -1,0 +1,51 @@
+#pragma once
+// A reaction mechanism shown step by step: reactants, intermediates or
+// transition state, products. Each step is a model of its own; where the
+// atoms of two steps correspond (same names, as molecule files listing the
+// atoms in the same order give them), moving between the steps slides the
+// atoms from the old places to the new, the bonds appearing on arrival.
+// One finger turns the shown step, two fingers zoom.
+#include <string>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/component.h"
+#include "platform/widgets.h"
+
+namespace atomscope {
+
+class ReactionSteps : public Component {
+public:
+    Ref<Camera> cam;
+    Ref<Object> current;  // the step shown and turned
+    float rotationSpeed = 0.0f;
+    float zoomSpeed = 0.0f;
+    std::vector<Ref<Object>> steps;
+    std::vector<std::string> captions;  // one line per step
+    Ref<Label> caption;
+    Ref<Label> stepCounter;  // "Step 2 of 3"
+    float morphSeconds = 0.8f;
+
+    void start() override;
+    void update() override;
+    void nextStep();
+    void previousStep();
+    void showStep(int step);
+
+    int step() const { return step_; }
+    bool morphing() const { return !sliding_.empty(); }
+
+private:
+    struct Slide {
+        Ref<Object> atom;
+        Vec3 from, to;
+    };
+    void finishMorph();
+
+    int step_ = 0;
+    std::vector<Slide> sliding_;
+    std::vector<Ref<Object>> waitingBonds_;
+    float morphTime_ = 0.0f;
+};
+
+}  // namespace atomscope
