@@ -1,5 +1,6 @@
 #include "content/molecule_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -98,6 +99,14 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         }
     }
     return root;
+}
+
+float modelRadius(const Object& model) {
+    float radius = 0.0f;
+    for (const Object* part : model.children())
+        if (part->find<Collider>() && part->find<Collider>()->shape == Collider::Shape::Sphere)
+            radius = std::max(radius, glm::length(part->localPosition()) + 0.5f * part->localScale().x);
+    return radius;
 }
 
 Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent) {

@@ -25,6 +25,10 @@ Vec3 moleculeToWorld(Vec3 p);
 Object& buildMoleculeModel(Screen& screen, const Molecule& molecule, std::string name, Object* parent = nullptr,
                            const ModelStyle& style = {});
 
+// The radius of the sphere about the model's root that holds all its atoms,
+// in the model's own units (ångström).
+float modelRadius(const Object& model);
+
 // The embedded molecule file `file` as a model object named `name`. A missing
 // or malformed file is reported on stderr (file and line) and gives an empty
 // model, so the screen still opens.

@@ -41,13 +41,16 @@ private:
 };
 
 // Collects events between frames; nextFrame() yields the next frame's Input.
-// Axes scale like common engines: 0.1 per pointer pixel, 0.1 per wheel notch.
+// Axes: 0.1 per pointer pixel, as common engines scale them, and 10 per wheel
+// notch, so that one zoom speed (degrees per pixel of pinch, or per unit of
+// wheel axis) gives a useful step for both: 0.2 gives 20 degrees for a 100 px
+// pinch and 2 degrees per notch. A notch towards the user reads positive.
 // A single touch drives the pointer (position, axes, press) as a mouse would.
 // Touch support is reported from the first touch on, or when set.
 class InputTracker {
 public:
     static constexpr float kPointerAxisPerPixel = 0.1f;
-    static constexpr float kWheelAxisPerNotch = 0.1f;
+    static constexpr float kWheelAxisPerNotch = 10.0f;
 
     void pointerMoved(Vec2 pixel);
     void pointerPressed();

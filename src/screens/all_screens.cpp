@@ -12,6 +12,18 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kReactionCubes, buildReactionCubes);
     registry.add(screens::kCreatorStudio, buildCreatorStudio);
     registry.add(screens::kPeriodicTable, buildPeriodicTable);
+    registry.add(screens::kAlcohols, buildAlcohols);
+    registry.add(screens::kAlkanes, buildAlkanes);
+    registry.add(screens::kAlkenes, buildAlkenes);
+    registry.add(screens::kAlkynes, buildAlkynes);
+    registry.add(screens::kBiomolecules, buildBiomolecules);
+    registry.add(screens::kNitrogenOxides, buildNitrogenOxides);
+    registry.add(screens::kNitrogenOxyAcids, buildNitrogenOxyAcids);
+    registry.add(screens::kPhosphorusOxyAcids, buildPhosphorusOxyAcids);
+    registry.add(screens::kSulphurMolecules, buildSulphurMolecules);
+    registry.add(screens::kXenonMolecules, buildXenonMolecules);
+    registry.add(screens::kEthers, buildEthers);
+    registry.add(screens::kCyclohexane, buildCyclohexane);
 }
 
 }  // namespace atomscope

@@ -25,5 +25,17 @@ void buildMoleculeCubes(Screen& screen);
 void buildReactionCubes(Screen& screen);
 void buildCreatorStudio(Screen& screen);
 void buildPeriodicTable(Screen& screen);
+void buildAlcohols(Screen& screen);
+void buildAlkanes(Screen& screen);
+void buildAlkenes(Screen& screen);
+void buildAlkynes(Screen& screen);
+void buildBiomolecules(Screen& screen);
+void buildNitrogenOxides(Screen& screen);
+void buildNitrogenOxyAcids(Screen& screen);
+void buildPhosphorusOxyAcids(Screen& screen);
+void buildSulphurMolecules(Screen& screen);
+void buildXenonMolecules(Screen& screen);
+void buildEthers(Screen& screen);
+void buildCyclohexane(Screen& screen);
 
 }  // namespace atomscope

@@ -41,7 +41,7 @@ dump
     ASSERT_EQ(dumps.size(), 4u) << run.out;
     EXPECT_NE(dumps[0].find("\"screen\":\"MainMenu\""), std::string::npos);
     EXPECT_NE(dumps[1].find("\"screen\":\"AROMATICS\""), std::string::npos);
-    EXPECT_NE(dumps[1].find("\"fov\":50"), std::string::npos);
+    EXPECT_NE(dumps[1].find("\"fov\":45"), std::string::npos);
     // One finger dragging right turns benzene: its rotation changed.
     const std::string before = objectJson(dumps[1], "Benzene"), after = objectJson(dumps[2], "Benzene");
     ASSERT_FALSE(before.empty());

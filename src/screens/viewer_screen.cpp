@@ -1,0 +1,44 @@
+#include "screens/viewer_screen.h"
+
+#include <cmath>
+
+#include "platform/number_text.h"
+#include "viewing/catalogues.h"
+
+namespace atomscope {
+
+void frameModels(Object& camera, float radius) {
+    const float halfAngle = glm::radians(camera.get<Camera>().fieldOfView() * 0.5f);
+    camera.setPosition({0, 0, -radius * 1.5f / std::tan(halfAngle)});
+}
+
+Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
+    Object& camera = ui::camera(screen, {0, 0, -10}, kViewerFieldOfView);
+    ui::backButton(screen, backTarget);
+    if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
+    ui::heading(screen, heading);
+    Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom",
+                             ui::topRight({-20, -20}, {360, 30}));
+    hint.get<Label>().align = Align::Right;
+    hint.get<Label>().fontSize = 17;
+    hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
+    return camera;
+}
+
+Object& catalogueSlider(Screen& screen, const char* caption, int min, int max, int value) {
+    Object& text = ui::label(screen, "Slider caption", caption, ui::bottomCenter({0, 88}, {520, 30}));
+    text.get<Label>().align = Align::Center;
+    Object& slider = ui::slider(screen, "Slider", ui::bottomCenter({0, 36}, {460, 44}), static_cast<float>(min),
+                                static_cast<float>(max), true, static_cast<float>(value));
+    Object& label = ui::label(screen, "SliderValue", floatText(static_cast<float>(value)),
+                              ui::bottomCenter({270, 36}, {60, 44}));
+    label.get<Label>().fontSize = 30;
+    screen.create("SliderSnap").add<SliderAutoSelect>().slider = slider.get<Slider>();
+    return slider;
+}
+
+Object& catalogueDropdown(Screen& screen, std::vector<std::string> options, const char* name, Object* parent) {
+    return ui::dropdown(screen, name, ui::bottomCenter({0, 36}, {460, 52}), std::move(options), parent);
+}
+
+}  // namespace atomscope
