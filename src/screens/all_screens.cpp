@@ -24,6 +24,9 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kXenonMolecules, buildXenonMolecules);
     registry.add(screens::kEthers, buildEthers);
     registry.add(screens::kCyclohexane, buildCyclohexane);
+    registry.add(screens::kMarkownikoffRule, buildMarkownikoffRule);
+    registry.add(screens::kGrignardReagentFormation, buildGrignardReagentFormation);
+    registry.add(screens::kSN2Reaction, buildSN2Reaction);
 }
 
 }  // namespace atomscope

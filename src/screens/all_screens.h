@@ -37,5 +37,8 @@ void buildSulphurMolecules(Screen& screen);
 void buildXenonMolecules(Screen& screen);
 void buildEthers(Screen& screen);
 void buildCyclohexane(Screen& screen);
+void buildMarkownikoffRule(Screen& screen);
+void buildGrignardReagentFormation(Screen& screen);
+void buildSN2Reaction(Screen& screen);
 
 }  // namespace atomscope

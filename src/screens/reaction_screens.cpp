@@ -1,0 +1,85 @@
+// The three reaction screens: a mechanism stepped through with previous and
+// next buttons, each step a model with a one-line caption.
+#include "screens/all_screens.h"
+#include "screens/viewer_screen.h"
+#include "viewing/reaction_steps.h"
+
+namespace atomscope {
+
+namespace {
+
+struct Step {
+    const char* file;
+    const char* caption;
+};
+
+void reaction(Screen& screen, const char* heading, const std::vector<Step>& steps) {
+    Object& camera = viewerFrame(screen, heading, screens::kReactionCubes, true);
+    auto& viewer = screen.create("Viewer").add<ReactionSteps>();
+    float radius = 1.0f;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Object& model = buildMoleculeModel(screen, steps[i].file, "Step " + std::to_string(i + 1));
+        radius = std::max(radius, modelRadius(model));
+        model.setShown(i == 0);
+        viewer.steps.emplace_back(model);
+        viewer.captions.emplace_back(steps[i].caption);
+    }
+    frameModels(camera, radius);
+    viewer.cam = camera.get<Camera>();
+    viewer.current = viewer.steps.front();
+    viewer.rotationSpeed = kViewerRotationSpeed;
+    viewer.zoomSpeed = kViewerZoomSpeed;
+
+    Object& caption = ui::label(screen, "Caption", "", ui::bottomCenter({0, 96}, {1000, 60}));
+    caption.get<Label>().align = Align::Center;
+    caption.get<Label>().wrap = true;
+    caption.get<Label>().fontSize = 22;
+    viewer.caption = caption.get<Label>();
+    Object& counter = ui::label(screen, "StepCounter", "", ui::bottomCenter({0, 36}, {200, 48}));
+    counter.get<Label>().align = Align::Center;
+    viewer.stepCounter = counter.get<Label>();
+    Ref<ReactionSteps> ref = viewer;
+    ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::bottomCenter({-220, 36}, {200, 56}),
+               {bind(ref, &ReactionSteps::previousStep)});
+    ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::bottomCenter({220, 36}, {200, 56}),
+               {bind(ref, &ReactionSteps::nextStep)});
+}
+
+}  // namespace
+
+void buildMarkownikoffRule(Screen& screen) {
+    reaction(screen, "Markovnikov's rule: HBr + propene",
+             {{"markovnikov-1-reactants",
+               "Propene and HBr: the polarised H\xE2\x80\x93" "Br bond offers H\xE2\x81\xBA to the electrons of the C=C bond."},
+              {"markovnikov-2-primary-carbocation",
+               "H\xE2\x81\xBA on the middle carbon would give a primary carbocation: only one alkyl group "
+               "stabilises it, so this path is slow."},
+              {"markovnikov-2-secondary-carbocation",
+               "H\xE2\x81\xBA on the end carbon gives a secondary carbocation, stabilised by two alkyl groups: "
+               "this path wins."},
+              {"markovnikov-3-major-product",
+               "Br\xE2\x81\xBB bonds to the positive carbon: 2-bromopropane, the Markovnikov product (major)."},
+              {"markovnikov-3-minor-product",
+               "Through the primary carbocation only a little 1-bromopropane forms (minor product)."}});
+}
+
+void buildGrignardReagentFormation(Screen& screen) {
+    reaction(screen, "Forming a Grignard reagent",
+             {{"grignard-1-reactants", "Bromomethane meets magnesium metal in dry ether."},
+              {"grignard-2-product",
+               "Magnesium inserts into the C\xE2\x80\x93" "Br bond: methylmagnesium bromide, CH\xE2\x82\x83MgBr. "
+               "Its carbon now carries a partial negative charge and attacks as a nucleophile."}});
+}
+
+void buildSN2Reaction(Screen& screen) {
+    reaction(screen, "SN2: hydroxide + bromomethane",
+             {{"sn2-1-reactants",
+               "OH\xE2\x81\xBB attacks the carbon from the side opposite the bromine: backside attack."},
+              {"sn2-2-transition-state",
+               "Transition state: HO\xC2\xB7\xC2\xB7\xC2\xB7" "C\xC2\xB7\xC2\xB7\xC2\xB7" "Br in a line, the three H in one "
+               "plane; carbon is trigonal bipyramidal."},
+              {"sn2-3-products",
+               "Br\xE2\x81\xBB leaves and the CH\xE2\x82\x83 umbrella has flipped: inversion of configuration."}});
+}
+
+}  // namespace atomscope
