@@ -27,6 +27,7 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kMarkownikoffRule, buildMarkownikoffRule);
     registry.add(screens::kGrignardReagentFormation, buildGrignardReagentFormation);
     registry.add(screens::kSN2Reaction, buildSN2Reaction);
+    registry.add(screens::kOrbitals, buildOrbitals);
 }
 
 }  // namespace atomscope

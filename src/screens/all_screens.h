@@ -40,5 +40,6 @@ void buildCyclohexane(Screen& screen);
 void buildMarkownikoffRule(Screen& screen);
 void buildGrignardReagentFormation(Screen& screen);
 void buildSN2Reaction(Screen& screen);
+void buildOrbitals(Screen& screen);
 
 }  // namespace atomscope

@@ -1,0 +1,160 @@
+// The orbital screen: fourteen hydrogen orbitals as their 90 % probability
+// surfaces, positive phase warm and negative phase blue, chosen through a
+// main group of family buttons and a sub-menu of the family's orbitals.
+#include <glm/gtx/quaternion.hpp>
+#include <tuple>
+
+#include "content/orbitals.h"
+#include "navigation/screen_names.h"
+#include "platform/renderer.h"
+#include "screens/all_screens.h"
+#include "screens/viewer_screen.h"
+#include "viewing/orbitals_viewer.h"
+
+namespace atomscope {
+
+namespace {
+
+const MaterialPtr& positivePhase() {
+    static const MaterialPtr m = makeMaterial("positive phase", {0.96f, 0.52f, 0.26f, 1});
+    return m;
+}
+const MaterialPtr& negativePhase() {
+    static const MaterialPtr m = makeMaterial("negative phase", {0.27f, 0.52f, 0.95f, 1});
+    return m;
+}
+
+// The orbital's lobes, the nucleus and the three axes (x red, y green, z
+// blue and up), turning together.
+Object& orbitalModel(Screen& screen, Orbital orbital) {
+    Object& model = screen.create(std::string(orbitalLabel(orbital)) + " orbital");
+    const OrbitalSurface surface = buildOrbitalSurface(orbital);
+    for (const auto& [mesh, material, name] : {std::tuple{surface.positive, positivePhase(), "positive lobes"},
+                                              std::tuple{surface.negative, negativePhase(), "negative lobes"}}) {
+        if (mesh->indices.empty()) continue;
+        screen.create(name, &model).add<MeshRenderer>(mesh, material);
+    }
+    Object& nucleus = screen.create("nucleus", &model);
+    nucleus.setLocalScale(Vec3(0.12f));
+    nucleus.add<MeshRenderer>(Mesh::sphere(), makeMaterial("nucleus", {0.2f, 0.2f, 0.22f, 1}));
+    const float length = surface.extent * 1.25f;
+    const struct {
+        const char* name;
+        Vec3 direction;
+        Color color;
+    } axes[] = {{"x axis", chemistryToWorld({1, 0, 0}), {0.85f, 0.25f, 0.25f, 1}},
+                {"y axis", chemistryToWorld({0, 1, 0}), {0.30f, 0.75f, 0.30f, 1}},
+                {"z axis", chemistryToWorld({0, 0, 1}), {0.30f, 0.45f, 0.95f, 1}}};
+    for (const auto& a : axes) {
+        Object& axis = screen.create(a.name, &model);
+        axis.setLocalRotation(glm::rotation(Vec3(0, 1, 0), a.direction));
+        axis.setLocalScale({0.03f, 2.0f * length, 0.03f});
+        axis.add<MeshRenderer>(Mesh::cylinder(), makeMaterial(a.name, a.color));
+    }
+    model.setShown(false);
+    return model;
+}
+
+Object& menuPanel(Screen& screen, const char* name, int rows) {
+    Object& panel = ui::panel(screen, name, {{0, 0.5f}, {16, 0}, {230, 64.0f * static_cast<float>(rows) + 16}, {}});
+    panel.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.92f};
+    return panel;
+}
+
+// Button i of a panel's column, from the top.
+ui::Place inPanel(const Object& panel, int i) {
+    const float top = panel.get<Panel>().size.y / 2 - 40;
+    return {{0, 0.5f}, {115, top - 64.0f * static_cast<float>(i)}, {200, 54}, Vec2(0.5f)};
+}
+
+}  // namespace
+
+void buildOrbitals(Screen& screen) {
+    Object& camera = viewerFrame(screen, "s orbital", screens::kModelsMenu, false);
+    Ref<UI_update> groups = screen.create("MenuGroups").add<UI_update>();
+    auto& viewer = screen.create("Viewer").add<Orbitals>();
+    viewer.ui_update = groups;
+    viewer.cam = camera.get<Camera>();
+    viewer.rotationSpeed = kViewerRotationSpeed;
+    viewer.zoomSpeed = kViewerZoomSpeed;
+    viewer.heading = screen.findAny("Heading")->get<Label>();
+    frameModels(camera, kOrbitalExtent * 1.1f);
+
+    struct Entry {
+        Ref<Object> Orbitals::*field;
+        Orbital orbital;
+        void (Orbitals::*choose)();
+        const char* text;
+    };
+    const Entry entries[] = {
+        {&Orbitals::s, Orbital::S1, &Orbitals::choose_S_Orbital, "1s"},
+        {&Orbitals::px, Orbital::Px, &Orbitals::choosePx, "2p\xE2\x82\x93"},
+        {&Orbitals::py, Orbital::Py, &Orbitals::choosePy, "2p\xE1\xB5\xA7"},
+        {&Orbitals::pz, Orbital::Pz, &Orbitals::choosePz, "2p z"},
+        {&Orbitals::dxy, Orbital::Dxy, &Orbitals::choosDxy, "3d xy"},
+        {&Orbitals::dxz, Orbital::Dxz, &Orbitals::choosDxz, "3d xz"},
+        {&Orbitals::dyz, Orbital::Dyz, &Orbitals::choosDyz, "3d yz"},
+        {&Orbitals::dx2y2, Orbital::Dx2y2, &Orbitals::choosDx2y2, "3d x\xC2\xB2\xE2\x88\x92y\xC2\xB2"},
+        {&Orbitals::dz2, Orbital::Dz2, &Orbitals::choosDz2, "3d z\xC2\xB2"},
+        {&Orbitals::fxyz, Orbital::Fxyz, &Orbitals::choosFxyz, "4f xyz"},
+        {&Orbitals::fx2y2, Orbital::Fzx2y2, &Orbitals::choosFx2y2, "4f z(x\xC2\xB2\xE2\x88\x92y\xC2\xB2)"},
+        {&Orbitals::fx2z2, Orbital::Fyx2z2, &Orbitals::choosFx2z2, "4f y(x\xC2\xB2\xE2\x88\x92z\xC2\xB2)"},
+        {&Orbitals::fy2z2, Orbital::Fxz2y2, &Orbitals::choosFy2z2, "4f x(z\xC2\xB2\xE2\x88\x92y\xC2\xB2)"},
+        {&Orbitals::fz3zr3, Orbital::Fz3, &Orbitals::choosFz3zr3, "4f z(5z\xC2\xB2\xE2\x88\x92" "3r\xC2\xB2)"},
+    };
+    for (const Entry& e : entries) viewer.*(e.field) = orbitalModel(screen, e.orbital);
+    viewer.current = viewer.s;
+    viewer.s->setShown(true);
+    Ref<Orbitals> orbitals = viewer;
+
+    // Main group: the families. s has one orbital and is chosen at once.
+    Object& families = menuPanel(screen, "Families", 5);
+    groups->ImportantUI = {families};
+    const struct {
+        const char* name;
+        const char* text;
+        int first, count;
+    } family[] = {{"pFamily", "p orbitals \xE2\x80\xBA", 1, 3}, {"dFamily", "d orbitals \xE2\x80\xBA", 4, 5},
+                  {"fFamily", "f orbitals \xE2\x80\xBA", 9, 5}};
+    ui::button(screen, "sOrbital", "s orbital", inPanel(families, 0), {bind(orbitals, &Orbitals::choose_S_Orbital)},
+               &families);
+    int row = 1;
+    for (const auto& f : family) {
+        // Each family's sub-menu panel is listed in the shared sub-menu group
+        // (so one removeSubUI closes whichever is open) and has a group of its
+        // own to open just that panel.
+        Object& panel = menuPanel(screen, (std::string(f.name) + " menu").c_str(), f.count + 1);
+        Ref<UI_update> own = panel.add<UI_update>();
+        own->subMolecules = {panel};
+        groups->subMolecules.emplace_back(panel);
+        for (int i = 0; i < f.count; ++i) {
+            const Entry& e = entries[f.first + i];
+            ui::button(screen, std::string(e.text) + " button", e.text, inPanel(panel, i), {bind(orbitals, e.choose)},
+                       &panel);
+        }
+        ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", inPanel(panel, f.count),
+                   {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)}, &panel);
+        ui::button(screen, f.name, f.text, inPanel(families, row++),
+                   {bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)}, &families);
+        panel.setShown(false);
+    }
+    ui::button(screen, "HideOrbital", "Hide orbital", inPanel(families, 4),
+               {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families);
+
+    Object& legend = ui::label(screen, "Legend",
+                               "Warm lobes: \xCF\x88 > 0 \xC2\xB7 blue lobes: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
+                               ui::bottomCenter({0, 24}, {900, 30}));
+    legend.get<Label>().align = Align::Center;
+    legend.get<Label>().fontSize = 18;
+
+    // The pointer marker, on the widget layer, shown while the sub-menu is closed.
+    Object& marker = ui::panel(screen, "PointerMarker", ui::center({0, 0}, {18, 18}));
+    auto& dot = marker.get<Panel>();
+    dot.background = {1.0f, 1.0f, 1.0f, 0.55f};
+    dot.rounding = 9;
+    dot.blocksPointer = false;
+    marker.add<TouchPosFollower>();
+    viewer.rotationFollower = marker;
+}
+
+}  // namespace atomscope
