@@ -113,6 +113,7 @@ void Engine::switchScreen() {
     loadRequested_ = false;
     const ScreenBuilder* builder = screens_.find(pendingLoad_);
     if (!builder) {
+        unknownRequests_.push_back(pendingLoad_);
 #ifndef NDEBUG
         std::cerr << "atomscope: no screen named \"" << pendingLoad_ << "\"\n";
 #endif

@@ -42,6 +42,8 @@ public:
     // Requests a load at the end of this frame (the last request wins).
     void loadScreen(const std::string& name);
     const std::string& pendingLoad() const { return pendingLoad_; }
+    // Names asked for that no screen has, in order (the current screen stayed).
+    const std::vector<std::string>& unknownScreenRequests() const { return unknownRequests_; }
 
     Screen& screen() const;
     bool hasScreen() const { return static_cast<bool>(screen_); }
@@ -85,6 +87,7 @@ private:
     long frames_ = 0;
     float deltaTime_ = 1.0f / 60.0f;
     std::vector<std::function<void()>> interactions_;
+    std::vector<std::string> unknownRequests_;
 };
 
 }  // namespace atomscope

@@ -2,6 +2,7 @@
 // surfaces, positive phase warm and negative phase blue, chosen through a
 // main group of family buttons and a sub-menu of the family's orbitals.
 #include <glm/gtx/quaternion.hpp>
+#include <map>
 #include <tuple>
 
 #include "content/orbitals.h"
@@ -28,7 +29,10 @@ const MaterialPtr& negativePhase() {
 // blue and up), turning together.
 Object& orbitalModel(Screen& screen, Orbital orbital) {
     Object& model = screen.create(std::string(orbitalLabel(orbital)) + " orbital");
-    const OrbitalSurface surface = buildOrbitalSurface(orbital);
+    // Surfaces are immutable meshes: built once, shared by every visit.
+    static std::map<Orbital, OrbitalSurface> built;
+    if (!built.contains(orbital)) built[orbital] = buildOrbitalSurface(orbital);
+    const OrbitalSurface& surface = built[orbital];
     for (const auto& [mesh, material, name] : {std::tuple{surface.positive, positivePhase(), "positive lobes"},
                                               std::tuple{surface.negative, negativePhase(), "negative lobes"}}) {
         if (mesh->indices.empty()) continue;
