@@ -33,23 +33,7 @@ void buildCyclohexane(Screen& screen) {
     screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch to zoom");
     auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}});
     rotation.rotationSpeed = 15.0f;
-    Ref<Rotation> ref = rotation;
-    const struct {
-        const char* name;
-        const char* arrow;
-        Vec2 offset;
-        void (Rotation::*turn)();
-    } arrows[] = {
-        {"RotateUpButton", "\xE2\x86\x91", {-90, 150}, &Rotation::RotateUp},
-        {"RotateLeftButton", "\xE2\x86\x90", {-160, 80}, &Rotation::RotateLeft},
-        {"RotateRightButton", "\xE2\x86\x92", {-20, 80}, &Rotation::RotateRight},
-        {"RotateDownButton", "\xE2\x86\x93", {-90, 10}, &Rotation::RotateDown},
-    };
-    for (const auto& a : arrows) {
-        Object& b = ui::button(screen, a.name, a.arrow, {{1, 0}, a.offset + Vec2(0, 20), {64, 64}, Vec2(0.5f, 0)},
-                               {bind(ref, a.turn)});
-        b.get<Button>().fontSize = 34;
-    }
+    rotationArrows(screen, rotation);
 }
 
 }  // namespace atomscope

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
+#include "viewing/rotation.h"
 
 namespace atomscope {
 
@@ -23,6 +24,25 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     hint.get<Label>().fontSize = 17;
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
+}
+
+void rotationArrows(Screen& screen, Rotation& rotation) {
+    Ref<Rotation> ref = rotation;
+    const struct {
+        const char* name;
+        const char* arrow;
+        Vec2 offset;
+        void (Rotation::*turn)();
+    } arrows[] = {
+        {"RotateUpButton", "\xE2\x86\x91", {-90, 160}, &Rotation::RotateUp},
+        {"RotateLeftButton", "\xE2\x86\x90", {-160, 90}, &Rotation::RotateLeft},
+        {"RotateRightButton", "\xE2\x86\x92", {-20, 90}, &Rotation::RotateRight},
+        {"RotateDownButton", "\xE2\x86\x93", {-90, 20}, &Rotation::RotateDown},
+    };
+    for (const auto& a : arrows) {
+        Object& b = ui::button(screen, a.name, a.arrow, {{1, 0}, a.offset, {64, 64}, Vec2(0.5f, 0)}, {bind(ref, a.turn)});
+        b.get<Button>().fontSize = 34;
+    }
 }
 
 Object& catalogueSlider(Screen& screen, const char* caption, int min, int max, int value) {

@@ -51,6 +51,10 @@ Viewer& modelViewer(Screen& screen, Object& camera, const std::vector<ModelFile<
     return viewer;
 }
 
+class Rotation;
+// The four arrow buttons of a Rotation, at the bottom-right corner.
+void rotationArrows(Screen& screen, Rotation& rotation);
+
 // A slider for whole numbers from `min` to `max` at the bottom of the screen,
 // with its caption and the "SliderValue" label showing its value.
 Object& catalogueSlider(Screen& screen, const char* caption, int min, int max, int value);
