@@ -20,13 +20,16 @@ void runGuarded(F&& f) {
     }
 }
 
-// An action calling target->method(); it stops when the target is gone.
-template <class T>
-Action bind(Ref<T> target, void (T::*method)()) {
+// An action calling target->method() (a method of T or of a base class);
+// it stops when the target is gone.
+template <class T, class C>
+    requires std::is_base_of_v<C, T>
+Action bind(Ref<T> target, void (C::*method)()) {
     return [target, method] { (target.get().*method)(); };
 }
-template <class T, class Arg, class Value>
-Action bind(Ref<T> target, void (T::*method)(Arg), Value argument) {
+template <class T, class C, class Arg, class Value>
+    requires std::is_base_of_v<C, T>
+Action bind(Ref<T> target, void (C::*method)(Arg), Value argument) {
     return [target, method, argument = std::decay_t<Arg>(argument)] { (target.get().*method)(argument); };
 }
 

@@ -28,6 +28,8 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kGrignardReagentFormation, buildGrignardReagentFormation);
     registry.add(screens::kSN2Reaction, buildSN2Reaction);
     registry.add(screens::kOrbitals, buildOrbitals);
+    registry.add(screens::kHcpStructure, buildHcpStructure);
+    registry.add(screens::kCcpStructure, buildCcpStructure);
 }
 
 }  // namespace atomscope

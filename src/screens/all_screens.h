@@ -41,5 +41,7 @@ void buildMarkownikoffRule(Screen& screen);
 void buildGrignardReagentFormation(Screen& screen);
 void buildSN2Reaction(Screen& screen);
 void buildOrbitals(Screen& screen);
+void buildHcpStructure(Screen& screen);
+void buildCcpStructure(Screen& screen);
 
 }  // namespace atomscope

@@ -1,0 +1,185 @@
+// The two close-packed crystal screens. The layered packing (dropdown entry
+// 0, with the layer controls) and the unit cell (entry 1) are the two
+// structure views; the arrow buttons turn whichever is shown.
+#include <cmath>
+#include <glm/gtx/quaternion.hpp>
+
+#include "content/lattice.h"
+#include "crystal/layer_analysis.h"
+#include "navigation/screen_names.h"
+#include "platform/number_text.h"
+#include "platform/renderer.h"
+#include "screens/all_screens.h"
+#include "screens/viewer_screen.h"
+
+namespace atomscope {
+
+namespace {
+
+constexpr float kRadius = 0.5f;
+
+Color siteColor(char site) {
+    switch (site) {
+        case 'A': return {0.90f, 0.36f, 0.32f, 1};
+        case 'B': return {0.30f, 0.55f, 0.92f, 1};
+        default: return {0.36f, 0.78f, 0.42f, 1};
+    }
+}
+
+const MaterialPtr& siteMaterial(char site) {
+    static const MaterialPtr a = makeMaterial("layer A", siteColor('A'));
+    static const MaterialPtr b = makeMaterial("layer B", siteColor('B'));
+    static const MaterialPtr c = makeMaterial("layer C", siteColor('C'));
+    return site == 'A' ? a : site == 'B' ? b : c;
+}
+
+// Spheres of the layered packing; sphere of layer k named "layer k".
+Object& packing(Screen& screen, const std::string& sequence, std::vector<std::vector<Ref<Object>>*> layers) {
+    Object& root = screen.create("Packing");
+    for (const LatticeSphere& s : closePackedStack(sequence, kRadius, 2)) {
+        Object& sphere = screen.create("layer " + std::to_string(s.layer), &root);
+        sphere.setLocalPosition(s.position);
+        sphere.setLocalScale(Vec3(2 * kRadius));
+        sphere.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+        sphere.add<Collider>(Collider::sphere());
+        layers[static_cast<std::size_t>(s.layer)]->emplace_back(sphere);
+    }
+    return root;
+}
+
+// The unit cell: its atoms drawn smaller so the cell's edges show.
+Object& unitCell(Screen& screen, const UnitCell& cell) {
+    Object& root = screen.create("UnitCell");
+    Vec3 centre(0.0f);
+    for (const auto& [a, b] : cell.edges) centre += (a + b) * 0.5f;
+    centre /= static_cast<float>(std::max<std::size_t>(1, cell.edges.size()));
+    for (const LatticeSphere& s : cell.spheres) {
+        Object& atom = screen.create(std::string("cell atom ") + s.site, &root);
+        atom.setLocalPosition(s.position - centre);
+        atom.setLocalScale(Vec3(2 * kRadius * 0.45f));
+        atom.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+    }
+    const MaterialPtr edgeMaterial = makeMaterial("cell edge", {0.85f, 0.87f, 0.90f, 1});
+    for (const auto& [a, b] : cell.edges) {
+        const Vec3 d = b - a;
+        Object& edge = screen.create("cell edge", &root);
+        edge.setLocalPosition((a + b) * 0.5f - centre);
+        edge.setLocalRotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(d)));
+        edge.setLocalScale({0.04f, glm::length(d), 0.04f});
+        edge.add<MeshRenderer>(Mesh::cylinder(), edgeMaterial);
+    }
+    return root;
+}
+
+// Whole atoms' worth of sphere volume inside the cell.
+int atomsPerCell(const UnitCell& cell) {
+    const double sphere = 4.0 / 3.0 * 3.14159265358979 * kRadius * kRadius * kRadius;
+    return static_cast<int>(std::lround(cell.occupiedVolume / sphere));
+}
+
+struct CrystalText {
+    const char* heading;
+    const char* sequence;    // stacking of the layered view
+    const char* stacking;    // what a teacher reads
+    const char* cellName;
+};
+
+// Everything both crystal screens share; `analysis` is the screen's
+// Analyze or CCPAnalyze, `second` its second structure view field.
+template <class A>
+void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool packingIsSimplified) {
+    Object& camera = viewerFrame(screen, text.heading, screens::kModelsMenu, false);
+    screen.findAny("Hint")->get<Label>().setText("Tap a layer \xC2\xB7 turn with the arrows \xC2\xB7 pinch to zoom");
+    Rotation& rotation = screen.create("Rotation").add<Rotation>();
+    rotation.cam = camera.get<Camera>();
+    rotation.rotationSpeed = 15.0f;
+    rotation.zoomSpeed = kViewerZoomSpeed;
+    rotationArrows(screen, rotation);
+
+    A& analysis = screen.create("Analysis").add<A>();
+    std::vector<std::vector<Ref<Object>>*> layers{&analysis.layer0, &analysis.layer1, &analysis.layer2};
+    if constexpr (requires { analysis.layer3; }) layers.push_back(&analysis.layer3);
+    Object& layered = packing(screen, text.sequence, layers);
+    Object& cellView = unitCell(screen, cell);
+    for (Object* view : {&layered, &cellView}) view->rotateEuler({-22, 30, 0});  // seen a little from above
+    cellView.setShown(false);
+    frameModels(camera, 3.2f);
+    rotation.current = layered;
+
+    analysis.SimplifiedStructure = packingIsSimplified ? layered : cellView;
+    if constexpr (requires { analysis.DetailedStructure; }) analysis.DetailedStructure = layered;
+    else analysis.LayeredStructure = cellView;
+    analysis.rotaionScript = rotation;
+    analysis.opaque = makeMaterial("opaque", {0.98f, 0.80f, 0.30f, 1});
+    analysis.transparent = makeMaterial("transparent", {0.80f, 0.86f, 0.95f, 0.22f}, true);
+
+    // The view dropdown; the layered packing first.
+    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::topLeft({170, -16}, {300, 52}), {"Layered packing", "Unit cell"});
+    analysis.dropdown = dropdown.get<Dropdown>();
+    dropdown.get<Dropdown>().onValueChanged.push_back(bind(Ref<A>(analysis), &A::OnDropdownChanged));
+
+    // Layer controls, shown with the layered packing only.
+    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::topLeft({24, -90}, {300, 36}));
+    layername.get<Label>().fontSize = 26;
+    layername.get<Label>().textColor = {0.98f, 0.80f, 0.30f, 1};
+    analysis.Layername = layername.get<Label>();
+    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::topLeft({24, -134}, {220, 52}),
+                                 {bind(Ref<A>(analysis), &A::showAllLayers)});
+    Object& legend = ui::group(screen, "LayerLegend");
+    for (std::size_t k = 0; k < std::char_traits<char>::length(text.sequence); ++k) {
+        const char site = text.sequence[k];
+        Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k),
+                                   ui::topLeft({24, -206 - 34.0f * static_cast<float>(k)}, {22, 22}), &legend);
+        swatch.get<Panel>().background = siteColor(site);
+        swatch.get<Panel>().rounding = 11;
+        ui::label(screen, "Legend text " + std::to_string(k),
+                  "layer " + std::to_string(k) + ": " + site + " position",
+                  ui::topLeft({56, -202 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
+    }
+    analysis.PrimaryUI = {layername, showAll, legend};
+
+    // What a teacher expects beside the model.
+    const std::string facts = std::string(text.stacking) +
+                              "\nCoordination number: 12"
+                              "\nPacking fraction: " +
+                              floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0)) +
+                              " %\nUnit cell: " + text.cellName + ", " + std::to_string(atomsPerCell(cell)) +
+                              " atoms (atoms drawn smaller in the cell view)";
+    Object& info = ui::label(screen, "Facts", facts, ui::bottomLeft({24, 24}, {520, 130}));
+    info.get<Label>().wrap = true;
+    info.get<Label>().fontSize = 19;
+
+    // The click menu, parked off the screen until a layer is tapped; its
+    // bottom-left corner goes 150 px right of and 50 px above the tap.
+    Object& menu = ui::panel(screen, "ClickMenu", {{0, 0}, {-1000, -1000}, {190, 6 * 50 + 16}, Vec2(0, 0)});
+    menu.setPosition({-1000, -1000, 0});
+    menu.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
+    analysis.OnClickMenu = menu;
+    const std::pair<const char*, void (A::*)()> items[] = {
+        {"Opaque", &A::opaqueCurrentLayer}, {"Transparent", &A::transparentCurrentLayer},
+        {"Hide", &A::hideLayer},            {"Show", &A::showLayer},
+        {"Show all", &A::showAllLayers},    {"Close", &A::CancelMenuButton},
+    };
+    for (int i = 0; i < 6; ++i)
+        ui::button(screen, std::string(items[i].first) + "Button", items[i].first,
+                   {{0, 0}, {95, 6 * 50 - 17 - 50.0f * static_cast<float>(i)}, {170, 44}, Vec2(0.5f)},
+                   {bind(Ref<A>(analysis), items[i].second)}, &menu);
+}
+
+}  // namespace
+
+void buildHcpStructure(Screen& screen) {
+    crystal<Analyze>(screen,
+                     {"Hexagonal close packing (hcp)", "ABA", "Stacking: A B A B \xE2\x80\xA6",
+                      "hexagonal prism"},
+                     hcpUnitCell(kRadius), false);
+}
+
+void buildCcpStructure(Screen& screen) {
+    crystal<CCPAnalyze>(screen,
+                        {"Cubic close packing (ccp)", "ABCA", "Stacking: A B C A B C \xE2\x80\xA6",
+                         "face-centred cube"},
+                        fccUnitCell(kRadius), true);
+}
+
+}  // namespace atomscope
