@@ -1,0 +1,144 @@
+#include "content/lattice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <glm/gtc/constants.hpp>
+
+namespace atomscope {
+
+namespace {
+
+// A site kind's offset in thirds of the lattice vectors: B sits at
+// (a1 + a2) / 3, the centroid of the triangle 0, a1, a2; C at 2 (a1 + a2) / 3,
+// the centroid of a1, a2, a1 + a2.
+int siteThirds(char site) {
+    switch (site) {
+        case 'A': return 0;
+        case 'B': return 1;
+        case 'C': return 2;
+        default: throw std::invalid_argument(std::string("close-packed layers are A, B or C, not '") + site + "'");
+    }
+}
+
+// Horizontal position of u a1 + v a2 with a1 = (2r, 0, 0), a2 = (r, 0, r sqrt 3).
+glm::dvec3 horizontal(double u, double v, double radius) {
+    return {radius * (2 * u + v), 0.0, radius * std::sqrt(3.0) * v};
+}
+
+Vec3 toVec3(const glm::dvec3& p) { return Vec3(p); }
+
+double sphereVolume(double radius) { return 4.0 / 3.0 * glm::pi<double>() * radius * radius * radius; }
+
+}  // namespace
+
+double layerSpacing(double radius) { return 2 * radius * std::sqrt(2.0 / 3.0); }
+
+std::vector<LatticeSphere> closePackedStack(const std::string& sequence, float radius, int ringsPerLayer) {
+    if (!(radius > 0)) throw std::invalid_argument("sphere radius must be positive");
+    if (ringsPerLayer < 1) throw std::invalid_argument("a layer needs at least one ring of spheres");
+    for (std::size_t k = 0; k < sequence.size(); ++k) {
+        siteThirds(sequence[k]);  // throws for a letter that names no site
+        if (k > 0 && sequence[k] == sequence[k - 1])
+            throw std::invalid_argument("neighbouring layers cannot sit on the same sites: " + sequence);
+    }
+
+    const double r = radius, spacing = layerSpacing(r);
+    const int rings = ringsPerLayer;
+    std::vector<glm::dvec3> centres;
+    std::vector<LatticeSphere> stack;
+    for (std::size_t k = 0; k < sequence.size(); ++k) {
+        const int offset = siteThirds(sequence[k]);
+        // In thirds of the lattice vectors a site is (3i + offset, 3j + offset)
+        // and the layer's hexagon is max(|u|, |v|, |u + v|) <= rings.
+        for (int i = -rings - 1; i <= rings + 1; ++i)
+            for (int j = -rings - 1; j <= rings + 1; ++j) {
+                const int u = 3 * i + offset, v = 3 * j + offset;
+                if (std::max({std::abs(u), std::abs(v), std::abs(u + v)}) > 3 * rings) continue;
+                centres.push_back(horizontal(u / 3.0, v / 3.0, r) + glm::dvec3(0, static_cast<double>(k) * spacing, 0));
+                stack.push_back({Vec3(0.0f), static_cast<int>(k), sequence[k]});
+            }
+    }
+    glm::dvec3 centroid(0.0);
+    for (const glm::dvec3& c : centres) centroid += c / static_cast<double>(centres.size());
+    for (std::size_t s = 0; s < stack.size(); ++s) stack[s].position = toVec3(centres[s] - centroid);
+    return stack;
+}
+
+UnitCell hcpUnitCell(float radius) {
+    const double r = radius, spacing = layerSpacing(r);
+    UnitCell cell;
+    // A one-ring stack is the prism's content: its A layers are the hexagons'
+    // corners and centres, its B layer the three spheres inside. Centred, the
+    // bases lie at y = -spacing and +spacing.
+    cell.spheres = closePackedStack("ABA", radius, 1);
+    double atoms = 0;
+    for (const LatticeSphere& s : cell.spheres) {
+        const bool onAxis = std::hypot(s.position.x, s.position.z) < 1e-4 * r;
+        // A corner sphere is shared by the three prisms around its vertical
+        // edge (the hexagon's angle is 120°) and by the prisms above and below.
+        atoms += s.layer == 1 ? 1.0 : onAxis ? 0.5 : 1.0 / 6.0;
+    }
+    for (int corner = 0; corner < 6; ++corner) {
+        const double a0 = glm::radians(60.0 * corner), a1 = glm::radians(60.0 * (corner + 1));
+        const glm::dvec3 p(2 * r * std::cos(a0), 0, 2 * r * std::sin(a0)),
+            q(2 * r * std::cos(a1), 0, 2 * r * std::sin(a1));
+        const glm::dvec3 down(0, -spacing, 0), up(0, spacing, 0);
+        cell.edges.emplace_back(toVec3(p + down), toVec3(q + down));
+        cell.edges.emplace_back(toVec3(p + up), toVec3(q + up));
+        cell.edges.emplace_back(toVec3(p + down), toVec3(p + up));
+    }
+    const double side = 2 * r;
+    cell.volume = 3 * std::sqrt(3.0) / 2 * side * side * 2 * spacing;
+    cell.occupiedVolume = atoms * sphereVolume(r);
+    return cell;
+}
+
+UnitCell fccUnitCell(float radius) {
+    const double r = radius, spacing = layerSpacing(r);
+    // The cube's edges leave its bottom corner, an A site on the axis, for the
+    // three B sites of the next layer at 2r sqrt(2/3) from the axis (not the
+    // three touching ones closer in): (a1 + a2) / 3 plus -a1 - a2, a1 - a2
+    // and a2 - a1. Their length is the cube's edge, 2r sqrt 2.
+    const glm::dvec3 rise(0, spacing, 0);
+    const glm::dvec3 axes[3] = {horizontal(-2.0 / 3, -2.0 / 3, r) + rise, horizontal(4.0 / 3, -2.0 / 3, r) + rise,
+                                horizontal(-2.0 / 3, 4.0 / 3, r) + rise};
+    const double edge = glm::length(axes[0]);
+
+    // Its spheres are those of a two-ring ABCA stack in or on the cube; the
+    // stack's centroid is the cube's centre, on the axis halfway up.
+    const std::vector<LatticeSphere> stack = closePackedStack("ABCA", radius, 2);
+    const glm::dvec3 bottom = -0.5 * (axes[0] + axes[1] + axes[2]);
+    const double tolerance = 1e-4 * r / edge;  // in edge lengths
+    UnitCell cell;
+    double atoms = 0;
+    for (const LatticeSphere& s : stack) {
+        double share = 1;
+        bool inside = true;
+        for (const glm::dvec3& axis : axes) {
+            const double t = glm::dot(glm::dvec3(s.position) - bottom, axis) / (edge * edge);
+            inside = inside && t > -tolerance && t < 1 + tolerance;
+            if (std::abs(t) < tolerance || std::abs(t - 1) < tolerance) share /= 2;  // on a face of the cube
+        }
+        if (!inside) continue;
+        cell.spheres.push_back(s);
+        atoms += share;
+    }
+    for (int corner = 0; corner < 8; ++corner)
+        for (int axis = 0; axis < 3; ++axis) {
+            if (corner >> axis & 1) continue;
+            glm::dvec3 from = bottom;
+            for (int a = 0; a < 3; ++a)
+                if (corner >> a & 1) from += axes[a];
+            cell.edges.emplace_back(toVec3(from), toVec3(from + axes[axis]));
+        }
+    cell.volume = edge * edge * edge;
+    cell.occupiedVolume = atoms * sphereVolume(r);
+    return cell;
+}
+
+double packingFraction(const UnitCell& cell) { return cell.occupiedVolume / cell.volume; }
+
+}  // namespace atomscope

@@ -1,0 +1,1 @@
+"""Molecule models of the app: builders, literature values, checks, molfile output."""
