@@ -5,8 +5,8 @@ can move each atom from one step to the next. Species are written as SMILES
 with a map number on every atom (hydrogens too): the map is the atom's place
 in the scene. Each step is laid out against the previous one: the carbon
 skeleton is superposed, equivalent hydrogens are matched to their nearest
-former positions, and the partner (HBr, Br-, Mg, OH-) stands 2.5-3.5 A off,
-where it is about to react.
+former positions, and the partner (HBr, Br-, Mg, OH-) stands apart, 2.2-4.5 A
+off, where it is about to react.
 """
 import itertools
 import math
@@ -17,7 +17,7 @@ from . import checks as c
 from . import geometry as g
 from .literature import LIT
 from .model import Model
-from .organic import entry, methanol, propene
+from .organic import entry, methanol, passes, propene
 from .rdkit_builder import build
 
 
@@ -96,17 +96,21 @@ def sn2_transition_state():
 
 def species():
     """All reaction species by file stem."""
-    flat = lambda m: c.Planar([0] + m.neighbours(0) if m.charges.get(0) else [1] + m.neighbours(1), 0.01, "C+ planar (sp2)")
+    flat = lambda m, x: c.Planar([x] + m.neighbours(x), 0.01, "C+ planar (sp2)")
+    gauche = ((10, 0, 1, 2), (65.0, "gauche Br-C-C-C"), 15.0, True)
     sec = build("propan-2-ylium", "Propan-2-ylium (isopropyl cation)", SECONDARY, planar=[1])
     prim = build("propan-1-ylium", "Propan-1-ylium (propyl cation)", PRIMARY, planar=[0])
     out = [
         entry(diatomic("HBr", "Hydrogen bromide (HBr)", "Diatomic, H-Br 1.4145 A (lit.)", ["H", "Br"], v("HBr")),
               "BrH", [c.Bond(0, 1, "HBr", 0.001)]),
-        entry(sec, "C3H7", [flat(sec), c.Bonds("C", "C", 1, "carbocation C+-C", 0.05),
+        entry(sec, "C3H7", [flat(sec, 1), c.Bonds("C", "C", 1, "carbocation C+-C", 0.05),
                             c.Angle(0, 1, 2, (120.0, "sp2 centre"), 6.0, reference=False)], 1),
-        entry(prim, "C3H7", [flat(prim), c.Bond(0, 1, "carbocation C+-C", 0.05)], 1),
-        entry(build("1-bromopropane", "1-Bromopropane", BROMO_1), "C3H7Br",
-              [c.Bond(0, 10, "bromoalkane C-Br", 0.04), c.Bonds("C", "C", 1, "butane C-C", 0.03)]),
+        entry(prim, "C3H7", [flat(prim, 0), c.Bond(0, 1, "carbocation C+-C", 0.05)], 1),
+        # gauche, a conformer as low as anti: its C-Br bond lies along the empty p orbital
+        # of the propyl cation it forms from, so the scene's Br- comes straight in
+        entry(build("1-bromopropane", "1-Bromopropane", BROMO_1, accept=passes(c.Torsion(*gauche)),
+                    note=", gauche"), "C3H7Br",
+              [c.Bond(0, 10, "bromoalkane C-Br", 0.04), c.Bonds("C", "C", 1, "butane C-C", 0.03), c.Torsion(*gauche)]),
         entry(build("2-bromopropane", "2-Bromopropane", BROMO_2), "C3H7Br",
               [c.Bond(1, 10, "bromoalkane C-Br", 0.04), c.Bonds("C", "C", 1, "butane C-C", 0.03)]),
         atom("bromide", "Bromide ion (Br-)", "Br", -1),
