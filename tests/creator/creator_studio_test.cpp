@@ -221,7 +221,9 @@ TEST_F(Creator, RandomSequencesKeepATreeWithUniqueNames) {
                 ASSERT_NE(std::find(p->children().begin(), p->children().end(), q), p->children().end());
             }
             const std::string& n = o->name();
-            if (n.rfind("atom", 0) == 0 || n.rfind("bond", 0) == 0) EXPECT_TRUE(names.insert(n).second) << n;
+            if (n.rfind("atom", 0) == 0 || n.rfind("bond", 0) == 0) {
+                EXPECT_TRUE(names.insert(n).second) << n;
+            }
         }
     }
 }

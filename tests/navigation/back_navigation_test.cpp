@@ -6,35 +6,35 @@
 namespace atomscope {
 namespace {
 
-// Three screens in a chain, each with a back target: c -> b -> a.
+// Three screens in a chain, each with a back target: third -> second -> first.
 struct BackNavigation : ::testing::Test {
     testing::TestApp app;
     void SetUp() override {
-        app.add("a", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "a"; });
-        app.add("b", [](Screen& s) { s.create("back").add<BackButtonAndroid>().backScene = "a"; });
-        app.add("c", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "b"; });
-        app.open("c");
+        app.add("first", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "first"; });
+        app.add("second", [](Screen& s) { s.create("back").add<BackButtonAndroid>().backScene = "first"; });
+        app.add("third", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "second"; });
+        app.open("third");
     }
 };
 
 TEST_F(BackNavigation, OffAndroidTheBackKeyDoesNothing) {
     app.input.setBackHeld(true);
     app.frame(5);
-    EXPECT_EQ(app.screen().name(), "c");
+    EXPECT_EQ(app.screen().name(), "third");
 }
 
 TEST_F(BackNavigation, AHeldKeyFiresEveryFrameAndChainsAcrossScreens) {
     app.engine.setAndroid(true);
     app.input.setBackHeld(true);
     app.frame();
-    EXPECT_EQ(app.screen().name(), "b");
+    EXPECT_EQ(app.screen().name(), "second");
     app.frame();  // the new screen checks at once
-    EXPECT_EQ(app.screen().name(), "a");
-    app.frame();  // and again: a leads to itself, started afresh
-    EXPECT_EQ(app.screen().name(), "a");
+    EXPECT_EQ(app.screen().name(), "first");
+    app.frame();  // and again: the first leads to itself, started afresh
+    EXPECT_EQ(app.screen().name(), "first");
     app.input.setBackHeld(false);
     app.frame();
-    EXPECT_EQ(app.screen().name(), "a");
+    EXPECT_EQ(app.screen().name(), "first");
 }
 
 TEST(Navigators, ButtonsOpenScreensAndWebPages) {

@@ -298,7 +298,9 @@ TEST(SliderAutoSelect, SnapsUpOnlyWhenLessThanFourTenthsBelow) {
         f.app.frame();
         EXPECT_FLOAT_EQ(f.viewer->slider->value(), c.to) << c.from;
         EXPECT_EQ(events, c.from == c.to ? 0 : 1) << c.from;
-        if (c.to == 3.0f && c.from != 3.0f) EXPECT_EQ(f.current(), "propane");
+        if (c.to == 3.0f && c.from != 3.0f) {
+            EXPECT_EQ(f.current(), "propane");
+        }
     }
 }
 

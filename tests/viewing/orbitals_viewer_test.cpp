@@ -72,7 +72,9 @@ TEST_F(OrbitalScreen, ChooseOperationsShowTheirModelWithItsHeading) {
         (viewer->*(c.op))();
         EXPECT_EQ(viewer->current, viewer->*(c.model)) << c.heading;
         EXPECT_TRUE((viewer->*(c.model))->shown()) << c.heading;
-        if (previous != viewer->current) EXPECT_FALSE(previous->shown()) << c.heading;
+        if (previous != viewer->current) {
+            EXPECT_FALSE(previous->shown()) << c.heading;
+        }
         EXPECT_EQ(viewer->heading->text(), c.heading);
     }
 }
