@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "support/run_app.h"
 
 namespace atomscope {
 namespace {
 
+using testing::objectJson;
 using testing::runHeadless;
-
-// The JSON object of the named object in a dump line.
-std::string objectJson(const std::string& dump, const std::string& name) {
-    const std::string key = "{\"name\":\"" + name + "\"";
-    const auto at = dump.find(key);
-    if (at == std::string::npos) return {};
-    return dump.substr(at, dump.find('}', at) - at + 1);
-}
 
 TEST(HeadlessRunner, DrivesRealScreensThroughUserActions) {
     const auto run = runHeadless(R"(# start at the main menu, open benzene
@@ -35,9 +26,7 @@ frames
 dump
 )");
     ASSERT_EQ(run.status, 0) << run.out;
-    std::vector<std::string> dumps;
-    std::regex line("\\{\"screen\".*");
-    for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it) dumps.push_back(it->str());
+    const auto dumps = testing::dumpLines(run.out);
     ASSERT_EQ(dumps.size(), 4u) << run.out;
     EXPECT_NE(dumps[0].find("\"screen\":\"MainMenu\""), std::string::npos);
     EXPECT_NE(dumps[1].find("\"screen\":\"AROMATICS\""), std::string::npos);

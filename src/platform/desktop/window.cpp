@@ -1,0 +1,85 @@
+#include "platform/desktop/window.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/desktop/gl.h"
+
+namespace atomscope {
+
+namespace {
+
+bool set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+void requestContext(bool multisample) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+}
+
+}  // namespace
+
+bool displayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "offscreen") return true;
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+Window::Window(int width, int height) {
+    // A touch must not also arrive as a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
+    offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    for (bool multisample : {true, false}) {
+        requestContext(multisample);
+        window_ = SDL_CreateWindow("Atomscope", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (context_) {
+            multisampled_ = multisample;
+            break;
+        }
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (!context_) {
+        const std::string error = SDL_GetError();
+        SDL_Quit();
+        throw WindowError("cannot open an OpenGL 3.3 window: " + error);
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(1);
+    if (multisampled_) {  // the display may have given fewer samples than asked for
+        GLint samples = 0;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        multisampled_ = samples > 1;
+    }
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+PixelSpace Window::space() const {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return {Vec2(std::max(dw, 1), std::max(dh, 1)), Vec2(std::max(ww, 1), std::max(wh, 1))};
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+    if (offscreen_) glFinish();
+}
+
+}  // namespace atomscope

@@ -1,0 +1,35 @@
+# Helpers for the end-to-end cases (sourced; not a case itself).
+# shellcheck shell=bash
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# at_least VALUE MINIMUM WHAT
+at_least() {
+  awk -v v="$1" -v m="$2" 'BEGIN { exit !(v + 0 >= m + 0) }' || fail "$3: $1 < $2"
+  echo "ok: $3 ($1 >= $2)"
+}
+
+# at_most VALUE MAXIMUM WHAT
+at_most() {
+  awk -v v="$1" -v m="$2" 'BEGIN { exit !(v + 0 <= m + 0) }' || fail "$3: $1 > $2"
+  echo "ok: $3 ($1 <= $2)"
+}
+
+# same ACTUAL EXPECTED WHAT
+same() {
+  [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
+  echo "ok: $3 ($1)"
+}
+
+# json_field LINE EXPRESSION: evaluates a Python expression over the dump `d`.
+json_field() {
+  /usr/bin/python3 -c 'import json, sys; d = json.loads(sys.argv[1]); print(eval(sys.argv[2]))' "$1" "$2"
+}
+
+# The n-th line (1-based) of a file of dumps.
+dump_line() {
+  sed -n "${2}p" "$1"
+}

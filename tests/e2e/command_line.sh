@@ -1,0 +1,36 @@
+# The window's command line: no display, a script naming a missing object,
+# --size with --screenshot and --frames, the offscreen driver, and --bench.
+set -euo pipefail
+source "$E2E_DIR/checks.bash"
+
+# Without a display the app says so and points to --headless.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$APP" --frames 1 >/dev/null 2>nodisplay.txt || status=$?
+same "$status" 2 "exit status without a display"
+grep -q -- "--headless" nodisplay.txt || fail "no hint at --headless: $(cat nodisplay.txt)"
+echo "ok: points to --headless"
+
+# A script naming an object that is not there stops with status 2 at its line.
+printf 'frames 1\nclick NoSuchButton\nframes 1\n' >missing.script
+status=0
+"$APP" --script missing.script >/dev/null 2>missing.txt || status=$?
+same "$status" 2 "exit status for a missing object"
+grep -q '^line 2: ' missing.txt || fail "no line number: $(cat missing.txt)"
+echo "ok: names line 2"
+
+# --screenshot after --frames, at the size asked for.
+"$APP" --size 800x600 --frames 3 --screenshot small.png 2>errors.txt || fail "--screenshot: $(cat errors.txt)"
+same "$($PROBE size small.png)" "800 600" "screenshot of an 800x600 window"
+at_least "$($PROBE differs small.png 200 20 600 90 23 33 54)" 0.05 "title drawn at the top of the smaller window"
+
+# The offscreen driver draws the same picture without showing a window.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$APP" --size 800x600 --frames 3 --screenshot offscreen.png \
+  2>errors.txt || fail "offscreen: $(cat errors.txt)"
+at_most "$($PROBE changed small.png offscreen.png 0 0 800 600)" 0.01 "offscreen picture matches the window's"
+
+# The frame budget report.
+"$APP" --bench --screen MainMenu >bench.txt 2>errors.txt || fail "--bench: $(cat errors.txt)"
+cat bench.txt
+grep -Eq '^bench: frame time median [0-9.]+ ms, p99 [0-9.]+ ms$' bench.txt || fail "no frame times"
+grep -Eq '^bench: startup to first frame [0-9]+ ms$' bench.txt || fail "no startup time"
+grep -Eq '^bench: peak memory [0-9.]+ MiB$' bench.txt || fail "no peak memory"

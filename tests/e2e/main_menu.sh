@@ -1,0 +1,43 @@
+# The main menu in a real window: title and entry buttons are drawn, the
+# pointer's hover shows on a button, and a click on an entry opens its screen.
+set -euo pipefail
+source "$E2E_DIR/checks.bash"
+
+# Where the engine places the entry button (pixels, origin bottom-left).
+printf 'dump\n' >layout.script
+layout="$("$APP" --headless --script layout.script)"
+read -r bx by < <(json_field "$layout" \
+  '" ".join(str(round(v)) for o in d["objects"] if o["name"] == "ModelsMenuButton" for v in o["position"][:2])')
+iy=$((720 - by))  # the same point in image rows, origin top-left
+
+cat > menu.script <<SCRIPT
+frames 3
+pointer 1 1
+frames 2
+screenshot menu.png
+dump
+pointer $bx $by
+frames 2
+screenshot hover.png
+click ModelsMenuButton
+dump
+SCRIPT
+"$APP" --script menu.script >dumps.txt 2>errors.txt || fail "menu script: $(cat errors.txt)"
+same "$(json_field "$(dump_line dumps.txt 1)" 'd["screen"]')" MainMenu "first screen"
+same "$($PROBE size menu.png)" "1280 720" "screenshot size"
+
+# The title: light text on the dark background, top middle.
+bg="$(json_field "$layout" '" ".join(str(round(c * 255)) for c in (0.09, 0.13, 0.21))')"
+at_least "$($PROBE differs menu.png 440 30 840 100 $bg)" 0.05 "title pixels"
+at_most "$($PROBE differs menu.png 0 600 1280 720 $bg)" 0.0 "empty bottom shows the camera's background"
+
+# The button's left part is the theme's accent blue (its label is in the middle).
+at_least "$($PROBE near menu.png $((bx - 190)) $((iy - 10)) $((bx - 150)) $((iy + 10)) 41 115 191)" 0.9 \
+  "ModelsMenuButton drawn at its rectangle in accent blue"
+
+# Hovering lightens that button and nothing else.
+at_least "$($PROBE changed menu.png hover.png $((bx - 190)) $((iy - 20)) $((bx - 150)) $((iy + 20)))" 0.9 "hover highlight"
+at_most "$($PROBE changed menu.png hover.png 0 0 1280 $((iy - 40)))" 0.0 "nothing above the button changes"
+
+# The click leads to the entry's screen.
+same "$(json_field "$(dump_line dumps.txt 2)" 'd["screen"]')" 3DmodelsMenu "screen after the click"
