@@ -1,6 +1,7 @@
 // atomscope: the chemistry-teaching app. Picks a front end (the window, or
 // the headless runner for tests and demos) and runs the frame loop.
 #include <iostream>
+#include <memory>
 
 #include "platform/engine.h"
 #include "runner/command_line.h"
@@ -9,12 +10,24 @@
 #ifdef ATOMSCOPE_HAVE_DESKTOP
 #include "platform/desktop/desktop_app.h"
 #endif
+#ifdef ATOMSCOPE_HAVE_NET
+#include "platform/net/net_downloads.h"
+#endif
 
 namespace {
 
 using namespace atomscope;
 
-int runHeadless(const Options& options, const ScreenRegistry& registry) {
+// Real downloads where the build has them; in-memory ones otherwise.
+std::unique_ptr<Downloads> makeDownloads() {
+#ifdef ATOMSCOPE_HAVE_NET
+    return makeNetDownloads();
+#else
+    return std::make_unique<MemoryDownloads>();
+#endif
+}
+
+int runHeadless(const Options& options, const ScreenRegistry& registry, Downloads& downloads) {
     std::vector<ScriptCommand> script;
     try {
         if (!options.script.empty()) script = loadScript(options.script);
@@ -23,7 +36,6 @@ int runHeadless(const Options& options, const ScreenRegistry& registry) {
         return 2;
     }
     RecordingBrowser browser;
-    MemoryDownloads downloads;
     Engine engine(registry, browser, downloads, {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine.setAndroid(options.android);
     if (!engine.open(options.screen)) {
@@ -51,9 +63,10 @@ int main(int argc, char** argv) {
     }
     ScreenRegistry registry;
     registerAllScreens(registry);
-    if (options.headless) return runHeadless(options, registry);
+    const std::unique_ptr<Downloads> downloads = makeDownloads();
+    if (options.headless) return runHeadless(options, registry, *downloads);
 #ifdef ATOMSCOPE_HAVE_DESKTOP
-    return runDesktop(options, registry);
+    return runDesktop(options, registry, *downloads);
 #else
     std::cerr << "atomscope: this build has no window; run with --headless\n";
     return 2;

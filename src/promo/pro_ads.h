@@ -15,6 +15,9 @@ namespace atomscope {
 // endpoint, path "/uc" with the one query parameter "id". A build setting.
 const char* promotionPictureAddress();
 
+// The project's page, which the banner's link opens.
+inline constexpr const char* kProjectPage = "https://www.example.org/atomscope";
+
 class ProAds : public Component {
 public:
     Ref<Object> rawImage;  // the banner object, carrying the raw-image widget

@@ -1,9 +1,40 @@
 #include "navigation/navigators.h"
+#include "platform/animation.h"
+#include "promo/pro_ads.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
 #include "screens/ui.h"
 
 namespace atomscope {
+
+namespace {
+
+// The promotion banner along the bottom: the downloaded picture, a link and a
+// close button that slides the banner away.
+void banner(Screen& screen) {
+    const Vec2 size{728, 110};
+    Object& strip = ui::panel(screen, "Banner", {{0.5f, 0}, {0, 12}, size, Vec2(0.5f, 0)});
+    strip.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
+    Object& fallback = ui::label(screen, "BannerText", "Atomscope â chemistry you can turn in your hands",
+                                 {{0.5f, 0}, {-size.x / 2 + 24, size.y / 2}, {460, 40}, Vec2(0, 0.5f)}, &strip);
+    fallback.get<Label>().fontSize = 20;
+    Object& picture = ui::image(screen, "BannerImage", {{0.5f, 0}, {-size.x / 2 + 8, 8}, {size.x - 16, size.y - 16}, Vec2(0, 0)},
+                                &strip);
+    picture.get<RawImage>().blocksPointer = false;
+    auto& player = strip.add<AnimationPlayer>();
+    player.states["AdAnimation(end)"] = {{0, -size.y - 40, 0}, 0.4f};
+    Ref<ProAds> ads = screen.create("Promotion").add<ProAds>();
+    ads->rawImage = picture;
+    ads->anim = player;
+    ui::button(screen, "BannerLink", "Learn more", {{0.5f, 0}, {size.x / 2 - 150, size.y / 2}, {150, 48}, {}},
+               {bind(ads, &ProAds::GoToLink, std::string(kProjectPage))}, &strip);
+    Object& close = ui::button(screen, "BannerClose", "Ã", {{0.5f, 0}, {size.x / 2 - 36, size.y / 2}, {48, 48}, {}},
+                               {bind(ads, &ProAds::endAd)}, &strip);
+    close.get<Button>().background = {0.35f, 0.38f, 0.45f, 1};
+    close.get<Button>().fontSize = 28;
+}
+
+}  // namespace
 
 // The home screen: large entries to every part of the app, the banner strip
 // at the bottom.
@@ -44,6 +75,7 @@ void buildMainMenu(Screen& screen) {
         ui::button(screen, entries[i].name, entries[i].text, ui::center({x, y - 40}, size),
                    {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(entries[i].target))});
     }
+    banner(screen);
 }
 
 }  // namespace atomscope

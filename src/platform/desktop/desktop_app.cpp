@@ -10,7 +10,7 @@
 
 namespace atomscope {
 
-int runDesktop(const Options& options, const ScreenRegistry& screens) {
+int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads& downloads) {
     const auto started = std::chrono::steady_clock::now();
     if (!displayAvailable()) {
         // SDL would quietly fall back to its offscreen driver and show nothing.
@@ -32,7 +32,7 @@ int runDesktop(const Options& options, const ScreenRegistry& screens) {
     }
 
     try {
-        DesktopSession session(options, screens);
+        DesktopSession session(options, screens, downloads);
         if (options.bench) {
             runBench(session, started, std::cout);
             return 0;

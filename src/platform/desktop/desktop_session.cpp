@@ -14,12 +14,12 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 }  // namespace
 
-DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& screens)
+DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& screens, Downloads& downloads)
     : window_(options.width, options.height),
       ui_(window_.handle(), window_.context(), options.uiScale),
       widgets_(ui_),
       space_(window_.space()),
-      engine_(screens, browser_, downloads_, space_.drawable) {
+      engine_(screens, browser_, downloads, space_.drawable) {
     engine_.setAndroid(options.android);
     engine_.open(options.screen);
 }

@@ -25,7 +25,7 @@ namespace atomscope {
 class DesktopSession {
 public:
     // Opens the window and the options' first screen (which must exist).
-    DesktopSession(const Options& options, const ScreenRegistry& screens);
+    DesktopSession(const Options& options, const ScreenRegistry& screens, Downloads& downloads);
 
     Engine& engine() { return engine_; }
     const SdlBrowser& browser() const { return browser_; }
@@ -69,7 +69,6 @@ private:
     WidgetDrawer widgets_;
     InputAdapter input_;
     SdlBrowser browser_;
-    MemoryDownloads downloads_;
     PixelSpace space_;
     Engine engine_;
 

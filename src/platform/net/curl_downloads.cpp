@@ -1,0 +1,149 @@
+#include "platform/net/curl_downloads.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "platform/net/picture_decoder.h"
+
+namespace atomscope {
+namespace {
+
+// What the caller holds. It shares nothing with the transfer but itself, so
+// either may outlive the other.
+struct Outcome final : Download {
+    bool finished = false;
+    PicturePtr result;
+    bool done() const override { return finished; }
+    PicturePtr picture() const override { return result; }
+    void finish(PicturePtr picture) {
+        finished = true;
+        result = std::move(picture);
+    }
+};
+
+struct Transfer {
+    CURL* easy = nullptr;
+    std::weak_ptr<Outcome> outcome;
+    std::size_t maxBytes = 0;
+    std::vector<unsigned char> body;
+};
+
+// A short count stops the transfer with a write error.
+std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (n > transfer.maxBytes - transfer.body.size()) return 0;  // bodies without a Content-Length end here
+    try {
+        transfer.body.insert(transfer.body.end(), data, data + n);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return n;
+}
+
+bool configure(CURL* easy, const std::string& url, const CurlDownloads::Options& options, Transfer& transfer) {
+    bool ok = true;
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+    set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, std::max(0L, options.maxRedirects));  // curl reads -1 as no bound
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) set(CURLOPT_CAINFO, options.caFile.c_str());
+    set(CURLOPT_TIMEOUT, options.timeoutSeconds);
+    set(CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    // Refuses a declared Content-Length above the limit before any of the body arrives.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    set(CURLOPT_WRITEFUNCTION, receive);
+    set(CURLOPT_WRITEDATA, &transfer);
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Without it, ending a transfer whose host name is still being looked up
+    // waits for the lookup: a cancelled or timed-out download would stall the frame.
+    set(CURLOPT_QUICK_EXIT, 1L);
+    return ok;
+}
+
+bool curlReady() {
+    // Once per process and never undone, so downloaders come and go freely.
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+}  // namespace
+
+struct CurlDownloads::State {
+    CURLM* multi = curlReady() ? curl_multi_init() : nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+
+    ~State() {
+        for (auto& t : transfers) {
+            end(*t);
+            if (auto outcome = t->outcome.lock()) outcome->finish(nullptr);
+        }
+        if (multi) curl_multi_cleanup(multi);
+    }
+
+    void end(Transfer& t) {
+        curl_multi_remove_handle(multi, t.easy);
+        curl_easy_cleanup(t.easy);
+    }
+
+    void finish(CURL* easy, CURLcode code) {
+        auto it = std::find_if(transfers.begin(), transfers.end(), [&](const auto& t) { return t->easy == easy; });
+        if (it == transfers.end()) return;
+        Transfer& t = **it;
+        if (auto outcome = t.outcome.lock()) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            // curl calls any complete response a success; an error page is no picture.
+            const bool ok = code == CURLE_OK && status == 200;
+            outcome->finish(ok ? decodePicture(t.body.data(), t.body.size()) : nullptr);
+        }
+        end(t);
+        transfers.erase(it);
+    }
+};
+
+CurlDownloads::CurlDownloads() : CurlDownloads(Options{}) {}
+
+CurlDownloads::CurlDownloads(Options options) : options_(std::move(options)), state_(std::make_unique<State>()) {}
+
+CurlDownloads::~CurlDownloads() = default;
+
+std::shared_ptr<Download> CurlDownloads::start(const std::string& url) {
+    auto outcome = std::make_shared<Outcome>();
+    auto transfer = std::make_unique<Transfer>();
+    transfer->outcome = outcome;
+    transfer->maxBytes = options_.maxBytes;
+    transfer->easy = state_->multi ? curl_easy_init() : nullptr;
+    if (!transfer->easy || !configure(transfer->easy, url, options_, *transfer) ||
+        curl_multi_add_handle(state_->multi, transfer->easy) != CURLM_OK) {
+        if (transfer->easy) curl_easy_cleanup(transfer->easy);
+        outcome->finish(nullptr);
+        return outcome;
+    }
+    state_->transfers.push_back(std::move(transfer));
+    return outcome;
+}
+
+void CurlDownloads::poll() {
+    State& s = *state_;
+    std::erase_if(s.transfers, [&](const auto& t) {
+        if (!t->outcome.expired()) return false;
+        s.end(*t);
+        return true;
+    });
+    if (s.transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(s.multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(s.multi, &queued))
+        if (message->msg == CURLMSG_DONE) s.finish(message->easy_handle, message->data.result);
+}
+
+}  // namespace atomscope
