@@ -1,4 +1,4 @@
-# The main menu in a real window: title and entry buttons are drawn, the
+# The main menu in a real window: title, entry buttons and banner are drawn, the
 # pointer's hover shows on a button, and a click on an entry opens its screen.
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
@@ -29,7 +29,9 @@ same "$($PROBE size menu.png)" "1280 720" "screenshot size"
 # The title: light text on the dark background, top middle.
 bg="$(json_field "$layout" '" ".join(str(round(c * 255)) for c in (0.09, 0.13, 0.21))')"
 at_least "$($PROBE differs menu.png 440 30 840 100 $bg)" 0.05 "title pixels"
-at_most "$($PROBE differs menu.png 0 600 1280 720 $bg)" 0.0 "empty bottom shows the camera's background"
+at_most "$($PROBE differs menu.png 0 600 260 720 $bg)" 0.0 "bottom corner shows the camera's background"
+# The promotion banner along the bottom (its picture cannot arrive in a test).
+at_least "$($PROBE differs menu.png 300 610 980 700 $bg)" 0.9 "banner strip drawn"
 
 # The button's left part is the theme's accent blue (its label is in the middle).
 at_least "$($PROBE near menu.png $((bx - 190)) $((iy - 10)) $((bx - 150)) $((iy + 10)) 41 115 191)" 0.9 \
