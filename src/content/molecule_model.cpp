@@ -1,6 +1,7 @@
 #include "content/molecule_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -107,6 +108,57 @@ float modelRadius(const Object& model) {
         if (part->find<Collider>() && part->find<Collider>()->shape == Collider::Shape::Sphere)
             radius = std::max(radius, glm::length(part->localPosition()) + 0.5f * part->localScale().x);
     return radius;
+}
+
+namespace {
+
+// Eigenvectors of a symmetric 3x3 matrix by Jacobi rotations, as the columns
+// of the result, sorted by falling eigenvalue.
+glm::dmat3 principalAxes(glm::dmat3 a) {
+    glm::dmat3 v(1.0);
+    for (int sweep = 0; sweep < 50; ++sweep) {
+        const double off = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
+        if (off < 1e-18) break;
+        for (int p = 0; p < 2; ++p)
+            for (int q = p + 1; q < 3; ++q) {
+                if (std::abs(a[p][q]) < 1e-15) continue;
+                const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::abs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                glm::dmat3 r(1.0);
+                r[p][p] = c;
+                r[q][q] = c;
+                r[q][p] = s;   // column q, row p
+                r[p][q] = -s;  // column p, row q
+                a = glm::transpose(r) * a * r;
+                v = v * r;
+            }
+    }
+    std::array<int, 3> order{0, 1, 2};
+    std::sort(order.begin(), order.end(), [&](int i, int j) { return a[i][i] > a[j][j]; });
+    glm::dmat3 sorted;
+    for (int k = 0; k < 3; ++k) sorted[k] = v[order[static_cast<std::size_t>(k)]];
+    return sorted;
+}
+
+}  // namespace
+
+Quat viewingRotation(const Object& model, Vec3 tiltDegrees) {
+    glm::dmat3 covariance(0.0);
+    for (const Object* part : model.children()) {
+        const Collider* c = part->find<Collider>();
+        if (!c || c->shape != Collider::Shape::Sphere) continue;
+        const glm::dvec3 p(part->localPosition());
+        covariance += glm::outerProduct(p, p);
+    }
+    glm::dmat3 axes = principalAxes(covariance);
+    if (glm::determinant(axes) < 0) axes[2] = -axes[2];  // a turn, never a mirror
+    // The axes' frame turned onto the world's x, y, z.
+    const Quat align = glm::quat_cast(glm::mat3(glm::transpose(axes)));
+    const Quat tilt = glm::angleAxis(glm::radians(tiltDegrees.y), Vec3(0, 1, 0)) *
+                      glm::angleAxis(glm::radians(tiltDegrees.x), Vec3(1, 0, 0)) *
+                      glm::angleAxis(glm::radians(tiltDegrees.z), Vec3(0, 0, 1));
+    return glm::normalize(tilt * align);
 }
 
 Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent) {

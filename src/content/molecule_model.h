@@ -29,6 +29,12 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& molecule, std::string
 // in the model's own units (ångström).
 float modelRadius(const Object& model);
 
+// A turn that shows the model at its broadest: its longest extent along the
+// screen's x, the next along y, its thinnest towards the viewer (a flat
+// molecule faces the camera), then tilted by `tiltDegrees` (Euler, world
+// axes) so the third dimension shows.
+Quat viewingRotation(const Object& model, Vec3 tiltDegrees = {-20.0f, 25.0f, 0.0f});
+
 // The embedded molecule file `file` as a model object named `name`. A missing
 // or malformed file is reported on stderr (file and line) and gives an empty
 // model, so the screen still opens.

@@ -9,22 +9,19 @@ namespace atomscope {
 namespace {
 
 // A screen with one model turned by one finger (or a mouse drag).
-void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name,
-                 Vec3 tilt) {
+void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name) {
     Object& camera = viewerFrame(screen, heading, backTarget, true);
-    auto& viewer = modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, file, name}});
-    viewer.current->rotateEuler(tilt);
+    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, file, name}});
 }
 
 }  // namespace
 
 void buildAromatics(Screen& screen) {
-    // Tilted towards the viewer, so the flat ring reads as a ring.
-    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene", {-60, 0, 0});
+    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene");
 }
 
 void buildEthers(Screen& screen) {
-    singleModel(screen, "Diethyl ether", screens::kMoleculeCubes, "diethyl-ether", "Diethyl ether", {-20, 20, 0});
+    singleModel(screen, "Diethyl ether", screens::kMoleculeCubes, "diethyl-ether", "Diethyl ether");
 }
 
 // The chair of cyclohexane, turned by four arrow buttons.

@@ -114,27 +114,27 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     analysis.transparent = makeMaterial("transparent", {0.80f, 0.86f, 0.95f, 0.22f}, true);
 
     // The view dropdown; the layered packing first.
-    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::topLeft({170, -16}, {300, 52}), {"Layered packing", "Unit cell"});
+    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::topLeft({16, -84}, {300, 52}), {"Layered packing", "Unit cell"});
     analysis.dropdown = dropdown.get<Dropdown>();
     dropdown.get<Dropdown>().onValueChanged.push_back(bind(Ref<A>(analysis), &A::OnDropdownChanged));
 
     // Layer controls, shown with the layered packing only.
-    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::topLeft({24, -90}, {300, 36}));
+    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::topLeft({24, -150}, {300, 36}));
     layername.get<Label>().fontSize = 26;
     layername.get<Label>().textColor = {0.98f, 0.80f, 0.30f, 1};
     analysis.Layername = layername.get<Label>();
-    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::topLeft({24, -134}, {220, 52}),
+    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::topLeft({24, -194}, {220, 52}),
                                  {bind(Ref<A>(analysis), &A::showAllLayers)});
     Object& legend = ui::group(screen, "LayerLegend");
     for (std::size_t k = 0; k < std::char_traits<char>::length(text.sequence); ++k) {
         const char site = text.sequence[k];
         Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k),
-                                   ui::topLeft({24, -206 - 34.0f * static_cast<float>(k)}, {22, 22}), &legend);
+                                   ui::topLeft({24, -266 - 34.0f * static_cast<float>(k)}, {22, 22}), &legend);
         swatch.get<Panel>().background = siteColor(site);
         swatch.get<Panel>().rounding = 11;
         ui::label(screen, "Legend text " + std::to_string(k),
                   "layer " + std::to_string(k) + ": " + site + " position",
-                  ui::topLeft({56, -202 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
+                  ui::topLeft({56, -262 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
     }
     analysis.PrimaryUI = {layername, showAll, legend};
 
@@ -147,7 +147,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                               " atoms (atoms drawn smaller in the cell view)";
     Object& info = ui::label(screen, "Facts", facts, ui::bottomLeft({24, 24}, {520, 130}));
     info.get<Label>().wrap = true;
-    info.get<Label>().fontSize = 19;
+    info.get<Label>().fontSize = 20;
 
     // The click menu, parked off the screen until a layer is tapped; its
     // bottom-left corner goes 150 px right of and 50 px above the tap.

@@ -15,20 +15,21 @@ void banner(Screen& screen) {
     const Vec2 size{728, 110};
     Object& strip = ui::panel(screen, "Banner", {{0.5f, 0}, {0, 12}, size, Vec2(0.5f, 0)});
     strip.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
-    Object& fallback = ui::label(screen, "BannerText", "Atomscope â chemistry you can turn in your hands",
+    Object& fallback = ui::label(screen, "BannerText", "Atomscope \xE2\x80\x93 chemistry you can turn in your hands",
                                  {{0.5f, 0}, {-size.x / 2 + 24, size.y / 2}, {460, 40}, Vec2(0, 0.5f)}, &strip);
     fallback.get<Label>().fontSize = 20;
     Object& picture = ui::image(screen, "BannerImage", {{0.5f, 0}, {-size.x / 2 + 8, 8}, {size.x - 16, size.y - 16}, Vec2(0, 0)},
                                 &strip);
     picture.get<RawImage>().blocksPointer = false;
+    picture.get<RawImage>().background.a = 0.0f;  // until the picture arrives, the text shows
     auto& player = strip.add<AnimationPlayer>();
     player.states["AdAnimation(end)"] = {{0, -size.y - 40, 0}, 0.4f};
     Ref<ProAds> ads = screen.create("Promotion").add<ProAds>();
     ads->rawImage = picture;
     ads->anim = player;
-    ui::button(screen, "BannerLink", "Learn more", {{0.5f, 0}, {size.x / 2 - 150, size.y / 2}, {150, 48}, {}},
+    ui::button(screen, "BannerLink", "Learn more", {{0.5f, 0}, {size.x / 2 - 150, size.y / 2}, {150, 48}, Vec2(0.5f)},
                {bind(ads, &ProAds::GoToLink, std::string(kProjectPage))}, &strip);
-    Object& close = ui::button(screen, "BannerClose", "Ã", {{0.5f, 0}, {size.x / 2 - 36, size.y / 2}, {48, 48}, {}},
+    Object& close = ui::button(screen, "BannerClose", "\xC3\x97", {{0.5f, 0}, {size.x / 2 - 36, size.y / 2}, {48, 48}, Vec2(0.5f)},
                                {bind(ads, &ProAds::endAd)}, &strip);
     close.get<Button>().background = {0.35f, 0.38f, 0.45f, 1};
     close.get<Button>().fontSize = 28;

@@ -25,6 +25,7 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
         viewer.captions.emplace_back(steps[i].caption);
     }
     frameModels(camera, radius);
+    viewer.steps.front()->setLocalRotation(viewingRotation(viewer.steps.front().get()));
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.steps.front();
     viewer.rotationSpeed = kViewerRotationSpeed;

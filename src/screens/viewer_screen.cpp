@@ -10,7 +10,7 @@ namespace atomscope {
 
 void frameModels(Object& camera, float radius) {
     const float halfAngle = glm::radians(camera.get<Camera>().fieldOfView() * 0.5f);
-    camera.setPosition({0, 0, -radius * 1.5f / std::tan(halfAngle)});
+    camera.setPosition({0, 0, -radius * 1.3f / std::tan(halfAngle)});
 }
 
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
@@ -34,10 +34,10 @@ void rotationArrows(Screen& screen, Rotation& rotation) {
         Vec2 offset;
         void (Rotation::*turn)();
     } arrows[] = {
-        {"RotateUpButton", "\xE2\x86\x91", {-90, 160}, &Rotation::RotateUp},
-        {"RotateLeftButton", "\xE2\x86\x90", {-160, 90}, &Rotation::RotateLeft},
-        {"RotateRightButton", "\xE2\x86\x92", {-20, 90}, &Rotation::RotateRight},
-        {"RotateDownButton", "\xE2\x86\x93", {-90, 20}, &Rotation::RotateDown},
+        {"RotateUpButton", "\xE2\x86\x91", {-110, 160}, &Rotation::RotateUp},
+        {"RotateLeftButton", "\xE2\x86\x90", {-180, 90}, &Rotation::RotateLeft},
+        {"RotateRightButton", "\xE2\x86\x92", {-40, 90}, &Rotation::RotateRight},
+        {"RotateDownButton", "\xE2\x86\x93", {-110, 20}, &Rotation::RotateDown},
     };
     for (const auto& a : arrows) {
         Object& b = ui::button(screen, a.name, a.arrow, {{1, 0}, a.offset, {64, 64}, Vec2(0.5f, 0)}, {bind(ref, a.turn)});

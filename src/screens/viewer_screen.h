@@ -41,6 +41,7 @@ Viewer& modelViewer(Screen& screen, Object& camera, const std::vector<ModelFile<
         Object& model = buildMoleculeModel(screen, m.file, m.name);
         radius = std::max(radius, modelRadius(model));
         model.setShown(&m == &models.front());
+        model.setLocalRotation(viewingRotation(model));
         viewer.*(m.field) = model;
     }
     frameModels(camera, radius);
