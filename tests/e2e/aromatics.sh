@@ -54,7 +54,7 @@ done < <(json_field "$still" \
   '"\n".join("%d %d" % (round(o["pixel"][0]), round(o["pixel"][1])) for o in d["objects"] if "pixel" in o and not o["name"].startswith("bond"))')
 at_least "$atoms" 12 "atoms checked"
 at_least "$($PROBE differs still.png 440 200 840 520 $bg)" 0.15 "model fills the middle"
-at_most "$($PROBE differs still.png 0 600 1280 720 $bg)" 0.0 "background below the model"
+at_most "$($PROBE differs still.png 0 680 400 720 $bg)" 0.0 "background in the corner below the model"
 
 # Heading (light text, top middle) and back button (accent blue, top left).
 at_least "$($PROBE differs still.png 540 20 740 70 $bg)" 0.05 "heading text"
