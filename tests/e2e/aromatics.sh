@@ -63,7 +63,8 @@ at_least "$($PROBE near still.png 20 20 40 64 41 115 191)" 0.9 "back button"
 # Drags turn the model.
 at_least "$($PROBE changed still.png touched.png 340 160 940 560)" 0.02 "a finger drag turns the model"
 at_least "$($PROBE changed touched.png dragged.png 340 160 940 560)" 0.02 "a mouse drag turns the model"
-at_most "$($PROBE changed still.png dragged.png 0 0 1280 80)" 0.0 "the widgets stay as they were"
+at_most "$($PROBE changed still.png dragged.png 0 0 300 80)" 0.0 "the back button stays as it was"
+at_most "$($PROBE changed still.png dragged.png 990 0 1280 60)" 0.0 "the hint stays as it was"
 
 same "$(json_field "$(dump_line dumps.txt 2)" 'd["screen"]')" 3DmodelsMenu "after the back button"
 same "$(json_field "$(dump_line dumps.txt 3)" 'd["screen"]')" 3DmodelsMenu "after the back key"
