@@ -107,7 +107,7 @@ glm::dvec3 polynomialGradient(Orbital o, double x, double y, double z) {
 constexpr int kSamples = 64;
 // Triangles of both phases together, comfortably below what software GL
 // renders smoothly (~25k).
-constexpr double kTriangleTarget = 22000;
+constexpr double kTriangleTarget = 12000;
 
 // Half-width of a box holding all but ~1e-4 of the probability: the radial
 // density r^(2n) exp(-2r/n) is a gamma distribution with shape 2n + 1 and

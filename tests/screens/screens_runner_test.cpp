@@ -64,7 +64,7 @@ TEST(CatalogueScreens, TheAlcoholTextMovesAndTheBackKeyLeads) {
     EXPECT_NE(dumps[2].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
 }
 
-TEST(OrbitalScreen, SubMenuChoosesAnOrbitalAndSetsTheBackTarget) {
+TEST(OrbitalsScreenRun, SubMenuChoosesAnOrbitalAndSetsTheBackTarget) {
     const std::string d = lastDump("click pFamily\nframes\nclick \"2p z button\"\nframes\ndump\n", "Orbitals");
     EXPECT_EQ(text(d, "Heading"), "\"P(z) orbital\"");
     EXPECT_EQ(jsonField(objectJson(d, "PointerMarker"), "shown"), "false");
