@@ -107,7 +107,10 @@ void ScriptPlayer::finger(int id, Vec2 pixel, bool lifted) {
 }
 
 void ScriptPlayer::clickAt(Vec2 pixel) {
+    // As a user's hand would: the pointer rests on the widget for a frame
+    // (so it is hovered, also in a script's very first command), then clicks.
     moveTo(pixel);
+    session_.frames(1);
     button(true);
     session_.frames(1);
     button(false);
