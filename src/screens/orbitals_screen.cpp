@@ -55,6 +55,9 @@ Object& orbitalModel(Screen& screen, Orbital orbital) {
         axis.setLocalScale({0.03f, 2.0f * length, 0.03f});
         axis.add<MeshRenderer>(Mesh::cylinder(), makeMaterial(a.name, a.color));
     }
+    // Seen a little from above and the side, so every lobe shows.
+    model.rotateEuler({0, 25, 0});
+    model.rotateEuler({-20, 0, 0});
     model.setShown(false);
     return model;
 }
