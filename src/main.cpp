@@ -28,13 +28,8 @@ std::unique_ptr<Downloads> makeDownloads() {
 }
 
 int runHeadless(const Options& options, const ScreenRegistry& registry, Downloads& downloads) {
-    std::vector<ScriptCommand> script;
-    try {
-        if (!options.script.empty()) script = loadScript(options.script);
-    } catch (const ScriptError& e) {
-        std::cerr << "atomscope: " << options.script << ": " << e.what() << '\n';
-        return 2;
-    }
+    const auto script = scriptOption(options.script, std::cerr);
+    if (!script) return 2;
     RecordingBrowser browser;
     Engine engine(registry, browser, downloads, {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine.setAndroid(options.android);
@@ -44,7 +39,7 @@ int runHeadless(const Options& options, const ScreenRegistry& registry, Download
     }
     HeadlessRunner runner(engine, browser, std::cout, std::cerr);
     if (options.frames) runner.frames(*options.frames);
-    return runner.run(script);
+    return runner.run(*script);
 }
 
 }  // namespace

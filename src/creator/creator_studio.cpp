@@ -4,7 +4,6 @@
 
 #include "navigation/back_key.h"
 #include "navigation/screen_names.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
 
 namespace atomscope {
@@ -23,9 +22,7 @@ void CreatorStudio::start() {
 void CreatorStudio::update() {
     if (backKeyCheck(engine(), screens::kMainMenu)) return;
     if (!input().pointerDown()) return;
-    Camera* camera = screen().mainCamera();
-    if (!camera) throw MissingReference();
-    ray = camera->screenPointToRay(input().pointerPosition());
+    ray = screen().rayThrough(input().pointerPosition());
     hit = screen().raycast(ray);
     if (!hit) return;
     Object& tapped = hit->object.get();

@@ -5,7 +5,6 @@
 
 #include "navigation/back_key.h"
 #include "navigation/screen_names.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 
@@ -28,9 +27,7 @@ void LayerAnalysis::start() {
 void LayerAnalysis::update() {
     if (backKeyCheck(engine(), screens::kModelsMenu)) return;
     if (!input().pointerDown()) return;
-    Camera* camera = screen().mainCamera();
-    if (!camera) throw MissingReference();
-    ray = camera->screenPointToRay(input().pointerPosition());
+    ray = screen().rayThrough(input().pointerPosition());
     hit = screen().raycast(ray);
     if (!hit) return;
     if (engine().pointerOverWidget()) return;

@@ -2,7 +2,6 @@
 
 #include "navigation/back_key.h"
 #include "navigation/screen_names.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 
@@ -35,11 +34,6 @@ constexpr Link kReactionCubes[]{
     {"sn2 cube", screens::kSN2Reaction},
 };
 
-Camera& mainCamera(const Screen& screen) {
-    if (Camera* c = screen.mainCamera()) return *c;
-    throw MissingReference();
-}
-
 }  // namespace
 
 void ModelsMenuScript::onHydrocarbonDropChange() {
@@ -69,7 +63,7 @@ void ModelsMenuScript::onInorganicDropChange() {
 void ProMoleculesSelection::update() {
     if (backKeyCheck(engine(), screens::kModelsMenu)) return;
     if (!input().pointerDown()) return;
-    ray = mainCamera(screen()).screenPointToRay(input().pointerPosition());
+    ray = screen().rayThrough(input().pointerPosition());
     hit = screen().raycast(ray);
     if (!hit) return;
     openMatching(engine(), hit->object->name(), kMoleculeCubes);
@@ -77,7 +71,7 @@ void ProMoleculesSelection::update() {
 
 void ReactionMenuSelection::update() {
     if (backKeyCheck(engine(), screens::kMainMenu)) return;
-    if (input().pointerDown()) ray = mainCamera(screen()).screenPointToRay(input().pointerPosition());
+    if (input().pointerDown()) ray = screen().rayThrough(input().pointerPosition());
     hit = screen().raycast(ray);
     if (!hit) return;
     openMatching(engine(), hit->object->name(), kReactionCubes);

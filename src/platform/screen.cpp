@@ -94,6 +94,12 @@ Camera* Screen::mainCamera() const {
 
 void Screen::setMainCamera(Camera& camera) { mainCamera_ = Ref<Camera>(camera); }
 
+Ray Screen::rayThrough(Vec2 pixel) const {
+    const Camera* camera = mainCamera();
+    if (!camera) throw MissingReference();
+    return camera->screenPointToRay(pixel);
+}
+
 std::optional<Hit> Screen::raycast(const Ray& ray) const {
     if (glm::length(ray.direction) == 0.0f) return std::nullopt;
     std::optional<Hit> best;

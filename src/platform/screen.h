@@ -55,6 +55,9 @@ public:
 
     Camera* mainCamera() const;
     void setMainCamera(Camera& camera);
+    // The ray from the main camera through a pixel; MissingReference when the
+    // screen has no camera.
+    Ray rayThrough(Vec2 pixel) const;
 
     // First hit by distance among colliders of shown objects; unlimited length.
     // A ray without direction hits nothing.

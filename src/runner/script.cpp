@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 namespace atomscope {
@@ -134,6 +135,16 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
         if (!tokens.empty()) commands.push_back(parseLine(tokens, line));
     }
     return commands;
+}
+
+std::optional<std::vector<ScriptCommand>> scriptOption(const std::string& path, std::ostream& errors) {
+    if (path.empty()) return std::vector<ScriptCommand>{};
+    try {
+        return loadScript(path);
+    } catch (const ScriptError& e) {
+        errors << "atomscope: " << path << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
 }
 
 std::vector<ScriptCommand> loadScript(const std::string& path) {

@@ -17,6 +17,8 @@
 //   set NAME VALUE       move the slider of NAME to VALUE, or pick index VALUE of its dropdown
 //   dump                 print the screen's state as one line of JSON
 //   screenshot FILE      save the window as PNG (window only)
+#include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,5 +42,9 @@ struct ScriptError : std::runtime_error {
 
 std::vector<ScriptCommand> parseScript(const std::string& text);
 std::vector<ScriptCommand> loadScript(const std::string& path);
+
+// The script of the command line's --script option (none when empty), or the
+// reason it cannot be read, already written to `errors` for the user.
+std::optional<std::vector<ScriptCommand>> scriptOption(const std::string& path, std::ostream& errors);
 
 }  // namespace atomscope

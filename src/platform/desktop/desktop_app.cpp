@@ -23,13 +23,8 @@ int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads&
         std::cerr << "atomscope: no screen named \"" << options.screen << "\"\n";
         return 2;
     }
-    std::vector<ScriptCommand> script;
-    try {
-        if (!options.script.empty()) script = loadScript(options.script);
-    } catch (const ScriptError& e) {
-        std::cerr << "atomscope: " << options.script << ": " << e.what() << '\n';
-        return 2;
-    }
+    const auto script = scriptOption(options.script, std::cerr);
+    if (!script) return 2;
 
     try {
         DesktopSession session(options, screens, downloads);
@@ -45,7 +40,7 @@ int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads&
         session.setPaced(false);
         session.frames(options.frames.value_or(options.script.empty() ? 1 : 0));
         ScriptPlayer player(session, std::cout, std::cerr);
-        if (const int status = player.run(script)) return status;
+        if (const int status = player.run(*script)) return status;
         if (!options.screenshot.empty() && !session.closed() && !session.screenshot(options.screenshot)) {
             std::cerr << "atomscope: cannot write " << options.screenshot << '\n';
             return 2;

@@ -21,9 +21,9 @@ const vec3 kFill = vec3(0.62, -0.28, -0.73);
 vec3 shade(vec3 base, vec3 n, vec3 toEye) {
     float key = max(dot(n, kKey), 0.0);
     float fill = max(dot(n, kFill), 0.0);
-    float spec = key > 0.0 ? pow(max(dot(n, normalize(kKey + toEye)), 0.0), 40.0) : 0.0;
+    float specular = key > 0.0 ? pow(max(dot(n, normalize(kKey + toEye)), 0.0), 40.0) : 0.0;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    return base * (0.30 + 0.70 * key + 0.22 * fill) + vec3(0.30 * spec + 0.06 * rim);
+    return base * (0.30 + 0.70 * key + 0.22 * fill) + vec3(0.30 * specular + 0.06 * rim);
 }
 )";
 
