@@ -202,9 +202,12 @@ TEST_F(Creator, BackKeyLeadsToTheMainMenuBeforeAnyTap) {
 TEST_F(Creator, RandomSequencesKeepATreeWithUniqueNames) {
     std::mt19937 rng(20261223);
     for (int step = 0; step < 600; ++step) {
-        std::vector<Object*> candidates{atomTemplate, bondTemplate};
+        // The templates themselves may be joined, selected and deleted too.
+        std::vector<Object*> candidates;
         for (Object* o : s().objects())
-            if (o->name().rfind("atom", 0) == 0 || o->name().rfind("bond", 0) == 0) candidates.push_back(o);
+            if (o->name().rfind("atom", 0) == 0 || o->name().rfind("bond", 0) == 0 || o->name().rfind("new ", 0) == 0)
+                candidates.push_back(o);
+        if (candidates.empty()) break;
         switch (rng() % 6) {
             case 0:
             case 1: tapObject(*candidates[rng() % candidates.size()]); break;

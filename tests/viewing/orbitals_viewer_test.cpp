@@ -67,15 +67,16 @@ TEST_F(OrbitalScreen, ChooseOperationsShowTheirModelWithItsHeading) {
         {&Orbitals::choosFy2z2, &Orbitals::fy2z2, "4f(x(z^2-y^2)) orbital"},
         {&Orbitals::choosFz3zr3, &Orbitals::fz3zr3, "4f(5z^3--3zr^3) orbital"},
     };
+    Orbitals& orbitals = *viewer;
     for (const Case& c : cases) {
-        Ref<Object> previous = viewer->current;
-        (viewer->*(c.op))();
-        EXPECT_EQ(viewer->current, viewer->*(c.model)) << c.heading;
-        EXPECT_TRUE((viewer->*(c.model))->shown()) << c.heading;
-        if (previous != viewer->current) {
+        Ref<Object> previous = orbitals.current;
+        (orbitals.*(c.op))();
+        EXPECT_EQ(orbitals.current, orbitals.*(c.model)) << c.heading;
+        EXPECT_TRUE((orbitals.*(c.model))->shown()) << c.heading;
+        if (previous != orbitals.current) {
             EXPECT_FALSE(previous->shown()) << c.heading;
         }
-        EXPECT_EQ(viewer->heading->text(), c.heading);
+        EXPECT_EQ(orbitals.heading->text(), c.heading);
     }
 }
 
