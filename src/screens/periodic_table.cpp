@@ -80,26 +80,37 @@ void buildPeriodicTable(Screen& screen) {
 
     // Cells sized to fit 18 columns and 10 rows in the screen.
     const Vec2 size = screen.size();
-    const float cell = std::clamp(std::min((size.x - 40.0f) / 18.0f, (size.y - 170.0f) / 9.6f), 36.0f, 72.0f);
+    // Cells sized so that 18 columns, 10 rows and the legend fit the screen;
+    // the legend takes as many columns as the grid's width holds.
+    const float widest = (size.x - 40.0f) / 18.0f;
+    int columns = 6;
+    float cell = widest;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int legendRows = (static_cast<int>(std::size(kCategories)) + columns - 1) / columns;
+        cell = std::clamp(std::min(widest, (size.y - 110.0f - 24.0f * static_cast<float>(legendRows)) / 9.8f), 26.0f, 72.0f);
+        columns = std::clamp(static_cast<int>(18.0f * cell / 160.0f), 2, 6);
+    }
     const Vec2 gap{3.0f, 3.0f};
     const Vec2 origin{-9.0f * cell, size.y / 2 - 78.0f};  // top-left of the grid, from the centre
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
         const Vec2 place = gridPlace(row + 1);
         const Vec2 at = origin + Vec2(place.x * cell + cell / 2, -(place.y * cell + cell / 2) + (place.y >= 8 ? cell * 0.4f : 0));
-        Object& b = ui::button(screen, symbol, database->ElementsBasicData.at(row, 1) + "\n" + symbol,
+        // Small cells (a phone) show the symbol alone.
+        const std::string caption = cell < 40 ? symbol : database->ElementsBasicData.at(row, 1) + "\n" + symbol;
+        Object& b = ui::button(screen, symbol, caption,
                                ui::center(at, Vec2(cell) - gap), {bind(details, &OpenElementDetails::openDetails, row)});
         auto& button = b.get<Button>();
         button.background = categoryColor(untabbed(database->ElementsOtherData.at(row, 3)));
         button.textColor = ui::kInk;
         button.fontSize = cell < 54 ? 14 : 18;
     }
-    // Legend under the f-block rows.
-    const float legendY = origin.y - 10.2f * cell;
-    const float legendWidth = 2.0f * 9.0f * cell / 6.0f;
+    // Legend under the f-block rows, in as many columns as fit.
+    const float legendWidth = 18.0f * cell / static_cast<float>(columns);
+    const float legendY = origin.y - 10.0f * cell - 12.0f;
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
-        const float x = origin.x + static_cast<float>(i % 6) * legendWidth;
-        const float y = legendY - static_cast<float>(i / 6) * 26.0f;
+        const float x = origin.x + static_cast<float>(i % static_cast<std::size_t>(columns)) * legendWidth;
+        const float y = legendY - static_cast<float>(i / static_cast<std::size_t>(columns)) * 24.0f;
         Object& swatch = ui::panel(screen, std::string("Legend ") + kCategories[i].name, {{0.5f, 0.5f}, {x + 10, y}, {18, 18}, Vec2(0.5f)});
         swatch.get<Panel>().background = kCategories[i].color;
         swatch.get<Panel>().rounding = 4;
@@ -112,7 +123,7 @@ void buildPeriodicTable(Screen& screen) {
     const Vec2 panelSize{std::min(size.x - 40.0f, 980.0f), std::min(size.y - 90.0f, 470.0f)};
     const Vec3 up{0, 20, 0}, down{0, -panelSize.y - 40.0f, 0};
     Object& panel = ui::panel(screen, "DetailsPanel", {{0.5f, 0.0f}, Vec2(down), panelSize, Vec2(0.5f, 0.0f)});
-    panel.get<Panel>().background = {0.97f, 0.98f, 1.0f, 0.98f};
+    panel.get<Panel>().background = {0.97f, 0.98f, 1.0f, 1.0f};
     auto& animation = panel.add<AnimationPlayer>();
     animation.states["Panel Up Animation"] = {up, 0.35f};
     animation.states["Panel Down Animation"] = {down, 0.3f};
