@@ -101,6 +101,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     if constexpr (requires { analysis.layer3; }) layers.push_back(&analysis.layer3);
     Object& layered = packing(screen, text.sequence, layers);
     Object& cellView = unitCell(screen, cell);
+    cellView.setLocalScale(Vec3(1.8f));  // the cell is small beside the packing: shown enlarged
     for (Object* view : {&layered, &cellView}) view->rotateEuler({-22, 30, 0});  // seen a little from above
     cellView.setShown(false);
     frameModels(camera, 3.2f);
