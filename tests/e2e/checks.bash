@@ -33,3 +33,18 @@ json_field() {
 dump_line() {
   sed -n "${2}p" "$1"
 }
+
+# object_field LINE NAME KEY: the KEY of the first object named NAME in a dump.
+object_field() {
+  /usr/bin/python3 -c 'import json, sys
+d = json.loads(sys.argv[1])
+print(next(o[sys.argv[3]] for o in d["objects"] if o["name"] == sys.argv[2]))' "$1" "$2" "$3"
+}
+
+# object_pixel LINE NAME: "X Y", the rounded pixel (origin bottom-left) of the
+# first object named NAME in a dump.
+object_pixel() {
+  /usr/bin/python3 -c 'import json, sys
+d = json.loads(sys.argv[1])
+print(*(round(v) for v in next(o["pixel"] for o in d["objects"] if o["name"] == sys.argv[2])))' "$1" "$2"
+}

@@ -1,0 +1,47 @@
+# The hcp packing in a real window: a tap on a sphere of layer 1 makes that
+# layer the opaque one and the layer that was current (layer 0) see-through,
+# names the layer, and brings the click menu up beside the tap.
+set -euo pipefail
+source "$E2E_DIR/checks.bash"
+
+# A layer's sphere nearest the camera (smallest world z) is the one in plain
+# view; the layer's name after the tap confirms that the tap hit it.
+printf 'dump\n' >layout.script
+layout="$("$APP" --headless --screen HCPStructure --script layout.script)"
+front() {
+  json_field "$layout" "' '.join(str(round(v)) for v in min((o for o in d['objects'] if o['name'] == '$1'),
+                                                           key=lambda o: o['position'][2])['pixel'])"
+}
+read -r x1 y1 < <(front "layer 1")
+read -r x0 y0 < <(front "layer 0")
+
+cat > layers.script <<SCRIPT
+frames 3
+screenshot before.png
+tap $x1 $y1
+frames 3
+screenshot after.png
+dump
+SCRIPT
+"$APP" --screen HCPStructure --script layers.script >dumps.txt 2>errors.txt || fail "script: $(cat errors.txt)"
+tapped="$(dump_line dumps.txt 1)"
+same "$(object_field "$tapped" Layername text)" "layer 1" "the tapped layer is named"
+
+# Small boxes around the spheres' centres, in image rows (origin top-left).
+box1="$((x1 - 5)) $((720 - y1 - 5)) $((x1 + 6)) $((720 - y1 + 6))"
+box0="$((x0 - 5)) $((720 - y0 - 5)) $((x0 + 6)) $((720 - y0 + 6))"
+opaque="250 204 76"  # the opaque material (0.98, 0.80, 0.30), lit
+at_most "$($PROBE near before.png $box1 $opaque)" 0.0 "layer 1 not opaque before the tap"
+at_least "$($PROBE near after.png $box1 $opaque)" 0.6 "layer 1 drawn in the opaque material"
+at_most "$($PROBE near after.png $box0 $opaque)" 0.0 "layer 0 no longer opaque"
+bg="26 31 41"
+at_least "$($PROBE differs after.png $box0 $bg)" 1.0 "layer 0's see-through material drawn"
+# A faint pale blue over the dark scene: lighter than the background, bluish.
+read -r r _ b < <($PROBE pixel after.png "$x0" $((720 - y0)))
+at_least "$r" 50 "layer 0 lighter than the background behind it"
+at_least "$b" $((r + 8)) "layer 0 tinted blue"
+
+# The click menu's bottom-left corner 150 px right of and 50 px above the tap.
+same "$(object_field "$tapped" ClickMenu position | tr -d '[] ')" "$((x1 + 150)),$((y1 + 50)),0" "click menu beside the tap"
+menu="$((x1 + 150)) $((720 - y1 - 50 - 316)) $((x1 + 150 + 190)) $((720 - y1 - 50))"
+at_least "$($PROBE changed before.png after.png $menu)" 0.5 "click menu drawn there"
