@@ -150,9 +150,10 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     info.get<Label>().wrap = true;
     info.get<Label>().fontSize = 20;
 
-    // The click menu, parked off the screen until a layer is tapped; its
-    // bottom-left corner goes 150 px right of and 50 px above the tap.
-    Object& menu = ui::panel(screen, "ClickMenu", {{0, 0}, {-1000, -1000}, {190, 6 * 50 + 16}, Vec2(0, 0)});
+    // The click menu, parked off the screen until a layer is tapped; the
+    // middle of its left edge goes 150 px right of and 50 px above the tap,
+    // so it stays on the screen for taps anywhere on the model.
+    Object& menu = ui::panel(screen, "ClickMenu", {{0, 0}, {-1000, -1000}, {180, 6 * 44 + 12}, Vec2(0, 0.5f)});
     menu.setPosition({-1000, -1000, 0});
     menu.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
     analysis.OnClickMenu = menu;
@@ -163,7 +164,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     };
     for (int i = 0; i < 6; ++i)
         ui::button(screen, std::string(items[i].first) + "Button", items[i].first,
-                   {{0, 0}, {95, 6 * 50 - 17 - 50.0f * static_cast<float>(i)}, {170, 44}, Vec2(0.5f)},
+                   {{0, 0}, {90, 110 - 44.0f * static_cast<float>(i)}, {164, 38}, Vec2(0.5f)},
                    {bind(Ref<A>(analysis), items[i].second)}, &menu);
 }
 

@@ -17,13 +17,13 @@ struct Cube {
 
 // A row of tilted cubes with their captions, in front of the camera.
 void cubeRow(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
-    const float spacing = 2.9f;
+    const float spacing = 3.2f;
     const float first = -spacing * static_cast<float>(cubes.size() - 1) / 2.0f;
     for (std::size_t i = 0; i < cubes.size(); ++i) {
         const Cube& c = cubes[i];
         Object& cube = screen.create(c.name);
         cube.setPosition({first + spacing * static_cast<float>(i), 0.3f, 0});
-        cube.setLocalScale(Vec3(1.7f));
+        cube.setLocalScale(Vec3(1.5f));
         cube.rotateEuler({-20, 35, 0});
         cube.add<MeshRenderer>(Mesh::box(), makeMaterial(c.name, c.color));
         cube.add<Collider>(Collider::box());
@@ -35,7 +35,7 @@ void cubeRow(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
         auto& follow = caption.add<ScreenLabel>();
         follow.cam = camera;
         follow.target = cube;
-        follow.offset = {0, -130};
+        follow.offset = {0, -140};
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "navigation/navigators.h"
 #include "platform/animation.h"
 #include "promo/pro_ads.h"
@@ -11,11 +13,11 @@ namespace {
 
 // The promotion banner along the bottom: the downloaded picture, a link and a
 // close button that slides the banner away.
-void banner(Screen& screen) {
-    const Vec2 size{728, 110};
+void banner(Screen& screen, float k) {
+    const Vec2 size{728, 110 * k};
     Object& strip = ui::panel(screen, "Banner", {{0.5f, 0}, {0, 12}, size, Vec2(0.5f, 0)});
     strip.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
-    Object& fallback = ui::label(screen, "BannerText", "Atomscope \xE2\x80\x93 chemistry you can turn in your hands",
+    Object& fallback = ui::label(screen, "BannerText", "Chemistry you can turn in your hands",
                                  {{0.5f, 0}, {-size.x / 2 + 24, size.y / 2}, {460, 40}, Vec2(0, 0.5f)}, &strip);
     fallback.get<Label>().fontSize = 20;
     Object& picture = ui::image(screen, "BannerImage", {{0.5f, 0}, {-size.x / 2 + 8, 8}, {size.x - 16, size.y - 16}, Vec2(0, 0)},
@@ -45,11 +47,14 @@ void buildMainMenu(Screen& screen) {
     Ref<ManuNavigator> navigator = nav.add<ManuNavigator>();
     navigator->BackScene = screens::kMainMenu;
 
-    Object& title = ui::label(screen, "Title", "Atomscope", ui::topCenter({0, -28}, {700, 70}));
-    title.get<Label>().fontSize = 54;
+    // Laid out for 720 pixels of height and pressed together on lower screens
+    // (a phone in landscape).
+    const float k = std::clamp(screen.size().y / 720.0f, 0.6f, 1.0f);
+    Object& title = ui::label(screen, "Title", "Atomscope", ui::topCenter({0, -28 * k}, {700, 70 * k}));
+    title.get<Label>().fontSize = k < 1 ? 40 : 54;
     title.get<Label>().align = Align::Center;
     Object& subtitle = ui::label(screen, "Subtitle", "Molecules, orbitals, elements and crystals in 3D",
-                                 ui::topCenter({0, -96}, {800, 36}));
+                                 ui::topCenter({0, -96 * k}, {800, 36}));
     subtitle.get<Label>().align = Align::Center;
     subtitle.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
 
@@ -69,14 +74,14 @@ void buildMainMenu(Screen& screen) {
         {"CreatorButton", "Molecule creator", screens::kCreatorStudio},
     };
     // Two columns of four, centred a little above the middle.
-    const Vec2 size{400, 64};
+    const Vec2 size{400, 64 * k};
     for (int i = 0; i < 8; ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (size.x / 2 + 12);
-        const float y = 150.0f - static_cast<float>(i / 2) * (size.y + 16);
-        ui::button(screen, entries[i].name, entries[i].text, ui::center({x, y - 40}, size),
+        const float y = (110.0f - 80.0f * static_cast<float>(i / 2)) * k;
+        ui::button(screen, entries[i].name, entries[i].text, ui::center({x, y}, size),
                    {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(entries[i].target))});
     }
-    banner(screen);
+    banner(screen, k);
 }
 
 }  // namespace atomscope

@@ -41,7 +41,7 @@ Object& orbitalModel(Screen& screen, Orbital orbital) {
     Object& nucleus = screen.create("nucleus", &model);
     nucleus.setLocalScale(Vec3(0.12f));
     nucleus.add<MeshRenderer>(Mesh::sphere(), makeMaterial("nucleus", {0.2f, 0.2f, 0.22f, 1}));
-    const float length = surface.extent * 1.25f;
+    const float length = surface.extent * 1.12f;
     const struct {
         const char* name;
         Vec3 direction;
@@ -57,7 +57,7 @@ Object& orbitalModel(Screen& screen, Orbital orbital) {
     }
     // Seen a little from above and the side, so every lobe shows.
     model.rotateEuler({0, 25, 0});
-    model.rotateEuler({-20, 0, 0});
+    model.rotateEuler({-32, 0, 0});
     model.setShown(false);
     return model;
 }
@@ -85,7 +85,7 @@ void buildOrbitals(Screen& screen) {
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
     viewer.heading = screen.findAny("Heading")->get<Label>();
-    frameModels(camera, kOrbitalExtent * 1.1f);
+    frameModels(camera, kOrbitalExtent * 1.25f);
 
     struct Entry {
         Ref<Object> Orbitals::*field;
@@ -95,8 +95,8 @@ void buildOrbitals(Screen& screen) {
     };
     const Entry entries[] = {
         {&Orbitals::s, Orbital::S1, &Orbitals::choose_S_Orbital, "1s"},
-        {&Orbitals::px, Orbital::Px, &Orbitals::choosePx, "2p\xE2\x82\x93"},
-        {&Orbitals::py, Orbital::Py, &Orbitals::choosePy, "2p\xE1\xB5\xA7"},
+        {&Orbitals::px, Orbital::Px, &Orbitals::choosePx, "2p x"},
+        {&Orbitals::py, Orbital::Py, &Orbitals::choosePy, "2p y"},
         {&Orbitals::pz, Orbital::Pz, &Orbitals::choosePz, "2p z"},
         {&Orbitals::dxy, Orbital::Dxy, &Orbitals::choosDxy, "3d xy"},
         {&Orbitals::dxz, Orbital::Dxz, &Orbitals::choosDxz, "3d xz"},

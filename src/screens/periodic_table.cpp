@@ -169,7 +169,7 @@ void buildPeriodicTable(Screen& screen) {
         fields.*(right[i].first) = text(right[i].second, "", {column, -80 - lineHeight * static_cast<float>(i)}, column, 19);
     }
     fields.PanelDown();  // every label starts with its caption; the panel stays parked
-    ui::button(screen, "ClosePanelButton", "Close", {{0.5f, 0.0f}, {panelSize.x / 2 - 90, panelSize.y - 40}, {140, 50}, {}},
+    ui::button(screen, "ClosePanelButton", "Close", {{0.5f, 0.0f}, {panelSize.x / 2 - 90, panelSize.y - 40}, {140, 50}, Vec2(0.5f)},
                {bind(details, &OpenElementDetails::PanelDown)}, &panel);
 }
 

@@ -21,7 +21,7 @@ echo "ok: names line 2"
 # --screenshot after --frames, at the size asked for.
 "$APP" --size 800x600 --frames 3 --screenshot small.png 2>errors.txt || fail "--screenshot: $(cat errors.txt)"
 same "$($PROBE size small.png)" "800 600" "screenshot of an 800x600 window"
-at_least "$($PROBE differs small.png 200 20 600 90 23 33 54)" 0.05 "title drawn at the top of the smaller window"
+at_least "$($PROBE differs small.png 250 15 550 70 23 33 54)" 0.05 "title drawn at the top of the smaller window"
 
 # The offscreen driver draws the same picture without showing a window.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$APP" --size 800x600 --frames 3 --screenshot offscreen.png \

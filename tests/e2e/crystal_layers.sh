@@ -41,7 +41,7 @@ read -r r _ b < <($PROBE pixel after.png "$x0" $((720 - y0)))
 at_least "$r" 50 "layer 0 lighter than the background behind it"
 at_least "$b" $((r + 8)) "layer 0 tinted blue"
 
-# The click menu's bottom-left corner 150 px right of and 50 px above the tap.
+# The middle of the click menu's left edge 150 px right of and 50 px above the tap.
 same "$(object_field "$tapped" ClickMenu position | tr -d '[] ')" "$((x1 + 150)),$((y1 + 50)),0" "click menu beside the tap"
-menu="$((x1 + 150)) $((720 - y1 - 50 - 316)) $((x1 + 150 + 190)) $((720 - y1 - 50))"
+menu="$((x1 + 150)) $((720 - y1 - 50 - 138)) $((x1 + 150 + 180)) $((720 - y1 - 50 + 138))"
 at_least "$($PROBE changed before.png after.png $menu)" 0.5 "click menu drawn there"
