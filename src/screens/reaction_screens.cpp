@@ -3,14 +3,42 @@
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
 #include "viewing/reaction_steps.h"
+#include "viewing/screen_label.h"
 
 namespace atomscope {
 
 namespace {
 
+// A "+" or "−" beside every charged atom of a step (the carbocation's
+// carbon, hydroxide's oxygen, the bromide ion), shown with its step.
+void chargeMarks(Screen& screen, Camera& camera, const char* file, Object& model) {
+    const Molecule molecule = embeddedMolecule(file);
+    for (std::size_t i = 0; i < molecule.atoms.size(); ++i) {
+        const int charge = molecule.atoms[i].charge;
+        if (charge == 0) continue;
+        Object* atom = nullptr;
+        for (Object* part : model.children())
+            if (part->name() == molecule.atoms[i].element + std::to_string(i + 1)) atom = part;
+        if (!atom) continue;
+        Object& mark = ui::label(screen, model.name() + " charge " + std::to_string(i + 1),
+                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {40, 40}));
+        auto& text = mark.get<Label>();
+        text.fontSize = 34;
+        text.align = Align::Center;
+        text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
+        auto& follow = mark.add<ScreenLabel>();
+        follow.cam = camera;
+        follow.target = *atom;
+        follow.offset = {44, 40};
+    }
+}
+
 struct Step {
     const char* file;
     const char* caption;
+    // The transition state's charge belongs to the whole species, not to the
+    // five-bonded carbon its file puts it on.
+    bool markCharges = true;
 };
 
 void reaction(Screen& screen, const char* heading, const std::vector<Step>& steps) {
@@ -19,6 +47,7 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     float radius = 1.0f;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Object& model = buildMoleculeModel(screen, steps[i].file, "Step " + std::to_string(i + 1));
+        if (steps[i].markCharges) chargeMarks(screen, camera.get<Camera>(), steps[i].file, model);
         radius = std::max(radius, modelRadius(model));
         model.setShown(i == 0);
         viewer.steps.emplace_back(model);
@@ -78,7 +107,8 @@ void buildSN2Reaction(Screen& screen) {
                "OH\xE2\x81\xBB attacks the carbon from the side opposite the bromine: backside attack."},
               {"sn2-2-transition-state",
                "Transition state: HO\xC2\xB7\xC2\xB7\xC2\xB7" "C\xC2\xB7\xC2\xB7\xC2\xB7" "Br in a line, the three H in one "
-               "plane; carbon is trigonal bipyramidal."},
+               "plane; carbon is trigonal bipyramidal.",
+               false},
               {"sn2-3-products",
                "Br\xE2\x81\xBB leaves and the CH\xE2\x82\x83 umbrella has flipped: inversion of configuration."}});
 }

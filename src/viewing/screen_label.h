@@ -5,7 +5,8 @@
 namespace atomscope {
 
 // Keeps its widget object at the pixel where a 3D object appears (plus an
-// offset), so a caption stays beside its model whatever the window's size.
+// offset), so a caption stays beside its model whatever the window's size;
+// the caption shows only while its object does.
 class ScreenLabel : public Component {
 public:
     Ref<Camera> cam;
