@@ -137,6 +137,11 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                   "layer " + std::to_string(k) + ": " + site + " position",
                   ui::topLeft({56, -262 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
     }
+    const float below = -266 - 34.0f * static_cast<float>(std::char_traits<char>::length(text.sequence));
+    Object& key = ui::label(screen, "Legend materials", "gold: the current layer\nglassy: a layer tapped away",
+                            ui::topLeft({24, below}, {300, 50}), &legend);
+    key.get<Label>().fontSize = 17;
+    key.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
     analysis.PrimaryUI = {layername, showAll, legend};
 
     // What a teacher expects beside the model.
