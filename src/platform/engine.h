@@ -41,7 +41,6 @@ public:
     bool open(const std::string& name);
     // Requests a load at the end of this frame (the last request wins).
     void loadScreen(const std::string& name);
-    const std::string& pendingLoad() const { return pendingLoad_; }
     // Names asked for that no screen has, in order (the current screen stayed).
     const std::vector<std::string>& unknownScreenRequests() const { return unknownRequests_; }
 
