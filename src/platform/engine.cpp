@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "platform/action.h"
-#include "platform/animation.h"
 #include "platform/widgets.h"
 
 namespace atomscope {
@@ -101,8 +100,7 @@ void Engine::frame(float seconds) {
     if (screen_) {
         applyInteractions();
         screen_->updateComponents();
-        for (Object* o : screen_->objects())
-            if (auto* player = o->find<AnimationPlayer>()) player->advance(seconds);
+        screen_->advanceAnimations(seconds);
         screen_->reclaim();
     }
     ++frames_;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/action.h"
+#include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -137,6 +138,12 @@ void Screen::updateComponents() {
         Ref<Component> c = components_[i].component;
         if (c) runGuarded([&] { c->update(); });
     }
+}
+
+void Screen::advanceAnimations(float seconds) {
+    for (const auto& o : objects_)
+        if (o->alive())
+            if (auto* player = o->find<AnimationPlayer>()) player->advance(seconds);
 }
 
 void Screen::reclaim() {

@@ -70,6 +70,7 @@ public:
     // Frame loop steps, called by the Engine.
     void startComponents();
     void updateComponents();
+    void advanceAnimations(float seconds);
     void reclaim();
 
 private:
