@@ -60,7 +60,7 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
 
-    Object& caption = ui::label(screen, "Caption", "", ui::bottomCenter({0, 96}, {1000, 60}));
+    Object& caption = ui::label(screen, "Caption", "", ui::bottomCenter({0, 104}, {1000, 60}));
     caption.get<Label>().align = Align::Center;
     caption.get<Label>().wrap = true;
     caption.get<Label>().fontSize = 22;

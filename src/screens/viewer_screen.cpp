@@ -10,7 +10,7 @@ namespace atomscope {
 
 void frameModels(Object& camera, float radius) {
     const float halfAngle = glm::radians(camera.get<Camera>().fieldOfView() * 0.5f);
-    camera.setPosition({0, 0, -radius * 1.3f / std::tan(halfAngle)});
+    camera.setPosition({0, 0, -radius * 1.4f / std::tan(halfAngle)});
 }
 
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
