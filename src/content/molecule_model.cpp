@@ -105,8 +105,7 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
 float modelRadius(const Object& model) {
     float radius = 0.0f;
     for (const Object* part : model.children())
-        if (part->find<Collider>() && part->find<Collider>()->shape == Collider::Shape::Sphere)
-            radius = std::max(radius, glm::length(part->localPosition()) + 0.5f * part->localScale().x);
+        if (isAtom(*part)) radius = std::max(radius, glm::length(part->localPosition()) + 0.5f * part->localScale().x);
     return radius;
 }
 
@@ -146,8 +145,7 @@ glm::dmat3 principalAxes(glm::dmat3 a) {
 Quat viewingRotation(const Object& model, Vec3 tiltDegrees) {
     glm::dmat3 covariance(0.0);
     for (const Object* part : model.children()) {
-        const Collider* c = part->find<Collider>();
-        if (!c || c->shape != Collider::Shape::Sphere) continue;
+        if (!isAtom(*part)) continue;
         const glm::dvec3 p(part->localPosition());
         covariance += glm::outerProduct(p, p);
     }
@@ -161,14 +159,23 @@ Quat viewingRotation(const Object& model, Vec3 tiltDegrees) {
     return glm::normalize(tilt * align);
 }
 
-Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent) {
+Molecule loadMolecule(const std::string& file) {
     try {
-        return buildMoleculeModel(screen, embeddedMolecule(file), name, parent);
+        return embeddedMolecule(file);
     } catch (const MolfileError& e) {
         // A broken model must not take the screen down with it.
         std::cerr << "atomscope: " << e.what() << '\n';
-        return screen.create(std::move(name), parent);
+        return {};
     }
+}
+
+Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent) {
+    return buildMoleculeModel(screen, loadMolecule(file), std::move(name), parent);
+}
+
+bool isAtom(const Object& part) {
+    const Collider* c = part.find<Collider>();
+    return c && c->shape == Collider::Shape::Sphere;
 }
 
 }  // namespace atomscope

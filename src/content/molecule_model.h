@@ -35,9 +35,16 @@ float modelRadius(const Object& model);
 // axes) so the third dimension shows.
 Quat viewingRotation(const Object& model, Vec3 tiltDegrees = {-20.0f, 25.0f, 0.0f});
 
-// The embedded molecule file `file` as a model object named `name`. A missing
-// or malformed file is reported on stderr (file and line) and gives an empty
-// model, so the screen still opens.
+// The embedded molecule file `file`; a missing or malformed one is reported on
+// stderr (file and line) and gives an empty molecule, so the screen still opens.
+Molecule loadMolecule(const std::string& file);
+
+// The embedded molecule file `file` as a model object named `name` (empty
+// when the file cannot be read).
 Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent = nullptr);
+
+// Whether a part of a model is one of its atoms (the rest are bond sticks).
+// A model's atoms come first among its children, in the file's order.
+bool isAtom(const Object& part);
 
 }  // namespace atomscope

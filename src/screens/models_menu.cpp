@@ -10,11 +10,7 @@ namespace atomscope {
 // catalogues; buttons lead to the other model screens.
 void buildModelsMenu(Screen& screen) {
     ui::camera(screen, {0, 0, -10}, 60, {0.09f, 0.13f, 0.21f, 1});
-    Object& nav = screen.create("Navigation");
-    Ref<ManuNavigator> navigator = nav.add<ManuNavigator>();
-    navigator->BackScene = screens::kMainMenu;
-    ui::button(screen, "BackButton", "\xE2\x80\xB9 Back", ui::topLeft({16, -16}, {132, 52}),
-               {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kMainMenu))});
+    Ref<ManuNavigator> navigator = ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "3D molecule models");
 
     Ref<ModelsMenuScript> menu = screen.create("Menu").add<ModelsMenuScript>();

@@ -11,15 +11,11 @@ namespace {
 
 // A "+" or "−" beside every charged atom of a step (the carbocation's
 // carbon, hydroxide's oxygen, the bromide ion), shown with its step.
-void chargeMarks(Screen& screen, Camera& camera, const char* file, Object& model) {
-    const Molecule molecule = embeddedMolecule(file);
+void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Object& model) {
     for (std::size_t i = 0; i < molecule.atoms.size(); ++i) {
         const int charge = molecule.atoms[i].charge;
         if (charge == 0) continue;
-        Object* atom = nullptr;
-        for (Object* part : model.children())
-            if (part->name() == molecule.atoms[i].element + std::to_string(i + 1)) atom = part;
-        if (!atom) continue;
+        Object* atom = model.children()[i];  // atoms first, in the file's order
         Object& mark = ui::label(screen, model.name() + " charge " + std::to_string(i + 1),
                                  charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {40, 40}));
         auto& text = mark.get<Label>();
@@ -28,7 +24,7 @@ void chargeMarks(Screen& screen, Camera& camera, const char* file, Object& model
         text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
         auto& follow = mark.add<ScreenLabel>();
         follow.cam = camera;
-        follow.target = *atom;
+        follow.target = atom;
         follow.offset = {44, 40};
     }
 }
@@ -46,8 +42,9 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     auto& viewer = screen.create("Viewer").add<ReactionSteps>();
     float radius = 1.0f;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        Object& model = buildMoleculeModel(screen, steps[i].file, "Step " + std::to_string(i + 1));
-        if (steps[i].markCharges) chargeMarks(screen, camera.get<Camera>(), steps[i].file, model);
+        const Molecule molecule = loadMolecule(steps[i].file);
+        Object& model = buildMoleculeModel(screen, molecule, "Step " + std::to_string(i + 1));
+        if (steps[i].markCharges) chargeMarks(screen, camera.get<Camera>(), molecule, model);
         radius = std::max(radius, modelRadius(model));
         model.setShown(i == 0);
         viewer.steps.emplace_back(model);

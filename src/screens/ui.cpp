@@ -87,12 +87,13 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
     return o;
 }
 
-Object& backButton(Screen& screen, const std::string& target) {
+ManuNavigator& backButton(Screen& screen, const std::string& target) {
     Object& nav = screen.create("Navigation");
     auto& navigator = nav.add<ManuNavigator>();
     navigator.BackScene = target;
-    return button(screen, "BackButton", "\xE2\x80\xB9 Back", topLeft({16, -16}, {132, 52}),
-                  {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+    button(screen, "BackButton", "\xE2\x80\xB9 Back", topLeft({16, -16}, {132, 52}),
+           {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+    return navigator;
 }
 
 }  // namespace atomscope::ui

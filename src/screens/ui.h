@@ -10,6 +10,10 @@
 #include "platform/screen.h"
 #include "platform/widgets.h"
 
+namespace atomscope {
+class ManuNavigator;
+}
+
 namespace atomscope::ui {
 
 // Where a widget goes: `anchor` is a point of the screen (0..1; (0,0) the
@@ -57,8 +61,9 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 
 // The on-screen back button ("BackButton", top-left) calling a ManuNavigator
 // whose back target is `target` too, so the device's back key leads there as
-// well. Create it before the screen's viewer: a viewer that makes its own
-// back-key check then has the last word within a frame.
-Object& backButton(Screen& screen, const std::string& target);
+// well; returns that navigator, for the screen's other buttons. Create it
+// before the screen's viewer: a viewer that makes its own back-key check then
+// has the last word within a frame.
+ManuNavigator& backButton(Screen& screen, const std::string& target);
 
 }  // namespace atomscope::ui
