@@ -97,14 +97,21 @@ void Engine::applyInteractions() {
 void Engine::frame(float seconds) {
     deltaTime_ = seconds;
     downloads_.poll();
+    const std::uint64_t changesBefore = screen_ ? screen_->changeCount() : 0;
+    animating_ = false;
     if (screen_) {
         applyInteractions();
         screen_->updateComponents();
-        screen_->advanceAnimations(seconds);
+        animating_ = screen_->advanceAnimations(seconds);
         screen_->reclaim();
     }
+    lastFrameChanged_ = screen_ && screen_->changeCount() != changesBefore;
     ++frames_;
     if (loadRequested_) switchScreen();
+}
+
+bool Engine::wantsFrame() const {
+    return lastFrameChanged_ || animating_ || loadRequested_ || !interactions_.empty() || downloads_.busy();
 }
 
 void Engine::switchScreen() {
@@ -122,6 +129,7 @@ void Engine::switchScreen() {
     screen_ = std::make_unique<Screen>(*this, pendingLoad_);
     (*builder)(*screen_);
     screen_->startComponents();
+    lastFrameChanged_ = true;  // a new screen: its first frame is still to come
 }
 
 }  // namespace atomscope

@@ -69,6 +69,11 @@ public:
     void pickDropdown(Object& dropdown, int index);
 
     void frame(float seconds = 1.0f / 60.0f);
+    // Whether a next frame would change anything even without new input:
+    // the last frame changed the screen, or an animation, a download, a
+    // screen load or a widget interaction is under way. When it is false and
+    // no input comes, a front end may sleep: a frame would find nothing to do.
+    bool wantsFrame() const;
 
 private:
     void applyInteractions();
@@ -84,6 +89,8 @@ private:
     Input input_;
     bool android_ = false;
     long frames_ = 0;
+    bool lastFrameChanged_ = true;
+    bool animating_ = false;
     float deltaTime_ = 1.0f / 60.0f;
     std::vector<std::function<void()>> interactions_;
     std::vector<std::string> unknownRequests_;

@@ -20,6 +20,7 @@ Object::~Object() { life_->alive = false; }
 void Object::changed() const { screen_.markChanged(); }
 
 void Object::setName(std::string name) {
+    if (name_ == name) return;
     name_ = std::move(name);
     changed();
 }
@@ -65,16 +66,19 @@ bool Object::setParent(Object* parent) {
 }
 
 void Object::setLocalPosition(Vec3 p) {
+    if (localPosition_ == p) return;
     localPosition_ = p;
     changed();
 }
 
 void Object::setLocalRotation(Quat q) {
+    if (localRotation_ == q) return;
     localRotation_ = q;
     changed();
 }
 
 void Object::setLocalScale(Vec3 s) {
+    if (localScale_ == s) return;
     localScale_ = s;
     changed();
 }
@@ -98,21 +102,22 @@ Vec3 Object::lossyScale() const {
 }
 
 void Object::setPosition(Vec3 worldPosition) {
-    localPosition_ = parent_ ? Vec3(glm::inverse(parent_->worldMatrix()) * Vec4(worldPosition, 1.0f)) : worldPosition;
-    changed();
+    setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->worldMatrix()) * Vec4(worldPosition, 1.0f)) : worldPosition);
 }
 
 void Object::setRotation(Quat worldRotation) {
-    localRotation_ = glm::normalize(glm::inverse(parentRotation()) * worldRotation);
-    changed();
+    setLocalRotation(glm::normalize(glm::inverse(parentRotation()) * worldRotation));
 }
 
+// A turn by nothing returns before the rotation is recomposed, whose
+// rounding would otherwise count as a change.
 void Object::rotateAround(Vec3 worldAxis, float radians) {
-    if (glm::length(worldAxis) == 0.0f) return;
+    if (radians == 0.0f || glm::length(worldAxis) == 0.0f) return;
     setRotation(glm::angleAxis(radians, glm::normalize(worldAxis)) * rotation());
 }
 
 void Object::rotateEuler(Vec3 degrees) {
+    if (degrees == Vec3(0.0f)) return;
     const Quat qx = glm::angleAxis(glm::radians(degrees.x), Vec3(1, 0, 0));
     const Quat qy = glm::angleAxis(glm::radians(degrees.y), Vec3(0, 1, 0));
     const Quat qz = glm::angleAxis(glm::radians(degrees.z), Vec3(0, 0, 1));

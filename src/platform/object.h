@@ -59,6 +59,8 @@ public:
     // returns false) when the new parent is this object or lies below it.
     bool setParent(Object* parent);
 
+    // Setting a place, turn, scale, name or shown flag that the object
+    // already has is no change: the front end has nothing new to draw.
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }

@@ -116,6 +116,7 @@ MeshPtr Mesh::box() {
 }
 
 void MeshRenderer::setMaterial(MaterialPtr material) {
+    if (material_ == material) return;
     material_ = std::move(material);
     changed();
 }

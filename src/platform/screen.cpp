@@ -140,10 +140,15 @@ void Screen::updateComponents() {
     }
 }
 
-void Screen::advanceAnimations(float seconds) {
+bool Screen::advanceAnimations(float seconds) {
+    bool running = false;
     for (const auto& o : objects_)
         if (o->alive())
-            if (auto* player = o->find<AnimationPlayer>()) player->advance(seconds);
+            if (auto* player = o->find<AnimationPlayer>()) {
+                player->advance(seconds);
+                running = running || (player->running() && player->enabled());
+            }
+    return running;
 }
 
 void Screen::reclaim() {

@@ -70,7 +70,8 @@ public:
     // Frame loop steps, called by the Engine.
     void startComponents();
     void updateComponents();
-    void advanceAnimations(float seconds);
+    // Whether an enabled animation is still under way afterwards.
+    bool advanceAnimations(float seconds);
     void reclaim();
 
 private:

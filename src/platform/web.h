@@ -24,6 +24,8 @@ public:
     virtual std::shared_ptr<Download> start(const std::string& url) = 0;
     // Called once per frame by the frame loop; never blocks.
     virtual void poll() {}
+    // Whether a download is under way, so that the frame loop keeps polling.
+    virtual bool busy() const { return false; }
 };
 
 class Browser {
@@ -39,6 +41,7 @@ public:
     void serve(const std::string& url, PicturePtr picture, int pollsUntilDone = 1);
     std::shared_ptr<Download> start(const std::string& url) override;
     void poll() override;
+    bool busy() const override { return !pending_.empty(); }
     const std::vector<std::string>& started() const { return started_; }
 
 private:

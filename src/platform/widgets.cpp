@@ -44,6 +44,7 @@ void Dropdown::setIndex(int index) {
 }
 
 void RawImage::setPicture(PicturePtr picture) {
+    if (picture_ == picture) return;
     picture_ = std::move(picture);
     changed();
 }

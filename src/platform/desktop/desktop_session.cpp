@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/animation.h"
 #include "platform/desktop/png_writer.h"
 
 namespace atomscope {
@@ -48,10 +47,17 @@ void DesktopSession::handle(const SDL_Event& e) {
     }
     ui_.processEvent(e);
     input_.handle(e, space_);
+    eventsCame_ = true;
 }
 
 void DesktopSession::pumpEvents() {
     SDL_Event e;
+    if (paced_ && resting_) {
+        if (SDL_WaitEvent(&e)) handle(e);
+        // Wake at once, and step as if the last frame had just been.
+        nextFrame_ = Clock::now();
+        lastFrame_ = nextFrame_ - kFramePeriod;
+    }
     if (paced_) {
         // Sleep until this frame's turn, waking for events as they come.
         for (auto now = Clock::now(); now < nextFrame_; now = Clock::now()) {
@@ -69,13 +75,6 @@ DesktopSession::SceneStamp DesktopSession::sceneStamp() const {
     const Screen& screen = engine_.screen();
     const auto objects = screen.objects();
     return {objects.empty() ? nullptr : objects.front()->life(), screen.changeCount()};
-}
-
-bool DesktopSession::animating() const {
-    if (!engine_.hasScreen()) return false;
-    for (const Object* o : engine_.screen().objects())
-        if (const auto* player = o->find<AnimationPlayer>(); player && player->running()) return true;
-    return false;
 }
 
 void DesktopSession::frame() {
@@ -97,10 +96,16 @@ void DesktopSession::frame() {
     const UiPointer pointer = input_.nextUiPointer();
     ui_.beginFrame(space_, pointer, seconds);
     widgets_.draw(engine_, space_, pointer, screenSerial_);
+    const std::uint64_t lastUi = uiFingerprint_;
     uiFingerprint_ = ui_.endFrame();
+    ++framesRun_;
 
-    const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_ ||
-                         animating();
+    // The widget layer may take a frame or two to settle after an event
+    // (hover, an opening popup): rest only once its picture stands still.
+    resting_ = !eventsCame_ && !engine_.wantsFrame() && uiFingerprint_ == lastUi;
+    eventsCame_ = false;
+
+    const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_;
     if (!changed) return;
     drawPicture();
     window_.present();
@@ -111,6 +116,7 @@ void DesktopSession::frames(int count) {
 }
 
 void DesktopSession::drawPicture() {
+    ++picturesDrawn_;
     scene_.draw(engine_.hasScreen() ? &engine_.screen() : nullptr, space_.drawable, window_.multisampled());
     ui_.render();
     drawnScene_ = sceneStamp();

@@ -7,6 +7,11 @@
 // with that Input; the widget pass runs (it hands the user's clicks to the
 // engine for the next step); then the picture is drawn and shown only when
 // it would differ from the one on screen.
+//
+// At rest, when a frame without new events changed neither the screen nor
+// the widgets and the engine has nothing under way, the paced loop sleeps in
+// SDL's event wait without a timeout: no step, no widget pass, no drawing,
+// until the next event.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -34,6 +39,11 @@ public:
     const WidgetDrawer& widgets() const { return widgets_; }
     float uiScale() const { return ui_.scale(); }
     bool closed() const { return closed_; }
+    // Whether the next paced frame sleeps until an event comes.
+    bool resting() const { return resting_; }
+    // Frames run (engine step and widget pass) and pictures drawn so far.
+    long framesRun() const { return framesRun_; }
+    long picturesDrawn() const { return picturesDrawn_; }
 
     // Paced frames wait for their turn at about 60 a second, sleeping in
     // SDL's event wait, and step the engine by the real time that passed.
@@ -60,7 +70,6 @@ private:
     void pumpEvents();
     void handle(const SDL_Event& event);
     SceneStamp sceneStamp() const;
-    bool animating() const;
     void drawPicture();
 
     Window window_;
@@ -76,6 +85,9 @@ private:
     bool alwaysDraw_ = false;
     bool closed_ = false;
     bool windowDirty_ = true;  // resized, exposed: the window needs a picture
+    bool eventsCame_ = false;  // since the last frame
+    bool resting_ = false;
+    long framesRun_ = 0, picturesDrawn_ = 0;
     SceneStamp drawnScene_;
     std::uint64_t screenSerial_ = 0;
     Life serialFor_;

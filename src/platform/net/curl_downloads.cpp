@@ -131,6 +131,8 @@ std::shared_ptr<Download> CurlDownloads::start(const std::string& url) {
     return outcome;
 }
 
+bool CurlDownloads::busy() const { return !state_->transfers.empty(); }
+
 void CurlDownloads::poll() {
     State& s = *state_;
     std::erase_if(s.transfers, [&](const auto& t) {

@@ -35,6 +35,7 @@ public:
     // the next poll.
     std::shared_ptr<Download> start(const std::string& url) override;
     void poll() override;
+    bool busy() const override;
 
 private:
     struct State;
