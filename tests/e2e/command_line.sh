@@ -1,5 +1,6 @@
 # The window's command line: no display, a script naming a missing object,
-# --size with --screenshot and --frames, the offscreen driver, and --bench.
+# --size with --screenshot and --frames, the offscreen driver, and --bench
+# (with its rest: a still screen draws nothing until touched).
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
 
@@ -34,3 +35,10 @@ cat bench.txt
 grep -Eq '^bench: frame time median [0-9.]+ ms, p99 [0-9.]+ ms$' bench.txt || fail "no frame times"
 grep -Eq '^bench: startup to first frame [0-9]+ ms$' bench.txt || fail "no startup time"
 grep -Eq '^bench: peak memory [0-9.]+ MiB$' bench.txt || fail "no peak memory"
+grep -Eq '^bench: bare window floor [0-9.]+ MiB' bench.txt || fail "no bare window floor"
+# Left alone, the screen comes to rest: it draws nothing until a touch wakes it.
+grep -Eq '^bench: at rest for 10 s: [0-9]+ CPU ticks, 0 frames run, 0 pictures drawn$' bench.txt ||
+  fail "the screen at rest still ran or drew frames"
+grep -Eq '^bench: a touch at rest woke the loop and finished its frame in [0-9.]+ ms' bench.txt ||
+  fail "a touch did not wake the screen at rest"
+grep -Eq '^bench: 100000 atoms, [0-9]+ sticks: frame time median [0-9.]+ ms' bench.txt || fail "no generated structures"

@@ -6,10 +6,21 @@
 
 namespace atomscope {
 
-// Draws a few hundred frames as fast as they go, one finger turning the
-// model a little each frame so every picture differs, and prints the median
-// and 99th-percentile frame time, the time from `started` to the first
-// picture on screen, and the peak memory of the process.
-void runBench(DesktopSession& session, std::chrono::steady_clock::time_point started, std::ostream& out);
+// The peak memory of a bare window of this size with the app's GL context
+// and nothing drawn but a clear, in MiB: measured in a child process forked
+// before the app opens its own window. Negative when it cannot be measured.
+double bareWindowFloor(int width, int height);
+
+// The app's figures on its first screen, each on a line of its own:
+// - frame time (median, 99th percentile) over a few hundred frames drawn
+//   as fast as they go, one finger turning the model a little each frame;
+// - the time from `started` to the first picture on screen;
+// - the peak memory of the process, beside the bare window `floor`;
+// - 10 s at rest: CPU ticks, frames run and pictures drawn, and how soon an
+//   input wakes the loop;
+// - the time from loading each screen to its first picture;
+// - frame times of generated structures of 100 to 100,000 atoms.
+void runBench(DesktopSession& session, const ScreenRegistry& screens, std::chrono::steady_clock::time_point started,
+              double floor, std::ostream& out);
 
 }  // namespace atomscope

@@ -27,9 +27,14 @@ int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads&
     if (!script) return 2;
 
     try {
+        // Measured first, in a process of its own that the app's window is not in;
+        // the time it takes is no part of the app's startup.
+        const auto floorStarted = std::chrono::steady_clock::now();
+        const double floor = options.bench ? bareWindowFloor(options.width, options.height) : 0.0;
+        const auto appStarted = started + (std::chrono::steady_clock::now() - floorStarted);
         DesktopSession session(options, screens, downloads);
         if (options.bench) {
-            runBench(session, started, std::cout);
+            runBench(session, screens, appStarted, floor, std::cout);
             return 0;
         }
         const bool scripted = options.frames || !options.script.empty() || !options.screenshot.empty();

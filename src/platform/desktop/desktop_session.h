@@ -12,6 +12,7 @@
 // the widgets and the engine has nothing under way, the paced loop sleeps in
 // SDL's event wait without a timeout: no step, no widget pass, no drawing,
 // until the next event.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,7 @@ public:
     // Whether the next paced frame sleeps until an event comes.
     bool resting() const { return resting_; }
     // Frames run (engine step and widget pass) and pictures drawn so far.
+    // (Readable from another thread.)
     long framesRun() const { return framesRun_; }
     long picturesDrawn() const { return picturesDrawn_; }
 
@@ -87,7 +89,7 @@ private:
     bool windowDirty_ = true;  // resized, exposed: the window needs a picture
     bool eventsCame_ = false;  // since the last frame
     bool resting_ = false;
-    long framesRun_ = 0, picturesDrawn_ = 0;
+    std::atomic<long> framesRun_ = 0, picturesDrawn_ = 0;
     SceneStamp drawnScene_;
     std::uint64_t screenSerial_ = 0;
     Life serialFor_;
