@@ -19,10 +19,11 @@ protected:
         camera_ = &cam.add<Camera>();
     }
     // Each object stands at its own x, by which the drawn items are told apart.
-    Object& add(const std::string& name, float z, bool transparent, Object* parent = nullptr) {
+    Object& add(const std::string& name, float z, bool transparent, Object* parent = nullptr,
+                MeshPtr mesh = Mesh::sphere()) {
         Object& o = screen_.create(name, parent);
         o.setPosition({static_cast<float>(names_.size()), 0, z});
-        o.add<MeshRenderer>(Mesh::sphere(), makeMaterial(name, {1, 1, 1, transparent ? 0.5f : 1.0f}, transparent));
+        o.add<MeshRenderer>(std::move(mesh), makeMaterial(name, {1, 1, 1, transparent ? 0.5f : 1.0f}, transparent));
         names_.push_back(name);
         return o;
     }
@@ -91,6 +92,48 @@ TEST_F(DesktopDrawOrder, ItemsCarryTheWorldPlacementThroughParents) {
     EXPECT_EQ(Vec3(items[0].world * Vec4(0, 0, 0, 1)), Vec3(3, 2, 3));
     EXPECT_EQ(Vec3(items[0].world * Vec4(1, 0, 0, 0)), Vec3(-2, 0, 0));  // mirrored, as drawn
     EXPECT_FLOAT_EQ(items[0].viewDepth, 13.0f);
+}
+
+// Each batch as "kind: names" in drawing order.
+std::vector<std::string> describe(const DrawBatches& b, const std::vector<DrawItem>& items,
+                                  const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const DrawBatch& batch : b.batches) {
+        std::string text = batch.kind == DrawKind::Sphere ? "spheres" : batch.kind == DrawKind::Stick ? "sticks" : "mesh";
+        if (batch.mirrored) text += " mirrored";
+        text += ":";
+        for (std::size_t k = batch.first; k < batch.first + batch.count; ++k)
+            text += " " + names.at(static_cast<std::size_t>(std::lround(items[b.order[k]].world[3].x)));
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(DesktopDrawOrder, OpaqueItemsMakeOneBatchPerWayOfDrawing) {
+    add("ball 1", 0, false);
+    add("stick 1", 0, false, nullptr, Mesh::cylinder());
+    add("cube 1", 0, false, nullptr, Mesh::box());
+    add("ball 2", 0, false);
+    add("mirrored cube", 0, false, nullptr, Mesh::box()).setLocalScale({-1, 1, 1});
+    add("cube 2", 0, false, nullptr, Mesh::box());
+    add("stick 2", 0, false, nullptr, Mesh::cylinder());
+    auto all = describe(batchDrawItems(collectDrawItems(screen_, camera_->view())),
+                        collectDrawItems(screen_, camera_->view()), names_);
+    std::sort(all.begin(), all.end());  // batches of opaque items may come in any order
+    EXPECT_EQ(all, (std::vector<std::string>{"mesh mirrored: mirrored cube", "mesh: cube 1 cube 2",
+                                             "spheres: ball 1 ball 2", "sticks: stick 1 stick 2"}));
+}
+
+TEST_F(DesktopDrawOrder, TransparentItemsBatchOnlyNeighboursInTheFarthestFirstOrder) {
+    add("solid", 0, false);
+    add("glass ball far", 9, true);
+    add("glass ball farther", 10, true);
+    add("glass stick", 8, true, nullptr, Mesh::cylinder());
+    add("glass ball near", 7, true);
+    const auto items = collectDrawItems(screen_, camera_->view());
+    EXPECT_EQ(describe(batchDrawItems(items), items, names_),
+              (std::vector<std::string>{"spheres: solid", "spheres: glass ball farther glass ball far",
+                                        "sticks: glass stick", "spheres: glass ball near"}));
 }
 
 }  // namespace

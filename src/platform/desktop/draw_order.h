@@ -2,7 +2,17 @@
 // What the scene pass draws and in which order: every object shown in the
 // hierarchy with a mesh and a material; opaque ones first (creation order),
 // then transparent ones farthest first, so blending composes back to front.
+//
+// Items are drawn in batches, one instanced draw each: spheres and sticks
+// (cylinders) as ray-cast impostors, other meshes as their triangles. Opaque
+// items make one batch per way of drawing (per mesh, and mirrored or not);
+// transparent ones make a batch of each run of neighbours in the farthest-
+// first order that are drawn the same way, so every instance still blends
+// over the ones behind it.
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -33,6 +43,64 @@ inline std::vector<DrawItem> collectDrawItems(const Screen& screen, const Mat4& 
     std::stable_sort(firstTransparent, items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
     return items;
+}
+
+enum class DrawKind { Sphere, Stick, Mesh };
+
+inline DrawKind drawKindOf(const Mesh& mesh) {
+    switch (mesh.shape) {
+        case Mesh::Shape::Sphere: return DrawKind::Sphere;
+        case Mesh::Shape::Cylinder: return DrawKind::Stick;
+        default: return DrawKind::Mesh;
+    }
+}
+
+// A mirroring placement turns a mesh's triangles round.
+inline bool mirrors(const Mat4& world) { return glm::determinant(glm::mat3(world)) < 0.0f; }
+
+struct DrawBatch {
+    DrawKind kind = DrawKind::Mesh;
+    const Mesh* mesh = nullptr;  // the mesh of a Mesh batch
+    bool mirrored = false;
+    bool transparent = false;
+    std::size_t first = 0, count = 0;  // a range of DrawBatches::order
+};
+
+struct DrawBatches {
+    std::vector<std::size_t> order;  // indices of items, batch after batch
+    std::vector<DrawBatch> batches;
+};
+
+// `items` as collectDrawItems orders them.
+inline DrawBatches batchDrawItems(const std::vector<DrawItem>& items) {
+    DrawBatches out;
+    out.order.reserve(items.size());
+    auto keyOf = [](const DrawItem& item) {
+        const DrawKind kind = drawKindOf(*item.mesh);
+        const bool mesh = kind == DrawKind::Mesh;
+        return std::tuple(kind, mesh ? item.mesh.get() : nullptr, mesh && mirrors(item.world));
+    };
+    using Key = decltype(keyOf(items.front()));
+    auto open = [&](const Key& key, bool transparent) {
+        out.batches.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), transparent, out.order.size(), 0});
+    };
+
+    std::map<Key, std::vector<std::size_t>> opaque;  // ordered by key: the same batches every frame
+    std::size_t i = 0;
+    for (; i < items.size() && !items[i].transparent; ++i) opaque[keyOf(items[i])].push_back(i);
+    for (const auto& [key, members] : opaque) {
+        open(key, false);
+        out.order.insert(out.order.end(), members.begin(), members.end());
+        out.batches.back().count = members.size();
+    }
+    for (; i < items.size(); ++i) {
+        const Key key = keyOf(items[i]);
+        const DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+        if (!last || !last->transparent || Key(last->kind, last->mesh, last->mirrored) != key) open(key, true);
+        out.order.push_back(i);
+        ++out.batches.back().count;
+    }
+    return out;
 }
 
 }  // namespace atomscope

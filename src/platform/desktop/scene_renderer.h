@@ -1,8 +1,10 @@
 #pragma once
 // Draws a screen's 3D objects: the main camera's background, then every
-// shown mesh with its material's colour (see draw_order.h for the order).
-// Spheres are drawn as ray-cast impostors, one quad each; other meshes are
-// uploaded once per Mesh and drawn as triangles.
+// shown mesh with its material's colour (see draw_order.h for the order and
+// the batches). Each batch is one instanced draw, so the cost of a frame
+// follows the pixels covered rather than the number of objects: spheres are
+// ray-cast impostors on one quad each, sticks (cylinders) impostors on a box
+// each, and other meshes are uploaded once per Mesh and drawn as triangles.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,19 +38,39 @@ private:
         Vec4 sphere;  // view-space centre, radius
         Vec4 color;
     };
+    // Model-view rows of an affine 3x4 matrix, and the rows of its inverse.
+    struct Instance {
+        Vec4 rows[3];
+        Vec4 inverseRows[3];
+        Vec4 color;
+    };
 
     const GpuMesh& meshFor(const MeshPtr& mesh);
+    static void free(GpuMesh& mesh);
     void releaseUnused();
-    void drawMesh(const DrawItem& item, const Camera& camera, bool transparent);
-    void drawSpheres(const std::vector<SphereInstance>& spheres, const Mat4& projection);
+    // Fills the instance buffers for all batches at once.
+    void upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view);
+    void drawBatch(const DrawBatches& batches, std::size_t index, const std::vector<DrawItem>& items,
+                   bool multisampled);
+    // Points the instance attributes of the bound VAO at a batch's instances.
+    void pointInstances(std::size_t first) const;
 
     ShaderProgram meshProgram_;
     ShaderProgram sphereProgram_;
-    GLint meshModelView_, meshProjection_, meshNormalMatrix_, meshColor_;
-    GLint sphereProjection_;
-    GLuint quad_ = 0, instances_ = 0, sphereVao_ = 0;
+    ShaderProgram stickProgram_;
+    GLint meshProjection_, sphereProjection_, stickProjection_, stickBox_;
+    GLuint quad_ = 0, sphereVao_ = 0, sphereInstances_ = 0;
+    GLuint cube_ = 0, cubeIndices_ = 0, stickVao_ = 0;
+    GLuint instances_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::vector<SphereInstance> opaqueSpheres_;
+    Mat4 projection_{1.0f};
+    // This frame's instances, and where each batch's begin (by batch index).
+    std::vector<SphereInstance> sphereData_;
+    std::vector<Instance> instanceData_;
+    std::vector<std::size_t> batchStart_;
+    std::vector<std::size_t> batchCount_;
+    std::vector<std::size_t> batchNear_;  // of a stick batch's instances, those near the eye
+    std::vector<Instance> nearSticks_;
 };
 
 }  // namespace atomscope

@@ -84,31 +84,174 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }
 
+// Instanced: each instance brings its model-view transform (three rows of
+// an affine 3x4 matrix), the rows of its inverse (whose transpose turns
+// normals) and its colour.
 const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModelView;
+layout(location = 2) in vec4 aRow0;
+layout(location = 3) in vec4 aRow1;
+layout(location = 4) in vec4 aRow2;
+layout(location = 5) in vec4 aInverse0;
+layout(location = 6) in vec4 aInverse1;
+layout(location = 7) in vec4 aInverse2;
+layout(location = 8) in vec4 aColor;
 uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vPosition;
 out vec3 vNormal;
+flat out vec4 vColor;
 void main() {
-    vec4 p = uModelView * vec4(aPosition, 1.0);
-    vPosition = p.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uProjection * p;
+    vec4 p = vec4(aPosition, 1.0);
+    vPosition = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
+    vNormal = mat3(aInverse0.xyz, aInverse1.xyz, aInverse2.xyz) * aNormal;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(vPosition, 1.0);
 }
 )";
 
 const char* const kMeshFragmentShader = R"(
 in vec3 vPosition;
 in vec3 vNormal;
-uniform vec4 uColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;  // open surfaces are lit from both sides
-    fragColor = vec4(shade(uColor.rgb, n, normalize(-vPosition)), uColor.a);
+    fragColor = vec4(shade(vColor.rgb, n, normalize(-vPosition)), vColor.a);
+}
+)";
+
+// Sticks (the unit cylinder: radius 0.5, y from -0.5 to 0.5) as ray-cast
+// impostors, each fragment casting the eye ray against the cylinder in the
+// stick's own space, so any affine placement works, also a squashed or
+// mirrored one. Instances as for meshes.
+//
+// The proxy is a quad (corners x, y = +-0.5 of the unit cube) through the
+// stick's middle, across the line of sight, spanning what the eye sees of
+// both ends: each end lies within a sphere of the stick's radius, whose
+// outline (r*d/sqrt(d^2-r^2) wide, as for spheres) is carried onto the quad's
+// plane along the eye's rays. Sticks reaching near the eye (uBox) draw the
+// far faces of a box around the cylinder instead, which holds wherever the
+// eye is. Both proxies are a little wider than the stick so its outline can
+// fade.
+const char* const kStickVertexShader = R"(
+layout(location = 0) in vec3 aCorner;  // of the unit cube
+layout(location = 2) in vec4 aRow0;
+layout(location = 3) in vec4 aRow1;
+layout(location = 4) in vec4 aRow2;
+layout(location = 5) in vec4 aInverse0;
+layout(location = 6) in vec4 aInverse1;
+layout(location = 7) in vec4 aInverse2;
+layout(location = 8) in vec4 aColor;
+uniform mat4 uProjection;
+uniform bool uBox;
+out vec3 vLocal;
+flat out vec3 vEye;
+flat out vec4 vRow0;
+flat out vec4 vRow1;
+flat out vec4 vRow2;
+flat out vec3 vInverse0;
+flat out vec3 vInverse1;
+flat out vec3 vInverse2;
+flat out vec4 vColor;
+vec3 toView(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(aRow0, h), dot(aRow1, h), dot(aRow2, h));
+}
+vec3 toLocal(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(aInverse0, h), dot(aInverse1, h), dot(aInverse2, h));
+}
+void main() {
+    vec3 view;
+    if (uBox) {
+        view = toView(aCorner * vec3(1.25, 1.0, 1.25));
+    } else {
+        vec3 a = toView(vec3(0.0, -0.5, 0.0));
+        vec3 b = toView(vec3(0.0, 0.5, 0.0));
+        float r = 0.575 * max(length(vec3(aRow0.x, aRow1.x, aRow2.x)), length(vec3(aRow0.z, aRow1.z, aRow2.z)));
+        vec3 w = normalize(a + b);
+        float plane = dot(a + b, w) * 0.5;
+        vec3 end = aCorner.y < 0.0 ? a : b;
+        vec3 ends[2] = vec3[2](a, b);
+        float reach = 0.0;
+        for (int i = 0; i < 2; ++i) {
+            float d = length(ends[i]);
+            float along = dot(ends[i], w);
+            reach = max(reach, r * d / sqrt(max(d * d - r * r, 1e-6)) * plane / along * d / along);
+        }
+        vec3 axis = b * (plane / dot(b, w)) - a * (plane / dot(a, w));
+        axis = length(axis) > 1e-6 * plane ? normalize(axis) : normalize(cross(w, abs(w.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+        vec3 side = cross(w, axis);
+        view = end * (plane / dot(end, w)) + (axis * sign(aCorner.y) + side * sign(aCorner.x)) * reach;
+    }
+    vLocal = toLocal(view);
+    vEye = vec3(aInverse0.w, aInverse1.w, aInverse2.w);
+    vRow0 = aRow0;
+    vRow1 = aRow1;
+    vRow2 = aRow2;
+    vInverse0 = aInverse0.xyz;
+    vInverse1 = aInverse1.xyz;
+    vInverse2 = aInverse2.xyz;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(view, 1.0);
+}
+)";
+
+// The side is hit where the ray comes within 0.5 of the axis, between the
+// caps; a cap where the ray crosses its plane within the rim. How near the
+// ray passes the axis, against how fast that changes across the screen,
+// gives the outline's coverage (alpha to coverage smooths it with MSAA).
+const char* const kStickFragmentShader = R"(
+in vec3 vLocal;
+flat in vec3 vEye;
+flat in vec4 vRow0;
+flat in vec4 vRow1;
+flat in vec4 vRow2;
+flat in vec3 vInverse0;
+flat in vec3 vInverse1;
+flat in vec3 vInverse2;
+flat in vec4 vColor;
+uniform mat4 uProjection;
+out vec4 fragColor;
+void main() {
+    vec3 o = vEye;
+    vec3 d = vLocal - vEye;
+    float a = dot(d.xz, d.xz);
+    float b = dot(o.xz, d.xz);
+    float c = dot(o.xz, o.xz) - 0.25;
+    float miss = abs(o.x * d.z - o.z * d.x) * inversesqrt(max(a, 1e-20));
+    float coverage = clamp((0.5 - miss) / max(fwidth(miss), 1e-6) + 0.5, 0.0, 1.0);
+    float t = -1.0;
+    vec3 n = vec3(0.0);
+    if (coverage > 0.0 && a > 1e-12) {
+        float side = (-b - sqrt(max(b * b - a * c, 0.0))) / a;
+        vec3 h = o + side * d;
+        if (side > 0.0 && abs(h.y) <= 0.5) {
+            t = side;
+            n = vec3(h.x, 0.0, h.z);
+        }
+    }
+    if (abs(d.y) > 1e-12) {
+        for (int i = 0; i < 2; ++i) {
+            float y = i == 0 ? -0.5 : 0.5;
+            float cap = (y - o.y) / d.y;
+            vec2 q = o.xz + cap * d.xz;
+            if (cap > 0.0 && (t < 0.0 || cap < t) && dot(q, q) <= 0.25) {
+                t = cap;
+                n = vec3(0.0, y, 0.0);
+                coverage = 1.0;
+            }
+        }
+    }
+    if (t < 0.0 || coverage <= 0.0) discard;
+    vec4 h = vec4(o + t * d, 1.0);
+    vec3 hit = vec3(dot(vRow0, h), dot(vRow1, h), dot(vRow2, h));
+    vec3 normal = normalize(mat3(vInverse0, vInverse1, vInverse2) * n);
+    vec4 clip = uProjection * vec4(hit, 1.0);
+    gl_FragDepth = clamp(0.5 * clip.z / clip.w + 0.5, 0.0, 1.0);
+    fragColor = vec4(shade(vColor.rgb, normal, normalize(-hit)), vColor.a * coverage);
 }
 )";
 

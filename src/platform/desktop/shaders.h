@@ -30,9 +30,11 @@ private:
     GLuint id_ = 0;
 };
 
-// The two programs of the scene pass; both share one lighting function.
+// The programs of the scene pass; all share one lighting function.
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
+extern const char* const kStickVertexShader;
+extern const char* const kStickFragmentShader;
 extern const char* const kSphereVertexShader;
 extern const char* const kSphereFragmentShader;
 
