@@ -18,14 +18,19 @@ namespace {
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFontSizes[] = {16, 22, 28, 34, 54};
 
-// Latin with Latin-1, Greek, the punctuation of formulas and names (dashes,
-// quotes, bullet, ellipsis, angle quotes), super- and subscripts, arrows and
-// the common operators (minus, minus-plus, infinity, approximately, not
-// equal, less and greater or equal, dot operator).
+// Latin with Latin-1, the Greek letters, the punctuation of formulas and
+// names (dashes, quotes, bullet, ellipsis, angle quotes), super- and
+// subscripts, the arrows of reactions and equilibria, and the common
+// operators (minus, minus-plus, infinity, approximately, not equal, less and
+// greater or equal, dot operator). Every glyph costs atlas memory in every
+// size, so the ranges hold what chemistry text needs and no more.
 const ImWchar kGlyphRanges[] = {
-    0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x2010, 0x2044, 0x2070, 0x209F, 0x2190, 0x21FF,
-    0x2212, 0x2213, 0x2218, 0x221E, 0x2248, 0x2248, 0x2260, 0x2260, 0x2264, 0x2265, 0x22C5, 0x22C5, 0,
+    0x0020, 0x00FF, 0x0391, 0x03A9, 0x03B1, 0x03C9, 0x2010, 0x2044, 0x2070, 0x209F, 0x2190, 0x2199,
+    0x21C4, 0x21CC, 0x2212, 0x2213, 0x2218, 0x221E, 0x2248, 0x2248, 0x2260, 0x2260, 0x2264, 0x2265,
+    0x22C5, 0x22C5, 0,
 };
+// The largest size shows element symbols only.
+const ImWchar kSymbolGlyphRanges[] = {0x0020, 0x007E, 0};
 
 void applyTheme(float scale) {
     ImGuiStyle& style = ImGui::GetStyle();
@@ -69,10 +74,12 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
     io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
     const bool haveFont = std::filesystem::exists(kFontFile);
     if (!haveFont) std::cerr << "atomscope: " << kFontFile << " is missing; text falls back to ImGui's own font\n";
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     for (float size : kFontSizes) {
         ImFontConfig config;
         config.SizePixels = size * scale_;
-        ImFont* f = haveFont ? io.Fonts->AddFontFromFileTTF(kFontFile, size * scale_, &config, kGlyphRanges)
+        const ImWchar* ranges = size == kFontSizes[std::size(kFontSizes) - 1] ? kSymbolGlyphRanges : kGlyphRanges;
+        ImFont* f = haveFont ? io.Fonts->AddFontFromFileTTF(kFontFile, size * scale_, &config, ranges)
                              : io.Fonts->AddFontDefault(&config);
         sizes_.push_back(size * scale_);
         fonts_.push_back(f);
@@ -81,6 +88,11 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
 
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL3_Init(glslVersion());
+    // The atlas goes to the GPU now; neither its pixels nor the font file
+    // (a copy per size) need stay in memory. New sizes mean adding the fonts anew.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
 }
 
 UiContext::~UiContext() {
