@@ -48,13 +48,7 @@ void divideInstanceAttributes() {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshProgram_(kMeshVertexShader, kMeshFragmentShader),
-      sphereProgram_(kSphereVertexShader, kSphereFragmentShader),
-      stickProgram_(kStickVertexShader, kStickFragmentShader) {
-    meshProjection_ = meshProgram_.uniform("uProjection");
-    sphereProjection_ = sphereProgram_.uniform("uProjection");
-    stickProjection_ = stickProgram_.uniform("uProjection");
-    stickBox_ = stickProgram_.uniform("uBox");
+{
     glGenBuffers(1, &instances_);
 
     const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -195,6 +189,20 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
                  instanceData_.data(), GL_STREAM_DRAW);
 }
 
+const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {
+    auto& program = programs_[static_cast<std::size_t>(kind)];
+    if (!program) {
+        switch (kind) {
+            case DrawKind::Sphere: program = std::make_unique<Program>(kSphereVertexShader, kSphereFragmentShader); break;
+            case DrawKind::Stick: program = std::make_unique<Program>(kStickVertexShader, kStickFragmentShader); break;
+            case DrawKind::Mesh: program = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader); break;
+        }
+    }
+    program->program.use();
+    glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(projection_));
+    return *program;
+}
+
 void SceneRenderer::pointInstances(std::size_t first) const {
     // ES 3.0 has no base instance: the attributes start at the batch instead.
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -215,8 +223,7 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
     if (coverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     switch (batch.kind) {
         case DrawKind::Sphere:
-            sphereProgram_.use();
-            glUniformMatrix4fv(sphereProjection_, 1, GL_FALSE, glm::value_ptr(projection_));
+            use(DrawKind::Sphere);
             glDisable(GL_CULL_FACE);
             glBindVertexArray(sphereVao_);
             glBindBuffer(GL_ARRAY_BUFFER, sphereInstances_);
@@ -226,18 +233,17 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
             glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
             break;
         case DrawKind::Stick: {
-            stickProgram_.use();
-            glUniformMatrix4fv(stickProjection_, 1, GL_FALSE, glm::value_ptr(projection_));
+            const GLint box = use(DrawKind::Stick).box;
             glBindVertexArray(stickVao_);
             const auto nearCount = static_cast<GLsizei>(batchNear_[index]);
             if (count > nearCount) {
-                glUniform1i(stickBox_, 0);
+                glUniform1i(box, 0);
                 glDisable(GL_CULL_FACE);
                 pointInstances(first);
                 glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, count - nearCount);
             }
             if (nearCount > 0) {
-                glUniform1i(stickBox_, 1);
+                glUniform1i(box, 1);
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_FRONT);  // the far faces: seen also from inside the box
                 glFrontFace(GL_CW);
@@ -250,8 +256,7 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
             const DrawItem& sample = items[batches.order[batch.first]];
             const GpuMesh& m = meshFor(sample.mesh);
             if (m.count == 0) break;
-            meshProgram_.use();
-            glUniformMatrix4fv(meshProjection_, 1, GL_FALSE, glm::value_ptr(projection_));
+            use(DrawKind::Mesh);
             // The world is left-handed, so a mesh whose triangles run
             // counter-clockwise seen from outside shows them clockwise on the
             // screen; a mirroring placement turns them round again.

@@ -55,10 +55,18 @@ private:
     // Points the instance attributes of the bound VAO at a batch's instances.
     void pointInstances(std::size_t first) const;
 
-    ShaderProgram meshProgram_;
-    ShaderProgram sphereProgram_;
-    ShaderProgram stickProgram_;
-    GLint meshProjection_, sphereProjection_, stickProjection_, stickBox_;
+    // A program is compiled when its kind is first drawn: a screen without
+    // sticks, say, never holds the sticks' program (memory, and startup time).
+    struct Program {
+        Program(const char* vertex, const char* fragment)
+            : program(vertex, fragment), projection(program.uniform("uProjection")), box(program.uniform("uBox")) {}
+        ShaderProgram program;
+        GLint projection, box;
+    };
+    // Makes the kind's program current, with this frame's projection.
+    const Program& use(DrawKind kind);
+
+    std::unique_ptr<Program> programs_[3];  // by DrawKind
     GLuint quad_ = 0, sphereVao_ = 0, sphereInstances_ = 0;
     GLuint cube_ = 0, cubeIndices_ = 0, stickVao_ = 0;
     GLuint instances_ = 0;

@@ -79,8 +79,19 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
         ImFontConfig config;
         config.SizePixels = size * scale_;
         const ImWchar* ranges = size == kFontSizes[std::size(kFontSizes) - 1] ? kSymbolGlyphRanges : kGlyphRanges;
-        ImFont* f = haveFont ? io.Fonts->AddFontFromFileTTF(kFontFile, size * scale_, &config, ranges)
-                             : io.Fonts->AddFontDefault(&config);
+        ImFont* f = nullptr;
+        if (!haveFont) {
+            f = io.Fonts->AddFontDefault(&config);
+        } else if (fonts_.empty()) {
+            f = io.Fonts->AddFontFromFileTTF(kFontFile, size * scale_, &config, ranges);
+        } else {
+            // Every size reads the one copy of the font file that the first
+            // size owns (the atlas would otherwise read the file, or copy
+            // it, once a size).
+            const ImFontConfig first = io.Fonts->ConfigData[0];
+            f = io.Fonts->AddFontFromMemoryTTF(first.FontData, first.FontDataSize, size * scale_, &config, ranges);
+            io.Fonts->ConfigData.back().FontDataOwnedByAtlas = false;
+        }
         sizes_.push_back(size * scale_);
         fonts_.push_back(f);
     }

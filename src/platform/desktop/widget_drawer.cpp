@@ -102,6 +102,16 @@ void drawText(ImDrawList* list, const ImFont* font, const std::string& raw, ImVe
     }
 }
 
+// Whether unwrapped text fits in the box as drawText lays it out.
+bool fitsIn(const ImFont* font, const std::string& text, ImVec2 min, ImVec2 max) {
+    const std::string expanded = expandTabs(text);
+    const auto lines = layoutLines(font, expanded, max.x - min.x, false);
+    if (font->FontSize * static_cast<float>(lines.size()) > max.y - min.y) return false;
+    for (const Line& line : lines)
+        if (font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, line.begin, line.end).x > max.x - min.x) return false;
+    return true;
+}
+
 }  // namespace
 
 void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer& pointer,
@@ -174,9 +184,12 @@ void WidgetDrawer::button(Engine& engine, Object& o, const Button& b, const Box&
     list_->AddRectFilled(ImVec2(box.min.x + drop.x, box.min.y + drop.y), ImVec2(box.max.x + drop.x, box.max.y + drop.y),
                          rgba(kBlack, 0.22f * b.background.a), rounding);
     list_->AddRectFilled(box.min, box.max, rgba(bg), rounding);
-    list_->PushClipRect(box.min, box.max, true);
-    drawText(list_, ui_.font(b.fontSize), b.text, box.min, box.max, Align::Center, false, rgba(b.textColor));
-    list_->PopClipRect();
+    // Clipped only when it overflows: every clip starts a draw call of its own.
+    const ImFont* font = ui_.font(b.fontSize);
+    const bool fits = fitsIn(font, b.text, box.min, box.max);
+    if (!fits) list_->PushClipRect(box.min, box.max, true);
+    drawText(list_, font, b.text, box.min, box.max, Align::Center, false, rgba(b.textColor));
+    if (!fits) list_->PopClipRect();
 }
 
 void WidgetDrawer::slider(Engine& engine, Object& o, const Slider& s, const Box& box, bool interactive) {
