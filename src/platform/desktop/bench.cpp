@@ -15,6 +15,7 @@
 
 #include "platform/desktop/bench_structure.h"
 #include "platform/desktop/gl.h"
+#include "platform/desktop/shaders.h"
 
 namespace atomscope {
 
@@ -195,38 +196,58 @@ void structures(DesktopSession& session, std::ostream& out) {
 
 }  // namespace
 
-double bareWindowFloor(int width, int height) {
+BareWindowFloor bareWindowFloor(int width, int height) {
+    BareWindowFloor floor;
     int pipe_[2];
-    if (pipe(pipe_) != 0) return -1.0;
+    if (pipe(pipe_) != 0) return floor;
     const pid_t child = fork();
-    if (child < 0) return -1.0;
+    if (child < 0) return floor;
     if (child == 0) {
         close(pipe_[0]);
-        double peak = -1.0;
+        BareWindowFloor measured;
         try {
             Window window(width, height);
             for (int i = 0; i < 3; ++i) {
-                glClearColor(0, 0, 0, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 window.present();
             }
             glFinish();
-            peak = peakMiB();
-        } catch (const WindowError&) {
+            measured.cleared = peakMiB();
+            // One triangle through the smallest program: the cost of drawing anything at all.
+            const ShaderProgram program("layout(location = 0) in vec2 aCorner;\n"
+                                        "void main() { gl_Position = vec4(aCorner, 0.0, 1.0); }\n",
+                                        "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n");
+            const float corners[] = {-1, -1, 1, -1, 0, 1};
+            GLuint vao = 0, buffer = 0;
+            glGenVertexArrays(1, &vao);
+            glBindVertexArray(vao);
+            glGenBuffers(1, &buffer);
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+            program.use();
+            for (int i = 0; i < 3; ++i) {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+                window.present();
+            }
+            glFinish();
+            measured.drawing = peakMiB();
+        } catch (const std::runtime_error&) {  // no window, or no program
         }
-        (void)!write(pipe_[1], &peak, sizeof peak);
+        (void)!write(pipe_[1], &measured, sizeof measured);
         _exit(0);
     }
     close(pipe_[1]);
-    double peak = -1.0;
-    if (read(pipe_[0], &peak, sizeof peak) != sizeof peak) peak = -1.0;
+    if (read(pipe_[0], &floor, sizeof floor) != sizeof floor) floor = {};
     close(pipe_[0]);
     waitpid(child, nullptr, 0);
-    return peak;
+    return floor;
 }
 
-void runBench(DesktopSession& session, const ScreenRegistry& screens, Clock::time_point started, double floor,
-              std::ostream& out) {
+void runBench(DesktopSession& session, const ScreenRegistry& screens, Clock::time_point started,
+              BareWindowFloor floor, std::ostream& out) {
     session.setPaced(false);
     session.setAlwaysDraw(true);
     session.frame();
@@ -240,7 +261,10 @@ void runBench(DesktopSession& session, const ScreenRegistry& screens, Clock::tim
     line(out, "startup to first frame %.0f ms", startup);
     const double peak = peakMiB();
     line(out, "peak memory %.1f MiB", peak);
-    if (floor > 0.0) line(out, "bare window floor %.1f MiB: the app takes %.1f MiB above it", floor, peak - floor);
+    if (floor.cleared > 0.0)
+        line(out, "bare window floor %.1f MiB: the app takes %.1f MiB above it (%.1f MiB above a bare window that "
+                  "draws one triangle, %.1f MiB)",
+             floor.cleared, peak - floor.cleared, peak - floor.drawing, floor.drawing);
     if (session.closed()) return;
     rest(session, out);
     loadTimes(session, screens, out);

@@ -6,10 +6,15 @@
 
 namespace atomscope {
 
-// The peak memory of a bare window of this size with the app's GL context
-// and nothing drawn but a clear, in MiB: measured in a child process forked
-// before the app opens its own window. Negative when it cannot be measured.
-double bareWindowFloor(int width, int height);
+// The peak memory, in MiB, of a bare window of this size with the app's GL
+// context: cleared only, and then drawing one triangle (any drawing compiles
+// a shader, which costs memory of its own). Measured in a child process
+// forked before the app opens its own window; negative when it cannot be.
+struct BareWindowFloor {
+    double cleared = -1.0;
+    double drawing = -1.0;
+};
+BareWindowFloor bareWindowFloor(int width, int height);
 
 // The app's figures on its first screen, each on a line of its own:
 // - frame time (median, 99th percentile) over a few hundred frames drawn
@@ -21,6 +26,6 @@ double bareWindowFloor(int width, int height);
 // - the time from loading each screen to its first picture;
 // - frame times of generated structures of 100 to 100,000 atoms.
 void runBench(DesktopSession& session, const ScreenRegistry& screens, std::chrono::steady_clock::time_point started,
-              double floor, std::ostream& out);
+              BareWindowFloor floor, std::ostream& out);
 
 }  // namespace atomscope

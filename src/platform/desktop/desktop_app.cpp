@@ -30,7 +30,7 @@ int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads&
         // Measured first, in a process of its own that the app's window is not in;
         // the time it takes is no part of the app's startup.
         const auto floorStarted = std::chrono::steady_clock::now();
-        const double floor = options.bench ? bareWindowFloor(options.width, options.height) : 0.0;
+        const BareWindowFloor floor = options.bench ? bareWindowFloor(options.width, options.height) : BareWindowFloor{};
         const auto appStarted = started + (std::chrono::steady_clock::now() - floorStarted);
         DesktopSession session(options, screens, downloads);
         if (options.bench) {

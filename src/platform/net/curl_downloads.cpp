@@ -77,7 +77,10 @@ bool curlReady() {
 }  // namespace
 
 struct CurlDownloads::State {
-    CURLM* multi = curlReady() ? curl_multi_init() : nullptr;
+    // Made with the first download: setting curl (and its TLS library) up
+    // costs memory that a session without downloads need not pay.
+    CURLM* multi = nullptr;
+    bool triedMulti = false;
     std::vector<std::unique_ptr<Transfer>> transfers;
 
     ~State() {
@@ -120,6 +123,10 @@ std::shared_ptr<Download> CurlDownloads::start(const std::string& url) {
     auto transfer = std::make_unique<Transfer>();
     transfer->outcome = outcome;
     transfer->maxBytes = options_.maxBytes;
+    if (!state_->triedMulti) {
+        state_->triedMulti = true;
+        state_->multi = curlReady() ? curl_multi_init() : nullptr;
+    }
     transfer->easy = state_->multi ? curl_easy_init() : nullptr;
     if (!transfer->easy || !configure(transfer->easy, url, options_, *transfer) ||
         curl_multi_add_handle(state_->multi, transfer->easy) != CURLM_OK) {
