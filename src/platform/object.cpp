@@ -87,11 +87,14 @@ Mat4 Object::parentMatrix() const { return parent_ ? parent_->worldMatrix() : Ma
 
 Quat Object::parentRotation() const { return parent_ ? parent_->rotation() : Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 
-Mat4 Object::worldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->worldMatrix() * local : local;
+Mat4 Object::localMatrix() const {
+    Mat4 m = glm::mat4_cast(localRotation_);
+    for (int i = 0; i < 3; ++i) m[i] *= localScale_[i];
+    m[3] = Vec4(localPosition_, 1.0f);
+    return m;
 }
+
+Mat4 Object::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
 Vec3 Object::position() const { return Vec3(parentMatrix() * Vec4(localPosition_, 1.0f)); }
 

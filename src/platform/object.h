@@ -74,6 +74,7 @@ public:
     void setPosition(Vec3 worldPosition);
     void setRotation(Quat worldRotation);
     Mat4 worldMatrix() const;
+    Mat4 localMatrix() const;  // place, turn and scale within the parent
 
     // Turn about a world axis through the object's own position, in radians.
     void rotateAround(Vec3 worldAxis, float radians);

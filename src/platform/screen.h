@@ -52,6 +52,13 @@ public:
 
     // Objects alive now, in creation order.
     std::vector<Object*> objects() const;
+    // The same without gathering them first (for passes over every object
+    // in every frame); `visit` must not create or destroy objects.
+    template <class Visit>
+    void forEachObject(Visit&& visit) const {
+        for (const auto& o : objects_)
+            if (o->alive()) visit(*o);
+    }
 
     Camera* mainCamera() const;
     void setMainCamera(Camera& camera);

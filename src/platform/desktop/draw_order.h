@@ -21,27 +21,44 @@
 namespace atomscope {
 
 struct DrawItem {
-    MeshPtr mesh;
+    const MeshPtr* mesh = nullptr;  // the renderer's, alive while the screen is not changed
     Color color;
     bool transparent = false;
     Mat4 world{1.0f};
     float viewDepth = 0.0f;  // distance in front of the camera, of the object's origin
 };
 
-inline std::vector<DrawItem> collectDrawItems(const Screen& screen, const Mat4& view) {
-    std::vector<DrawItem> items;
-    for (const Object* o : screen.objects()) {
-        const auto* r = o->find<MeshRenderer>();
-        if (!r || !r->mesh() || !r->material() || !o->shown()) continue;
-        const Mat4 world = o->worldMatrix();
+// Fills `items` (kept from frame to frame, so its memory is reused).
+inline void collectDrawItems(const Screen& screen, const Mat4& view, std::vector<DrawItem>& items) {
+    items.clear();
+    // Objects come in creation order, so siblings mostly follow one another:
+    // their parent's placement and shown state are worked out once for all.
+    const Object* parent = nullptr;
+    Mat4 parentWorld(1.0f);
+    bool parentShown = true;
+    screen.forEachObject([&](const Object& o) {
+        const auto* r = o.find<MeshRenderer>();
+        if (!r || !r->mesh() || !r->material() || !o.shownSelf()) return;
+        if (o.parent() != parent || !parent) {
+            parent = o.parent();
+            parentWorld = parent ? parent->worldMatrix() : Mat4(1.0f);
+            parentShown = !parent || parent->shown();
+        }
+        if (!parentShown) return;
+        const Mat4 world = parentWorld * o.localMatrix();
         // Left-handed view space: +z points away from the camera.
-        const float depth = (view * world * Vec4(0.0f, 0.0f, 0.0f, 1.0f)).z;
-        items.push_back({r->mesh(), r->material()->color, r->material()->transparent, world, depth});
-    }
+        const float depth = (view * world[3]).z;
+        items.push_back({&r->mesh(), r->material()->color, r->material()->transparent, world, depth});
+    });
     const auto firstTransparent =
         std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return !i.transparent; });
     std::stable_sort(firstTransparent, items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+}
+
+inline std::vector<DrawItem> collectDrawItems(const Screen& screen, const Mat4& view) {
+    std::vector<DrawItem> items;
+    collectDrawItems(screen, view, items);
     return items;
 }
 
@@ -71,35 +88,49 @@ struct DrawBatches {
     std::vector<DrawBatch> batches;
 };
 
-// `items` as collectDrawItems orders them.
-inline DrawBatches batchDrawItems(const std::vector<DrawItem>& items) {
-    DrawBatches out;
+// `items` as collectDrawItems orders them; `out` is kept from frame to frame.
+inline void batchDrawItems(const std::vector<DrawItem>& items, DrawBatches& out) {
+    out.order.clear();
+    out.batches.clear();
     out.order.reserve(items.size());
     auto keyOf = [](const DrawItem& item) {
-        const DrawKind kind = drawKindOf(*item.mesh);
-        const bool mesh = kind == DrawKind::Mesh;
-        return std::tuple(kind, mesh ? item.mesh.get() : nullptr, mesh && mirrors(item.world));
+        const Mesh& mesh = **item.mesh;
+        const DrawKind kind = drawKindOf(mesh);
+        const bool triangles = kind == DrawKind::Mesh;
+        return std::tuple(kind, triangles ? &mesh : nullptr, triangles && mirrors(item.world));
     };
     using Key = decltype(keyOf(items.front()));
     auto open = [&](const Key& key, bool transparent) {
         out.batches.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), transparent, out.order.size(), 0});
     };
 
-    std::map<Key, std::vector<std::size_t>> opaque;  // ordered by key: the same batches every frame
-    std::size_t i = 0;
-    for (; i < items.size() && !items[i].transparent; ++i) opaque[keyOf(items[i])].push_back(i);
-    for (const auto& [key, members] : opaque) {
+    // Opaque items: a counting sort by key, keeping creation order within each.
+    std::map<Key, std::size_t> counts;  // ordered by key: the same batches every frame
+    std::size_t opaque = 0;
+    for (; opaque < items.size() && !items[opaque].transparent; ++opaque) ++counts[keyOf(items[opaque])];
+    std::map<Key, std::size_t> next;  // where each batch's next item goes
+    std::size_t offset = 0;
+    for (const auto& [key, count] : counts) {
+        next[key] = offset;
         open(key, false);
-        out.order.insert(out.order.end(), members.begin(), members.end());
-        out.batches.back().count = members.size();
+        out.batches.back().first = offset;
+        out.batches.back().count = count;
+        offset += count;
     }
-    for (; i < items.size(); ++i) {
+    out.order.resize(opaque);
+    for (std::size_t i = 0; i < opaque; ++i) out.order[next[keyOf(items[i])]++] = i;
+    for (std::size_t i = opaque; i < items.size(); ++i) {
         const Key key = keyOf(items[i]);
         const DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
         if (!last || !last->transparent || Key(last->kind, last->mesh, last->mirrored) != key) open(key, true);
         out.order.push_back(i);
         ++out.batches.back().count;
     }
+}
+
+inline DrawBatches batchDrawItems(const std::vector<DrawItem>& items) {
+    DrawBatches out;
+    batchDrawItems(items, out);
     return out;
 }
 

@@ -254,7 +254,7 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
         }
         case DrawKind::Mesh: {
             const DrawItem& sample = items[batches.order[batch.first]];
-            const GpuMesh& m = meshFor(sample.mesh);
+            const GpuMesh& m = meshFor(*sample.mesh);
             if (m.count == 0) break;
             use(DrawKind::Mesh);
             // The world is left-handed, so a mesh whose triangles run
@@ -295,8 +295,10 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
 
     const Mat4 view = camera->view();
     projection_ = camera->projection();
-    const std::vector<DrawItem> items = collectDrawItems(*screen, view);
-    const DrawBatches batches = batchDrawItems(items);
+    collectDrawItems(*screen, view, items_);
+    batchDrawItems(items_, batches_);
+    const std::vector<DrawItem>& items = items_;
+    const DrawBatches& batches = batches_;
     upload(items, batches, view);
 
     glEnable(GL_DEPTH_TEST);

@@ -72,6 +72,9 @@ private:
     GLuint instances_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     Mat4 projection_{1.0f};
+    // This frame's items and batches (kept, so their memory is reused).
+    std::vector<DrawItem> items_;
+    DrawBatches batches_;
     // This frame's instances, and where each batch's begin (by batch index).
     std::vector<SphereInstance> sphereData_;
     std::vector<Instance> instanceData_;
