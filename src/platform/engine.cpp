@@ -127,6 +127,7 @@ void Engine::switchScreen() {
     interactions_.clear();
     screen_.reset();  // the old screen goes whole before the new one is built
     screen_ = std::make_unique<Screen>(*this, pendingLoad_);
+    ++loads_;
     (*builder)(*screen_);
     screen_->startComponents();
     lastFrameChanged_ = true;  // a new screen: its first frame is still to come

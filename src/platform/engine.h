@@ -8,6 +8,7 @@
 //    screen load happens: the old screen goes whole, the new one is built by
 //    name and its components' start() runs.
 // Loading a name that no screen has leaves the current screen in place.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,8 @@ public:
     // Keeps top-level widgets at their distance to their anchors.
     void setScreenSize(Vec2 size);
     long frameCount() const { return frames_; }
+    // How many screens have been built: a new count is a new screen.
+    std::uint64_t screenLoads() const { return loads_; }
     float deltaTime() const { return deltaTime_; }
 
     // Whether the pointer lies over a shown widget that blocks the pointer.
@@ -89,6 +92,7 @@ private:
     Input input_;
     bool android_ = false;
     long frames_ = 0;
+    std::uint64_t loads_ = 0;
     bool lastFrameChanged_ = true;
     bool animating_ = false;
     float deltaTime_ = 1.0f / 60.0f;

@@ -3,21 +3,30 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/renderer.h"
 #include "platform/screen.h"
+#include "platform/widgets.h"
 
 namespace atomscope {
 
 void Attachment::changed() const {
-    if (owner_) owner_->changed();
+    // A widget's own values (text, value, picture) show in the widget pass only.
+    if (owner_) owner_->changed(!dynamic_cast<const Widget*>(this));
 }
 
 Object::Object(Screen& screen, std::string name) : screen_(screen), name_(std::move(name)) {}
 
 Object::~Object() { life_->alive = false; }
 
-void Object::changed() const { screen_.markChanged(); }
+void Object::changed(bool scene) const {
+    // Moving or showing a plain widget (no children, nothing drawn in 3D,
+    // no camera) is the widget pass's business alone.
+    const bool plainWidget = children_.empty() && find<Widget>() && !find<MeshRenderer>() && !find<Camera>();
+    screen_.markChanged(scene && !plainWidget);
+}
 
 void Object::setName(std::string name) {
     if (name_ == name) return;

@@ -31,6 +31,7 @@ protected:
     void changed() const;
 
 private:
+
     friend class Object;
     Object* owner_ = nullptr;
 };
@@ -112,7 +113,7 @@ private:
     friend class Screen;
     friend class Attachment;
     void attach(std::unique_ptr<Attachment> attachment);
-    void changed() const;
+    void changed(bool scene = true) const;
     Mat4 parentMatrix() const;
     Quat parentRotation() const;
 

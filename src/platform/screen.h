@@ -70,9 +70,15 @@ public:
     // A ray without direction hits nothing.
     std::optional<Hit> raycast(const Ray& ray) const;
 
-    // Front ends redraw only when this count moved.
+    // Front ends redraw only when a count moved: that of every change, or
+    // that of changes that may alter the 3D picture (all but those of a
+    // widget without children, whose picture the widget pass sees itself).
     std::uint64_t changeCount() const { return changes_; }
-    void markChanged() { ++changes_; }
+    std::uint64_t sceneChangeCount() const { return sceneChanges_; }
+    void markChanged(bool scene = true) {
+        ++changes_;
+        if (scene) ++sceneChanges_;
+    }
 
     // Frame loop steps, called by the Engine.
     void startComponents();
@@ -96,6 +102,7 @@ private:
     Ref<Camera> mainCamera_;
     bool pendingReclaim_ = false;
     std::uint64_t changes_ = 0;
+    std::uint64_t sceneChanges_ = 0;
 };
 
 }  // namespace atomscope

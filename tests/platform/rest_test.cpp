@@ -75,6 +75,39 @@ TEST(ChangeCounting, RealChangesCount) {
     }
 }
 
+// The widget pass draws widgets itself: a change of a widget without
+// children leaves the 3D picture as it is.
+TEST(ChangeCounting, WidgetChangesLeaveTheScenePicture) {
+    Scene scene;
+    Object& label = scene.screen.create("label");
+    label.add<Label>("text");
+    Object& panel = scene.screen.create("panel");
+    panel.add<Panel>();
+    scene.screen.create("caption", &panel).add<Label>("in the panel");
+    const std::pair<const char*, std::function<void()>> widgetOnly[] = {
+        {"label moved", [&] { label.setPosition({5, 5, 0}); }},
+        {"label text", [&] { label.get<Label>().setText("other"); }},
+        {"label hidden", [&] { label.setShown(false); }},
+    };
+    for (const auto& [what, change] : widgetOnly) {
+        const auto all = scene.screen.changeCount(), picture = scene.screen.sceneChangeCount();
+        change();
+        EXPECT_GT(scene.screen.changeCount(), all) << what;
+        EXPECT_EQ(scene.screen.sceneChangeCount(), picture) << what;
+    }
+    const std::pair<const char*, std::function<void()>> scenic[] = {
+        {"panel with a child moved", [&] { panel.setPosition({5, 5, 0}); }},
+        {"model moved", [&] { scene.child->setPosition({0, 0, 9}); }},
+        {"zoomed", [&] { scene.child->get<Camera>().setFieldOfView(30.0f); }},
+        {"object created", [&] { scene.screen.create("new"); }},
+    };
+    for (const auto& [what, change] : scenic) {
+        const auto picture = scene.screen.sceneChangeCount();
+        change();
+        EXPECT_GT(scene.screen.sceneChangeCount(), picture) << what;
+    }
+}
+
 // The app's own screens come to rest when nobody touches them, also with a
 // finger held still; a moving finger, or the alcohol screen's crawling text,
 // keeps them going.

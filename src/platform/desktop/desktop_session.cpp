@@ -72,9 +72,7 @@ void DesktopSession::pumpEvents() {
 
 DesktopSession::SceneStamp DesktopSession::sceneStamp() const {
     if (!engine_.hasScreen()) return {};
-    const Screen& screen = engine_.screen();
-    const auto objects = screen.objects();
-    return {objects.empty() ? nullptr : objects.front()->life(), screen.changeCount()};
+    return {engine_.screenLoads(), engine_.screen().sceneChangeCount()};
 }
 
 void DesktopSession::frame() {
@@ -89,13 +87,9 @@ void DesktopSession::frame() {
     engine_.frame(seconds);
 
     const SceneStamp scene = sceneStamp();
-    if (scene.firstObject != serialFor_) {
-        serialFor_ = scene.firstObject;
-        ++screenSerial_;
-    }
     const UiPointer pointer = input_.nextUiPointer();
     ui_.beginFrame(space_, pointer, seconds);
-    widgets_.draw(engine_, space_, pointer, screenSerial_);
+    widgets_.draw(engine_, space_, pointer, engine_.screenLoads());
     const std::uint64_t lastUi = uiFingerprint_;
     uiFingerprint_ = ui_.endFrame();
     ++framesRun_;

@@ -61,10 +61,10 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    // What the scene pass drew from: a screen switch shows as a new first
-    // object (its life token is fresh), any change within as a new count.
+    // What the scene pass drew from: which screen, and how many changes to
+    // its 3D picture it had seen.
     struct SceneStamp {
-        Life firstObject;
+        std::uint64_t screen = 0;
         std::uint64_t changes = 0;
         bool operator==(const SceneStamp&) const = default;
     };
@@ -91,8 +91,6 @@ private:
     bool resting_ = false;
     std::atomic<long> framesRun_ = 0, picturesDrawn_ = 0;
     SceneStamp drawnScene_;
-    std::uint64_t screenSerial_ = 0;
-    Life serialFor_;
     std::uint64_t uiFingerprint_ = 0, drawnUi_ = 0;
     Clock::time_point nextFrame_ = Clock::now();
     Clock::time_point lastFrame_ = Clock::now();
