@@ -181,12 +181,19 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
         batchStart_.push_back(start);
         batchCount_.push_back((sphere ? sphereData_.size() : instanceData_.size()) - start);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, sphereInstances_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sphereData_.size() * sizeof(SphereInstance)),
-                 sphereData_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(Instance)),
-                 instanceData_.data(), GL_STREAM_DRAW);
+    fill(sphereInstances_, sphereCapacity_, sphereData_.data(), sphereData_.size() * sizeof(SphereInstance));
+    fill(instances_, instanceCapacity_, instanceData_.data(), instanceData_.size() * sizeof(Instance));
+}
+
+void SceneRenderer::fill(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    // New storage only to grow: a software renderer allocates (and the
+    // system clears) every new store, which costs more than the copy itself.
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {

@@ -50,6 +50,7 @@ private:
     void releaseUnused();
     // Fills the instance buffers for all batches at once.
     void upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view);
+    static void fill(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes);
     void drawBatch(const DrawBatches& batches, std::size_t index, const std::vector<DrawItem>& items,
                    bool multisampled);
     // Points the instance attributes of the bound VAO at a batch's instances.
@@ -70,6 +71,7 @@ private:
     GLuint quad_ = 0, sphereVao_ = 0, sphereInstances_ = 0;
     GLuint cube_ = 0, cubeIndices_ = 0, stickVao_ = 0;
     GLuint instances_ = 0;
+    std::size_t sphereCapacity_ = 0, instanceCapacity_ = 0;  // bytes
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     Mat4 projection_{1.0f};
     // This frame's items and batches (kept, so their memory is reused).

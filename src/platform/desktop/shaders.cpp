@@ -21,8 +21,13 @@ const vec3 kFill = vec3(0.62, -0.28, -0.73);
 vec3 shade(vec3 base, vec3 n, vec3 toEye) {
     float key = max(dot(n, kKey), 0.0);
     float fill = max(dot(n, kFill), 0.0);
-    float specular = key > 0.0 ? pow(max(dot(n, normalize(kKey + toEye)), 0.0), 40.0) : 0.0;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    // Powers by multiplication: pow() is dear on software renderers.
+    float h = max(dot(n, normalize(kKey + toEye)), 0.0);
+    float h2 = h * h, h8 = h2 * h2 * h2 * h2;
+    float h32 = h8 * h8 * h8 * h8;
+    float specular = key > 0.0 ? h32 * h8 : 0.0;  // h^40
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge;
     return base * (0.30 + 0.70 * key + 0.22 * fill) + vec3(0.30 * specular + 0.06 * rim);
 }
 )";
@@ -146,22 +151,15 @@ layout(location = 7) in vec4 aInverse2;
 layout(location = 8) in vec4 aColor;
 uniform mat4 uProjection;
 uniform bool uBox;
-out vec3 vLocal;
-flat out vec3 vEye;
-flat out vec4 vRow0;
-flat out vec4 vRow1;
-flat out vec4 vRow2;
-flat out vec3 vInverse0;
-flat out vec3 vInverse1;
-flat out vec3 vInverse2;
+// Few varyings: a software renderer sets each up for every triangle.
+out vec3 vView;
+flat out vec4 vInverse0;
+flat out vec4 vInverse1;
+flat out vec4 vInverse2;
 flat out vec4 vColor;
 vec3 toView(vec3 p) {
     vec4 h = vec4(p, 1.0);
     return vec3(dot(aRow0, h), dot(aRow1, h), dot(aRow2, h));
-}
-vec3 toLocal(vec3 p) {
-    vec4 h = vec4(p, 1.0);
-    return vec3(dot(aInverse0, h), dot(aInverse1, h), dot(aInverse2, h));
 }
 void main() {
     vec3 view;
@@ -186,14 +184,10 @@ void main() {
         vec3 side = cross(w, axis);
         view = end * (plane / dot(end, w)) + (axis * sign(aCorner.y) + side * sign(aCorner.x)) * reach;
     }
-    vLocal = toLocal(view);
-    vEye = vec3(aInverse0.w, aInverse1.w, aInverse2.w);
-    vRow0 = aRow0;
-    vRow1 = aRow1;
-    vRow2 = aRow2;
-    vInverse0 = aInverse0.xyz;
-    vInverse1 = aInverse1.xyz;
-    vInverse2 = aInverse2.xyz;
+    vView = view;
+    vInverse0 = aInverse0;
+    vInverse1 = aInverse1;
+    vInverse2 = aInverse2;
     vColor = aColor;
     gl_Position = uProjection * vec4(view, 1.0);
 }
@@ -204,20 +198,18 @@ void main() {
 // ray passes the axis, against how fast that changes across the screen,
 // gives the outline's coverage (alpha to coverage smooths it with MSAA).
 const char* const kStickFragmentShader = R"(
-in vec3 vLocal;
-flat in vec3 vEye;
-flat in vec4 vRow0;
-flat in vec4 vRow1;
-flat in vec4 vRow2;
-flat in vec3 vInverse0;
-flat in vec3 vInverse1;
-flat in vec3 vInverse2;
+in vec3 vView;
+flat in vec4 vInverse0;
+flat in vec4 vInverse1;
+flat in vec4 vInverse2;
 flat in vec4 vColor;
 uniform mat4 uProjection;
 out vec4 fragColor;
 void main() {
-    vec3 o = vEye;
-    vec3 d = vLocal - vEye;
+    // The eye ray t * vView, in the stick's own space o + t * d (the
+    // inverse's last column is where the eye is).
+    vec3 o = vec3(vInverse0.w, vInverse1.w, vInverse2.w);
+    vec3 d = vec3(dot(vInverse0.xyz, vView), dot(vInverse1.xyz, vView), dot(vInverse2.xyz, vView));
     float a = dot(d.xz, d.xz);
     float b = dot(o.xz, d.xz);
     float c = dot(o.xz, o.xz) - 0.25;
@@ -246,9 +238,8 @@ void main() {
         }
     }
     if (t < 0.0 || coverage <= 0.0) discard;
-    vec4 h = vec4(o + t * d, 1.0);
-    vec3 hit = vec3(dot(vRow0, h), dot(vRow1, h), dot(vRow2, h));
-    vec3 normal = normalize(mat3(vInverse0, vInverse1, vInverse2) * n);
+    vec3 hit = t * vView;
+    vec3 normal = normalize(mat3(vInverse0.xyz, vInverse1.xyz, vInverse2.xyz) * n);
     vec4 clip = uProjection * vec4(hit, 1.0);
     gl_FragDepth = clamp(0.5 * clip.z / clip.w + 0.5, 0.0, 1.0);
     fragColor = vec4(shade(vColor.rgb, normal, normalize(-hit)), vColor.a * coverage);
