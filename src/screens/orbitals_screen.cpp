@@ -116,7 +116,7 @@ void buildOrbitals(Screen& screen) {
 
     // Fitted or true sizes, for every orbital built so far and those to come.
     Ref<OrbitalSizes> sizes = screen.create("Sizes").add<OrbitalSizes>();
-    Object& toggle = ui::button(screen, "ToScaleToggle", "", ui::bottomRight({-16, 16}, {200, 54}),
+    Object& toggle = ui::button(screen, "ToScaleToggle", "", ui::bottomRight({-16, 92}, {200, 54}),
                                 {bind(sizes, &OrbitalSizes::toggleToScale)});
     Object& note = ui::label(screen, "ScaleNote", "", ui::bottomCenter({0, 56}, {900, 30}));
     note.get<Label>().align = Align::Center;
