@@ -97,7 +97,7 @@ void readV2000(Molecule& m, const Reader& r) {
     const int bondCount = parseNumber<int>(field(counts, 3, 3), r, 3, "bond count");
     if (atomCount < 0 || bondCount < 0) r.fail(3, "negative count");
     if (r.size() < static_cast<std::size_t>(4 + atomCount + bondCount))
-        r.fail(r.size() - 1, "the counts line promises " + std::to_string(atomCount) + " atoms and " +
+        r.fail(r.size(), "the counts line promises " + std::to_string(atomCount) + " atoms and " +
                                  std::to_string(bondCount) + " bonds, but the file ends before");
     m.atoms.reserve(static_cast<std::size_t>(atomCount));
     for (int i = 0; i < atomCount; ++i) {

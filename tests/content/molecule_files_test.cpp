@@ -203,7 +203,7 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
         {dir.string(), "atomscope-bad-molecules: this is a folder, not a molecule file"},
         {write("empty.sdf", "\n \n"), "empty.sdf: the file is empty"},
         {write("junk.mol", std::string("\x89PNG\r\n\x1a\n\0\0\0", 12)), "junk.mol: this is binary data, not a molecule file"},
-        {write("cut.mol", truncated), "cut.mol:8: the counts line promises 3 atoms and 2 bonds, but the file ends before"},
+        {write("cut.mol", truncated), "cut.mol:9: the counts line promises 3 atoms and 2 bonds, but the file ends before"},
         {write("short.xyz", "4\n\nC 0 0 0\nH 1 0 0\n"), "short.xyz:4: the first line promises 4 atoms, but the file lists 2"},
         {write("long.xyz", "1\n\nC 0 0 0\nH 1 0 0\n"), "long.xyz:4: more atom lines than the first line's count of 1"},
         {write("element.xyz", "1\n\nQq 0 0 0\n"), "element.xyz:3: unknown element 'Qq'"},
