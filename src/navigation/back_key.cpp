@@ -5,7 +5,7 @@
 namespace atomscope {
 
 bool backKeyCheck(Engine& engine, const std::string& target) {
-    if (!engine.isAndroid() || !engine.input().backHeld()) return false;
+    if (target.empty() || !engine.isAndroid() || !engine.input().backHeld()) return false;
     engine.loadScreen(target);
     return true;
 }
