@@ -219,6 +219,8 @@ void MoleculeBuilder::fillWithHydrogen() {
 }
 
 void MoleculeBuilder::tidy() {
+    notice_.clear();
+    marked_ = -1;
     tidyMolecule(molecule_);
     changed();
 }
@@ -289,7 +291,7 @@ void MoleculeBuilder::rebuildObjects() {
             h.setLocalScale(Vec3(scale));
             h.add<MeshRenderer>(Mesh::sphere(), material(name, color, true));
         };
-        if (i == selected_) halo("selection", 1.35f, {1.0f, 0.86f, 0.30f, 0.35f});
+        if (i == selected_ && i != marked_) halo("selection", 1.35f, {0.35f, 0.80f, 1.0f, 0.35f});
         if (i == marked_) halo("warning", 1.55f, {0.95f, 0.15f, 0.15f, 0.50f});
         // Open valences: short grey stubs where the next bonds will go.
         for (Vec3 d : openDirections(m, i)) {
@@ -347,7 +349,7 @@ void MoleculeBuilder::frameCamera() {
     const Vec2 size = screen().size();
     const float halfHeight = std::tan(glm::radians(baseFieldOfView_ * 0.5f));
     const float half = size.y > 0 ? std::min(halfHeight, halfHeight * size.x / size.y) : halfHeight;
-    camera->object().setPosition({0, 0, -radius * 1.5f / half});
+    camera->object().setPosition({0, 0, -radius * 1.2f / half});
 }
 
 std::string MoleculeBuilder::shapeText() const {

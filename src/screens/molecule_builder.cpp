@@ -53,8 +53,27 @@ std::map<std::string, ViewerPlace> viewerPlaces() {
 void buildMoleculeBuilder(Screen& screen) {
     Object& camera = viewerFrame(screen, "Molecule builder", screens::kMainMenu, true);
     const bool narrow = screen.size().x < 900.0f;
+    if (narrow) {
+        // The heading beside the back button, the gesture hint above the actions.
+        Object& heading = *screen.findAny("Heading");
+        ui::Place place = ui::topRight({-12, -16}, {screen.size().x - 172, 52});
+        heading.setPosition(Vec3(place.anchor * screen.size() + place.offset, 0.0f));
+        heading.get<Label>().size = place.size;
+        heading.get<Label>().pivot = place.anchor;
+        heading.get<Label>().anchor = place.anchor;
+        heading.get<Label>().fontSize = 26;
+        heading.get<Label>().align = Align::Right;
+        Object& hint = *screen.findAny("Hint");
+        hint.setPosition({screen.size().x * 0.5f, 146, 0});
+        hint.get<Label>().anchor = {0.5f, 0};
+        hint.get<Label>().pivot = {0.5f, 0};
+        hint.get<Label>().align = Align::Center;
+    }
 
     Object& model = screen.create("Molecule");
+    // Tilted, so that no bond along the molecule's own axes points straight
+    // at the viewer and hides the atom behind it.
+    model.rotateEuler({-20, 25, 0});
     Ref<MoleculeBuilder> builder = screen.create("Builder").add<MoleculeBuilder>();
     builder->cam = camera.get<Camera>();
     builder->model = model;

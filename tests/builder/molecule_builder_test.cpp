@@ -3,11 +3,13 @@
 // them, pressing the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "content/molecule_files.h"
 #include "content/molecule_match.h"
@@ -144,7 +146,8 @@ std::vector<float> anglesAt(const std::string& dump, const std::string& centre) 
     std::vector<float> out;
     for (std::size_t i = 0; i < bonded.size(); ++i)
         for (std::size_t j = i + 1; j < bonded.size(); ++j)
-            out.push_back(glm::degrees(std::acos(glm::dot(glm::normalize(bonded[i] - c), glm::normalize(bonded[j] - c)))));
+            out.push_back(glm::degrees(
+                std::acos(std::clamp(glm::dot(glm::normalize(bonded[i] - c), glm::normalize(bonded[j] - c)), -1.0f, 1.0f))));
     return out;
 }
 
@@ -276,6 +279,139 @@ INSTANTIATE_TEST_SUITE_P(ByTaps, Builds, ::testing::ValuesIn(kBuilds), [](const 
         if (c == ' ') c = '_';
     return name;
 });
+
+
+// Methane by taps: carbon, then four hydrogens on it.
+Session methane(std::string args = "") {
+    Session s(std::move(args));
+    s.tapEmpty();
+    s.element("H");
+    for (int i = 0; i < 4; ++i) s.tap("C1");
+    return s;
+}
+
+TEST(MoleculeBuilder, AFifthBondOnCarbonIsRefusedWithTheRule) {
+    Session s = methane();
+    s.tapEmpty();  // beside a molecule, empty space places nothing
+    s.tap("C1");
+    const std::string d = s.dump();
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: CH₄");
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Feedback"), "text")),
+              "Refused a new bond: carbon forms 4 bonds; this one would have 5.");
+    // The carbon is marked in red.
+    EXPECT_EQ(jsonField(objectJson(d, "warning"), "path"), "\"Molecule/C1/warning\"");
+    // The next change clears the mark.
+    s.click("Tidy");
+    EXPECT_EQ(objectJson(s.dump(), "warning"), "");
+}
+
+TEST(MoleculeBuilder, BondOrdersCycleAndAreRefusedWhereTheyOverloadAnAtom) {
+    Session s;
+    s.tapEmpty();
+    s.tap("C1");
+    const auto order = [&s] { return jsonField(objectJson(s.dump(), "bond C1-C2"), "order"); };
+    EXPECT_EQ(order(), "1");
+    for (const char* expected : {"2", "3", "1"}) {
+        s.tap("bond C1-C2");
+        EXPECT_EQ(order(), expected);
+    }
+    // With three hydrogens on each carbon, a double bond would give five.
+    s.click("Fill with H");
+    EXPECT_EQ(s.text("Formula"), "Formula: C₂H₆");
+    s.tap("bond C1-C2");
+    EXPECT_EQ(order(), "1");
+    EXPECT_EQ(s.text("Feedback"), "Refused a double bond: carbon forms 4 bonds; this one would have 5.");
+    // A triple bond stepping on overloads nothing: it goes back to single.
+    Session t;
+    t.tapEmpty();
+    t.tap("C1");
+    t.tap("bond C1-C2");
+    t.tap("bond C1-C2");
+    t.element("H");
+    t.tap("C1");
+    EXPECT_EQ(t.text("Formula"), "Formula: C₂H");
+    t.tap("bond C1-C2");
+    EXPECT_EQ(jsonField(objectJson(t.dump(), "bond C1-C2"), "order"), "1");
+}
+
+TEST(MoleculeBuilder, FillWithHydrogenCompletesEveryOpenValence) {
+    Session s;
+    s.element("N");
+    s.tapEmpty();
+    s.element("C");
+    s.tap("N1");
+    EXPECT_EQ(s.text("Feedback"), "5 open valences (grey stubs): tap an atom to bond to it, or Fill with H.");
+    s.click("Fill with H");
+    const std::string d = s.dump();
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: CH₅N");
+    EXPECT_EQ(objectJson(d, "open valence"), "");
+    // Nothing open is left: a second fill adds nothing.
+    s.click("Fill with H");
+    EXPECT_EQ(s.text("Formula"), "Formula: CH₅N");
+}
+
+TEST(MoleculeBuilder, DeleteRemovesTheSelectedAtomWithItsBonds) {
+    Session s = methane();
+    s.click("Delete");  // the carbon is selected: the tapped atom
+    EXPECT_EQ(s.text("Formula"), "Formula: H₄");
+    Session t = methane();
+    t.click("Select");
+    t.tap("H3");
+    t.click("Delete");
+    const std::string d = t.dump();
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: CH₃");
+    EXPECT_EQ(objectJson(d, "H5"), "");
+    EXPECT_EQ(objectJson(d, "bond C1-H5"), "");
+    EXPECT_NE(objectJson(d, "bond C1-H4"), "");
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Feedback"), "text")).rfind("1 open valence ", 0), 0u);
+    t.click("Delete");
+    EXPECT_EQ(t.text("Feedback"), "Select an atom first: tap Select, then the atom.");
+}
+
+TEST(MoleculeBuilder, OpenInViewerShowsTheRecognisedMoleculeSelected) {
+    Session s;
+    s.tapEmpty();
+    s.tap("C1");
+    s.tap("C2");
+    s.tap("bond C2-C3");
+    s.click("Fill with H");
+    EXPECT_EQ(s.text("Feedback"), "You built propene. Open it in the viewer to compare.");
+    s.click("Open in viewer");
+    const std::string d = s.dump();
+    EXPECT_EQ(d.rfind("{\"screen\":\"ALKENES\",", 0), 0u);
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Heading"), "text")), "Propene");
+    EXPECT_EQ(jsonField(objectJson(d, "Slider"), "value"), "3");
+    EXPECT_EQ(jsonField(objectJson(d, "PropeneDropdown"), "shown"), "true");
+}
+
+TEST(MoleculeBuilder, SavesAMolfileThatTheAppReadsBackAndNeverOverwrites) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("atomscope-home-" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+    const char* before = std::getenv("HOME");
+    const std::string saved = before ? before : "";
+    setenv("HOME", home.c_str(), 1);
+    Session s;
+    s.tapEmpty();
+    s.tap("C1");
+    s.element("O");
+    s.tap("C2");
+    s.click("Fill with H");
+    s.click("Save");
+    s.click("Save");
+    const std::string feedback = s.text("Feedback");
+    setenv("HOME", saved.c_str(), 1);
+    const std::filesystem::path folder = home / "Documents" / "Atomscope";
+    EXPECT_EQ(feedback, "Saved to " + (folder / "ethanol-2.mol").string());
+    ASSERT_TRUE(std::filesystem::exists(folder / "ethanol.mol"));
+    std::ifstream in(folder / "ethanol.mol");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Molecule m = MoleculeFile::fromText("ethanol.mol", text).record(0);
+    EXPECT_EQ(m.title, "Ethanol");
+    EXPECT_EQ(chargedFormula(m), "C2H6O");
+    EXPECT_EQ(compareMolecules(m, embeddedMolecule("ethanol")), Likeness::Same);
+    EXPECT_EQ(compareMolecules(m, MoleculeFile::read((folder / "ethanol-2.mol").string()).record(0)), Likeness::Same);
+    std::filesystem::remove_all(home);
+}
 
 }  // namespace
 }  // namespace atomscope
