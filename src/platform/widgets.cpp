@@ -23,11 +23,15 @@ void Button::press() {
 }
 
 Slider::Slider(float min, float max, bool wholeNumbers, float value)
-    : min_(min), max_(max), whole_(wholeNumbers), value_(value) {}
+    : min_(std::min(min, max)), max_(std::max(min, max)), whole_(wholeNumbers), value_(min_) {
+    if (std::isfinite(value)) value_ = std::clamp(value, min_, max_);
+    if (whole_) value_ = std::clamp(std::round(value_), min_, max_);
+}
 
 void Slider::setValue(float value) {
+    if (!std::isfinite(value)) return;  // no position of the knob: the slider stays
     value = std::clamp(value, min_, max_);
-    if (whole_) value = std::round(value);
+    if (whole_) value = std::clamp(std::round(value), min_, max_);
     if (value == value_) return;
     value_ = value;
     changed();

@@ -72,7 +72,8 @@ public:
     float max() const { return max_; }
     bool wholeNumbers() const { return whole_; }
     float value() const { return value_; }
-    // Clamps to the range (rounding when whole numbers are set).
+    // Clamps to the range (rounding when whole numbers are set); NaN and
+    // infinities leave the value as it was, so it is always finite.
     void setValue(float value);
     std::vector<Action> onValueChanged;
 
