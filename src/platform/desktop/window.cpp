@@ -24,20 +24,34 @@ void requestContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
 }
 
+bool offscreenRequested() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string(driver) == "offscreen";
+}
+
 }  // namespace
 
-bool displayAvailable() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "offscreen") return true;
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
+bool displayAvailable() { return offscreenRequested() || set("DISPLAY") || set("WAYLAND_DISPLAY"); }
 
 Window::Window(int width, int height) {
     // A touch must not also arrive as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
-    offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    offscreen_ = driver == "offscreen" || driver == "dummy";
+    if (offscreen_ && !offscreenRequested()) {
+        // SDL fell back to drawing nowhere: the display named does not answer.
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        SDL_Quit();
+        throw WindowError(std::string("no window can be shown: the display ") +
+                          (display && *display ? std::string("DISPLAY=") + display : std::string()) +
+                          (display && *display && wayland && *wayland ? " / " : "") +
+                          (wayland && *wayland ? std::string("WAYLAND_DISPLAY=") + wayland : std::string()) +
+                          " does not answer.\n  Run with --headless to use the app without a window, or set "
+                          "SDL_VIDEODRIVER=offscreen\n  to draw without showing anything.");
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     for (bool multisample : {true, false}) {
         requestContext(multisample);

@@ -14,7 +14,9 @@ struct WindowError : std::runtime_error {
 
 class Window {
 public:
-    // Throws WindowError when SDL or the display cannot give a GL 3.3 window.
+    // Throws WindowError when SDL or the display cannot give a GL 3.3 window,
+    // also when the display does not answer and SDL would draw nowhere
+    // (unless SDL_VIDEODRIVER=offscreen asked for exactly that).
     Window(int width, int height);
     ~Window();
     Window(const Window&) = delete;
