@@ -1,5 +1,7 @@
 #include "platform/desktop/picture_textures.h"
 
+#include "platform/desktop/texture_fit.h"
+
 namespace atomscope {
 
 PictureTextures::~PictureTextures() {
@@ -19,6 +21,10 @@ GLuint PictureTextures::textureFor(const PicturePtr& picture) {
         glDeleteTextures(1, &it->second.texture);
         entries_.erase(it);
     }
+    if (maxSide_ == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
+    // A picture larger than the GPU takes would show nothing: upload it smaller.
+    Picture smaller;
+    const Picture& fitted = fitTexture(*picture, maxSide_, smaller);
     Entry e;
     e.source = picture;
     glGenTextures(1, &e.texture);
@@ -30,8 +36,8 @@ GLuint PictureTextures::textureFor(const PicturePtr& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Rows top first, as texture rows from v = 0: the widget layer maps v = 0 to the top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture->rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, fitted.width, fitted.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 fitted.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     return entries_.emplace(picture.get(), e).first->second.texture;
 }

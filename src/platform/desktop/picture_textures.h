@@ -1,6 +1,7 @@
 #pragma once
 // GL textures for widget pictures: one upload per Picture, kept while the
-// picture lives and some widget still shows it.
+// picture lives and some widget still shows it. A picture larger than the
+// GPU's largest texture is uploaded scaled down to fit.
 #include <memory>
 #include <unordered_map>
 
@@ -29,6 +30,7 @@ private:
         bool used = true;
     };
     std::unordered_map<const Picture*, Entry> entries_;
+    GLint maxSide_ = 0;  // the GPU's largest texture side, asked for once
 };
 
 }  // namespace atomscope
