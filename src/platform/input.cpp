@@ -64,6 +64,7 @@ Input InputTracker::nextFrame() {
     in.pointer_ = pointer_;
     in.wheel_ = wheelAxis_;
     in.pointerDown_ = pressedSinceFrame_ || (touchBegan && in.touches_.size() == 1);
+    in.pointerHeld_ = held_ || !touches_.empty();
     in.backHeld_ = backHeld_;
     wheelAxis_ = 0.0f;
     pressedSinceFrame_ = false;

@@ -24,6 +24,7 @@ public:
     // other name reads 0.
     float axis(std::string_view name) const;
     bool pointerDown() const { return pointerDown_; }  // went down in this frame
+    bool pointerHeld() const { return pointerHeld_; }  // a button or a finger is down
     Vec2 pointerPosition() const { return pointer_; }
     bool backHeld() const { return backHeld_; }
 
@@ -34,6 +35,7 @@ private:
     Vec2 axes_{0.0f};
     float wheel_ = 0.0f;
     bool pointerDown_ = false;
+    bool pointerHeld_ = false;
     Vec2 pointer_{0.0f};
     bool backHeld_ = false;
 };

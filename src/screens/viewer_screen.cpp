@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
+#include "viewing/measurement.h"
 #include "viewing/rotation.h"
 
 namespace atomscope {
@@ -24,6 +25,21 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     hint.get<Label>().fontSize = 17;
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
+}
+
+void measureTool(Screen& screen) {
+    Object& toggleObject = screen.create("Measure");
+    auto& toggle = toggleObject.add<Toggle>("Measure");
+    toggle.size = {150, 48};
+    toggle.pivot = toggle.anchor = {1, 1};
+    toggle.textColor = ui::kAccentText;
+    toggleObject.setPosition({screen.size().x - 20, screen.size().y - 60, 0});
+    Object& label = ui::label(screen, "Measurement", "", ui::topRight({-20, -116}, {520, 34}));
+    label.get<Label>().align = Align::Right;
+    auto& measurement = screen.create("Measuring").add<Measurement>();
+    measurement.label = label.get<Label>();
+    measurement.toggle = toggle;
+    toggle.onValueChanged = {bind(Ref<Measurement>(measurement), &Measurement::onToggle)};
 }
 
 void rotationArrows(Screen& screen, Rotation& rotation) {
