@@ -12,7 +12,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const RecordingBrowser& browser, 
     : engine_(engine), browser_(browser), out_(out), errors_(errors) {}
 
 void HeadlessRunner::frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
         engine_.setInput(tracker_.nextFrame());
         engine_.frame();
     }
@@ -27,6 +27,7 @@ Object* HeadlessRunner::shownWidget(const ScriptCommand& c) const {
 int HeadlessRunner::run(const std::vector<ScriptCommand>& script) {
     using Kind = ScriptCommand::Kind;
     for (const ScriptCommand& c : script) {
+        if (engine_.quitRequested()) break;  // the user left the app, as the window closes
         const auto& n = c.numbers;
         switch (c.kind) {
             case Kind::Screen: engine_.loadScreen(c.name); break;
