@@ -99,7 +99,7 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
 
 void resetViewButton(Screen& screen) {
     Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
-    Object& b = button(screen, "ResetViewButton", "Reset view", topLeft({16, -76}, {132, 44}),
+    Object& b = button(screen, "ResetViewButton", "Reset view", topRight({-16, -64}, {132, 44}),
                        {bind(reset, &ViewReset::resetView)});
     b.get<Button>().fontSize = 18;
 }

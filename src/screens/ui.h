@@ -67,7 +67,7 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 ManuNavigator& backButton(Screen& screen, const std::string& target);
 
 // The way back to a 3D screen's start view: the "Reset view" button
-// ("ResetViewButton", under the back button) and a double tap on empty 3D
+// ("ResetViewButton", top right under the hint) and a double tap on empty 3D
 // space. Call it from any screen that turns or zooms its models.
 void resetViewButton(Screen& screen);
 
