@@ -72,3 +72,15 @@ TEST(HeadlessRunner, CommandLineErrorsAndUnknownScreens) {
 
 }  // namespace
 }  // namespace atomscope
+
+namespace atomscope {
+namespace {
+
+TEST(HeadlessRunner, LeavingTheAppEndsTheScript) {
+    const auto run = testing::runHeadless("dump\nandroid on\nkey escape down\nframes 3\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(testing::dumpLines(run.out).size(), 1u) << run.out;  // nothing after the back key on the main menu
+}
+
+}  // namespace
+}  // namespace atomscope
