@@ -87,6 +87,20 @@ TEST(ViewGestures, ADoubleTapOnEmptySpaceResetsTheView) {
     }
 }
 
+// A mouse turns the model while its button is held, also in a slow drag of
+// 3 px a frame (180 px a second); merely moving over the model turns nothing.
+TEST(ViewGestures, SlowMouseDragsTurnAndHoveringDoesNot) {
+    for (const char* screen : {"ALKENES", "ALKYNES", "ALKANES"}) {
+        const auto dumps = dumpsOf(
+            "pointer 600 300\nframes\ndump\npointer 700 320\nframes\npointer 760 380\nframes\ndump\n"
+            "press\nframes\npointer 763 380\nframes\npointer 766 381\nframes\nrelease\nframes\ndump\n",
+            screen);
+        ASSERT_EQ(dumps.size(), 3u) << screen;
+        EXPECT_EQ(rotations(dumps[1]), rotations(dumps[0])) << screen << ": hovering";
+        EXPECT_NE(rotations(dumps[2]), rotations(dumps[1])) << screen << ": a slow drag";
+    }
+}
+
 // One absurd touch must not poison the view: a second finger far off, or a
 // one-finger drag to an absurd place, leaves the field of view and every
 // rotation finite.
