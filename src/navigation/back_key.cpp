@@ -7,7 +7,7 @@ namespace atomscope {
 
 bool backKeyCheck(Engine& engine, const std::string& target) {
     const Input& input = engine.input();
-    if (!engine.isAndroid() || !input.backHeld()) return false;
+    if (target.empty() || !engine.isAndroid() || !input.backHeld()) return false;
     if (target == screens::kMainMenu && engine.screen().name() == screens::kMainMenu) {
         if (input.backPressed()) engine.quit();
         return true;

@@ -69,6 +69,17 @@ TEST(RootScreen, TheBackKeyLeavesTheAppFromTheMainMenuOnly) {
     EXPECT_FALSE(desktop.engine.quitRequested());
 }
 
+TEST(Navigators, AnEmptyBackTargetLeavesTheBackKeyToTheScreen) {
+    testing::TestApp app;
+    app.add("viewer", [](Screen& s) { s.create("nav").add<ManuNavigator>(); });
+    app.open("viewer");
+    app.engine.setAndroid(true);
+    app.input.setBackHeld(true);
+    app.frame(2);
+    EXPECT_EQ(app.screen().name(), "viewer");
+    EXPECT_TRUE(app.engine.unknownScreenRequests().empty());
+}
+
 TEST(Navigators, ButtonsOpenScreensAndWebPages) {
     testing::TestApp app;
     Ref<ManuNavigator> nav;
