@@ -11,8 +11,8 @@ namespace atomscope {
 // the turn of every model (each top-level 3D object) as they were when the
 // screen's first frame began. `resetView` restores them; the screen binds it
 // to a button, and a double tap on empty 3D space (no widget, no object
-// under either tap) calls it too. Objects made later, such as the creator's
-// parts, are not part of the view and stay as they are.
+// under either tap) calls it too. Objects made later (atoms a user adds)
+// do not belong to the start view and stay as they are.
 class ViewReset : public Component {
 public:
     static constexpr float kDoubleTapSeconds = 0.4f;
