@@ -58,6 +58,10 @@ public:
     bool open(const std::string& name);
     // Requests a load at the end of this frame (the last request wins).
     void loadScreen(const std::string& name);
+    // The user asked to leave the app (the back key on its root screen); the
+    // front end ends the session after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Names asked for that no screen has, in order (the current screen stayed).
     const std::vector<std::string>& unknownScreenRequests() const { return unknownRequests_; }
 
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<Screen> screen_;
     std::string pendingLoad_;
     bool loadRequested_ = false;
+    bool quitRequested_ = false;
     Input input_;
     bool android_ = false;
     long frames_ = 0;

@@ -37,16 +37,16 @@ TEST(CatalogueScreens, SliderAndDropdownSwitchModelAndHeading) {
     EXPECT_EQ(jsonField(objectJson(alkanes, "Methane"), "shown"), "false");
 
     const std::string alkenes = lastDump("set Slider 4\nset ButeneDropdown 3\ndump\n", "ALKENES");
-    EXPECT_EQ(text(alkenes, "Heading"), "\"Cis-But-2-ene\"");
+    EXPECT_EQ(text(alkenes, "Heading"), "\"cis-But-2-ene\"");
     EXPECT_EQ(jsonField(objectJson(alkenes, "ButeneDropdown"), "shown"), "true");
     EXPECT_EQ(jsonField(objectJson(alkenes, "PropeneDropdown"), "shown"), "false");
 
     const std::string oxides = lastDump("set Slider 2\ndump\n", "N-Oxides");
-    EXPECT_EQ(text(oxides, "Heading"), "\"Nitrogen Dioxide\"");
+    EXPECT_EQ(text(oxides, "Heading"), "\"Nitrogen dioxide\"");
     EXPECT_EQ(jsonField(objectJson(oxides, "Dropdown"), "shown"), "false");
 
     const std::string xenon = lastDump("set Dropdown 3\ndump\n", "Xe- molecules");
-    EXPECT_EQ(text(xenon, "Heading"), "\"XeO4\"");
+    EXPECT_EQ(text(xenon, "Heading"), "\"XeO₄\"");
     EXPECT_EQ(jsonField(objectJson(xenon, "XeO4"), "shown"), "true");
 }
 
