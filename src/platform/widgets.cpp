@@ -22,6 +22,22 @@ void Button::press() {
     for (const auto& action : actions) runGuarded(action);
 }
 
+Toggle::Toggle(std::string text, bool on) : Button(std::move(text)), on_(on) { background = on ? onBackground : offBackground; }
+
+void Toggle::setOn(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    background = on ? onBackground : offBackground;
+    changed();
+    const auto actions = onValueChanged;
+    for (const auto& action : actions) runGuarded(action);
+}
+
+void Toggle::press() {
+    setOn(!on_);
+    Button::press();
+}
+
 Slider::Slider(float min, float max, bool wholeNumbers, float value)
     : min_(std::min(min, max)), max_(std::max(min, max)), whole_(wholeNumbers), value_(min_) {
     if (std::isfinite(value)) value_ = std::clamp(value, min_, max_);

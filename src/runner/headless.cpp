@@ -10,11 +10,12 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const RecordingBrowser& browser) 
 
 int HeadlessRunner::run(ScriptReader script, std::ostream& out, std::ostream& errors) {
     ScriptInterpreter interpreter(*this, std::move(script), out, errors);
-    return interpreter.run([this](int count) { frames(count); });
+    // Leaving the app (the back key on its root screen) ends the script, as the window closes.
+    return interpreter.run([this](int count) { frames(count); }, [this] { return engine_.quitRequested(); });
 }
 
 void HeadlessRunner::frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
         engine_.setInput(tracker_.nextFrame());
         engine_.frame();
         widgetPass();
@@ -23,6 +24,7 @@ void HeadlessRunner::frames(int count) {
 
 void HeadlessRunner::pointer(Vec2 pixel) {
     mouse_ = pixel;
+    fingerPointer_ = fingerPointer_ && !fingers_.empty();
     tracker_.pointerMoved(pixel);
 }
 
@@ -46,6 +48,8 @@ void HeadlessRunner::touch(int id, Vec2 pixel) {
         fingers_.emplace_back(id, pixel);
         pressedSinceFrame_ = pressedSinceFrame_ || fingers_.size() == 1;
     }
+    lastFinger_ = fingers_.front().second;
+    fingerPointer_ = true;
 }
 
 void HeadlessRunner::untouch(int id) {
@@ -55,9 +59,12 @@ void HeadlessRunner::untouch(int id) {
 
 void HeadlessRunner::widgetPass() {
     // The pointer the window's widget layer sees: the first finger while
-    // fingers are down (pressing only when it is alone), else the mouse.
-    const Vec2 at = fingers_.empty() ? mouse_ : fingers_.front().second;
-    const bool down = (fingers_.empty() ? mouseHeld_ : fingers_.size() == 1) || pressedSinceFrame_;
+    // fingers are down (pressing only when it is alone), where the finger
+    // lifted for the frame of its release, else the mouse.
+    const bool lifted = fingers_.empty() && fingerPointer_;
+    const Vec2 at = !fingers_.empty() ? fingers_.front().second : lifted ? lastFinger_ : mouse_;
+    const bool down = (fingers_.empty() ? !lifted && mouseHeld_ : fingers_.size() == 1) || pressedSinceFrame_;
+    if (lifted) fingerPointer_ = pressedSinceFrame_;  // a tap within a frame is released in the next
     pressedSinceFrame_ = false;
     if (down && !pointerWasDown_) {
         Object* top = engine_.widgetAt(at);

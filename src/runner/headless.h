@@ -48,6 +48,8 @@ private:
     bool mouseHeld_ = false;
     bool pressedSinceFrame_ = false;
     std::vector<std::pair<int, Vec2>> fingers_;  // in the order they came down
+    bool fingerPointer_ = false;  // the widget pointer is a finger, down or just lifted
+    Vec2 lastFinger_{0.0f};
     bool pointerWasDown_ = false;
     Ref<Object> pressedButton_;
 };

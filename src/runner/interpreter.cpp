@@ -1,6 +1,7 @@
 #include "runner/interpreter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -65,6 +66,10 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
     ScriptFrontEnd& fe = frontEnd_;
     switch (c.kind) {
         case Kind::Screen: return {now([&fe, name = c.name] { fe.engine().loadScreen(name); })};
+        case Kind::Open:
+            return {now([&fe, path = c.name] {
+                fe.engine().openFile({std::filesystem::path(path).filename().string(), path, {}});
+            })};
         case Kind::Frames: return {now([] {}, c.count)};
         case Kind::Pointer: return {now([&fe, at = c.at] { fe.pointer(at); })};
         case Kind::Press: return {now([&fe] { fe.press(); })};

@@ -51,6 +51,10 @@ public:
         return play("frames\ndump\n");
     }
 
+    // The user left the app (the back key on its root screen): this run is over.
+    bool left() const { return engine_.quitRequested(); }
+    long frames() const { return engine_.frameCount(); }
+
 private:
     std::string play(const std::string& script) {
         std::ostringstream out, errors;
@@ -178,18 +182,20 @@ TEST(Monkey, RandomUserEventsNeverStopTheAppOrPoisonItsState) {
     const auto seed = static_cast<unsigned>(environmentNumber("ATOMSCOPE_MONKEY_SEED", 1));
     // Phone, desktop, tiny and huge windows; Android now and then.
     const Vec2 sizes[] = {{412, 915}, {1280, 720}, {160, 120}, {7680, 4320}};
-    long done = 0;
-    for (int run = 0; done < events; ++run) {
+    long done = 0, frames = 0;
+    int runs = 0;
+    for (int run = 0; done < events; ++run, ++runs) {
         const Vec2 size = sizes[run % 4];
         Monkey monkey(seed + static_cast<unsigned>(run), size, run % 3 == 2);
-        for (int b = 0; b < 20 && done < events; ++b) {
+        for (int b = 0; b < 20 && done < events && !monkey.left(); ++b) {
             std::string script;
             const std::string failure = monkey.burst(25, done, script);
             ASSERT_TRUE(failure.empty()) << "seed " << seed << ", run " << run << " (" << size.x << "x" << size.y
                                          << "), burst " << b << ": " << failure << "\nscript:\n" << script;
         }
+        frames += monkey.frames();
     }
-    std::cout << "monkey: " << done << " events, seed " << seed << '\n';
+    std::cout << "monkey: " << done << " events in " << frames << " frames over " << runs << " runs, seed " << seed << '\n';
 }
 
 }  // namespace
