@@ -172,6 +172,9 @@ TEST(HeadlessRunner, AScriptThatIsADirectoryIsRefused) {
 
 // A script is read a line at a time: 60 MB of it take no more memory than a line.
 TEST(HeadlessRunner, ALongScriptIsPlayedInTheMemoryOfOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
     const std::string path = ::testing::TempDir() + "atomscope-long-script.txt";
     {
         std::ofstream script(path);
