@@ -18,8 +18,15 @@ void Label::setText(std::string text) {
 }
 
 void Button::press() {
+    if (!enabled_) return;
     const auto actions = onClick;  // an action may rebind the button
     for (const auto& action : actions) runGuarded(action);
+}
+
+void Button::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
 }
 
 Slider::Slider(float min, float max, bool wholeNumbers, float value)

@@ -9,7 +9,32 @@
 namespace atomscope {
 
 namespace {
+
 bool isBond(const Object& o) { return o.name().rfind("bond", 0) == 0; }
+
+// The models of a step: its children that have parts of their own (models
+// side by side), or else the step itself, whose parts are atoms and bonds.
+std::vector<Object*> modelsOf(Object& step) {
+    std::vector<Object*> models;
+    for (Object* child : step.children())
+        if (!child->children().empty()) models.push_back(child);
+    if (models.empty()) models.push_back(&step);
+    return models;
+}
+
+// An atom's name within its step: the model's name comes first where the
+// step shows several models, so atoms pair up only within the same model.
+std::string atomKey(const Object& step, const Object& model, const Object& atom) {
+    return &model == &step ? atom.name() : model.name() + "/" + atom.name();
+}
+
+// The turn the user gave the shown step: every model of a step has the same.
+Quat viewTurn(Object& step) { return modelsOf(step).front()->rotation(); }
+
+void setViewTurn(Object& step, Quat turn) {
+    for (Object* model : modelsOf(step)) model->setRotation(turn);
+}
+
 }  // namespace
 
 void ReactionSteps::start() { showStep(0); }
@@ -22,12 +47,24 @@ void ReactionSteps::update() {
         for (const Slide& s : sliding_) s.atom->setLocalPosition(s.from + (s.to - s.from) * eased);
         if (t >= 1.0f) finishMorph();
     }
+    Object* shown = current.getOrNull();
+    const Quat before = shown ? shown->rotation() : Quat(1, 0, 0, 0);
     handleGestures(GestureForm::OneFinger, input(), {cam, current, rotationSpeed, zoomSpeed});
+    if (!shown) return;
+    const std::vector<Object*> models = modelsOf(*shown);
+    if (models.front() == shown) return;
+    // Models side by side each turn about their own middle, so they keep
+    // their places on the screen.
+    const Quat turn = shown->rotation() * glm::inverse(before);
+    shown->setRotation(before);
+    for (Object* model : models) model->setRotation(glm::normalize(turn * model->rotation()));
 }
 
 void ReactionSteps::finishMorph() {
-    for (const Slide& s : sliding_) s.atom->setLocalPosition(s.to);
-    for (const auto& b : waitingBonds_) b->setShown(true);
+    for (const Slide& s : sliding_)
+        if (s.atom) s.atom->setLocalPosition(s.to);
+    for (const auto& b : waitingBonds_)
+        if (b) b->setShown(true);
     sliding_.clear();
     waitingBonds_.clear();
 }
@@ -35,40 +72,47 @@ void ReactionSteps::finishMorph() {
 void ReactionSteps::nextStep() { showStep(step_ + 1); }
 void ReactionSteps::previousStep() { showStep(step_ - 1); }
 
-void ReactionSteps::showStep(int step) {
-    if (steps.empty()) return;
-    step = std::clamp(step, 0, static_cast<int>(steps.size()) - 1);
-    if (!sliding_.empty()) finishMorph();
-    Object& target = steps[static_cast<std::size_t>(step)].get();
-    Object* previous = current.getOrNull();
-    if (previous && previous != &target) {
-        previous->setShown(false);
-        target.setRotation(previous->rotation());  // the view keeps its turn
-        // Atoms with the same name slide from where they stood in the old step.
-        std::map<std::string, Vec3> before;
-        for (const Object* a : previous->children())
-            if (!isBond(*a)) before[a->name()] = a->localPosition();
-        for (Object* a : target.children()) {
+void ReactionSteps::slideFrom(Object& previous, Object& target) {
+    std::map<std::string, Vec3> before;
+    for (Object* model : modelsOf(previous))
+        for (const Object* a : model->children())
+            if (!isBond(*a)) before[atomKey(previous, *model, *a)] = a->localPosition();
+    for (Object* model : modelsOf(target))
+        for (Object* a : model->children()) {
             if (isBond(*a)) continue;
-            const auto it = before.find(a->name());
+            const auto it = before.find(atomKey(target, *model, *a));
             if (it == before.end()) continue;
             sliding_.push_back({*a, it->second, a->localPosition()});
             a->setLocalPosition(it->second);
         }
-        if (!sliding_.empty()) {
-            for (Object* b : target.children())
-                if (isBond(*b) && b->shownSelf()) {
-                    b->setShown(false);
-                    waitingBonds_.emplace_back(*b);
-                }
-            morphTime_ = 0.0f;
-        }
+    if (sliding_.empty()) return;
+    for (Object* model : modelsOf(target))
+        for (Object* b : model->children())
+            if (isBond(*b) && b->shownSelf()) {
+                b->setShown(false);
+                waitingBonds_.emplace_back(*b);
+            }
+    morphTime_ = 0.0f;
+}
+
+void ReactionSteps::showStep(int step) {
+    if (steps.empty()) return;
+    step = std::clamp(step, 0, static_cast<int>(steps.size()) - 1);
+    finishMorph();
+    Object& target = steps[static_cast<std::size_t>(step)].get();
+    Object* previous = current.getOrNull();
+    if (previous && previous != &target) {
+        previous->setShown(false);
+        setViewTurn(target, viewTurn(*previous));  // the view keeps its turn
+        slideFrom(*previous, target);
     }
     target.setShown(true);
     current = target;
     step_ = step;
     if (static_cast<std::size_t>(step) < captions.size()) caption->setText(captions[static_cast<std::size_t>(step)]);
     stepCounter->setText("Step " + std::to_string(step + 1) + " of " + std::to_string(steps.size()));
+    previousButton->setEnabled(step > 0);
+    nextButton->setEnabled(step + 1 < static_cast<int>(steps.size()));
 }
 
 }  // namespace atomscope
