@@ -43,7 +43,7 @@ Object& paletteCaption(Screen& screen, Camera& camera, Object& target, const cha
 // The molecule creator: a palette of one atom and one bond on the left, the
 // molecule in the middle, the nudge buttons on the right.
 void buildCreatorStudio(Screen& screen) {
-    Camera& camera = ui::camera(screen, {0, 1, -12}, 50, {0.10f, 0.12f, 0.16f, 1}).get<Camera>();
+    Camera& camera = ui::camera(screen, {0, 1, -12}, 50).get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
 
