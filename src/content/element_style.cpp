@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "content/element_properties.h"
+
 namespace atomscope {
 
 namespace {
@@ -81,6 +83,7 @@ float contrastRatio(Color a, Color b) {
 ElementStyle elementStyle(std::string_view symbol) {
     for (const Entry& e : kElements)
         if (e.symbol == symbol) return {onBackground(rgb(e.color)), e.radius};
+    if (const ElementProperties* e = findElement(symbol)) return {onBackground(rgb(e->cpkColour)), e->covalentRadius};
     return {onBackground(rgb(0xFF1493)), 1.5f};
 }
 

@@ -26,7 +26,8 @@ inline constexpr float kAtomContrast = 3.0f;
 // white), by their relative luminance in sRGB; alpha is ignored.
 float contrastRatio(Color a, Color b);
 
-// Unknown symbols get a neutral pink and a 1.5 Å radius, so they stand out.
+// Elements beyond the common ones take their colour and radius from the
+// element table; unknown symbols get a neutral pink and a 1.5 Å radius, so they stand out.
 ElementStyle elementStyle(std::string_view symbol);
 
 }  // namespace atomscope

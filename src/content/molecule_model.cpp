@@ -9,6 +9,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "content/element_properties.h"
 #include "content/element_style.h"
 #include "platform/renderer.h"
 
@@ -30,7 +31,9 @@ MaterialPtr elementMaterial(const std::string& element, bool seeThrough = false)
 }
 
 float atomRadius(const std::string& element, const ModelStyle& style) {
-    return style.atomScale * elementStyle(element).covalentRadius + style.atomPadding;
+    const ElementProperties* e = style.vanDerWaals ? findElement(element) : nullptr;
+    const float radius = e ? e->vanDerWaalsRadius : elementStyle(element).covalentRadius;
+    return style.atomScale * radius + style.atomPadding;
 }
 
 // The bonds at atom `atom` other than bond `except`, as (neighbour, bond) pairs.
@@ -155,7 +158,7 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(a.element));
         atom.add<Collider>(Collider::sphere(0.5f));
     }
-    for (std::size_t k = 0; k < m.bonds.size(); ++k) {
+    for (std::size_t k = 0; k < m.bonds.size() && style.sticks; ++k) {
         const MoleculeBond& b = m.bonds[k];
         const Vec3 p = at[b.from], q = at[b.to];
         const std::string name = "bond " + m.atoms[b.from].element + std::to_string(b.from + 1) + "-" +

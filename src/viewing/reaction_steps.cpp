@@ -28,16 +28,30 @@ std::string atomKey(const Object& step, const Object& model, const Object& atom)
     return &model == &step ? atom.name() : model.name() + "/" + atom.name();
 }
 
-// The turn the user gave the shown step: every model of a step has the same.
-Quat viewTurn(Object& step) { return modelsOf(step).front()->rotation(); }
-
-void setViewTurn(Object& step, Quat turn) {
-    for (Object* model : modelsOf(step)) model->setRotation(turn);
-}
-
 }  // namespace
 
-void ReactionSteps::start() { showStep(0); }
+void ReactionSteps::start() {
+    // Models side by side keep their places on the screen however the step
+    // is turned; so do their labels' anchors.
+    layouts_.assign(steps.size(), {});
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        Object* step = steps[k].getOrNull();
+        if (!step || modelsOf(*step).front() == step) continue;
+        for (Object* part : step->children()) layouts_[k].push_back({*part, part->position() - step->position()});
+    }
+    showStep(0);
+}
+
+void ReactionSteps::keepInPlace() {
+    Object* shown = current.getOrNull();
+    if (!shown || static_cast<std::size_t>(step_) >= layouts_.size()) return;
+    const Quat unturn = glm::inverse(shown->rotation());
+    for (const Placed& p : layouts_[static_cast<std::size_t>(step_)]) {
+        if (!p.part) continue;
+        const Vec3 at = unturn * (p.offset / shown->lossyScale());
+        if (glm::distance(at, p.part->localPosition()) > 1e-6f) p.part->setLocalPosition(at);
+    }
+}
 
 void ReactionSteps::update() {
     if (!sliding_.empty()) {
@@ -47,17 +61,9 @@ void ReactionSteps::update() {
         for (const Slide& s : sliding_) s.atom->setLocalPosition(s.from + (s.to - s.from) * eased);
         if (t >= 1.0f) finishMorph();
     }
-    Object* shown = current.getOrNull();
-    const Quat before = shown ? shown->rotation() : Quat(1, 0, 0, 0);
+    keepInPlace();  // also after a turn from elsewhere (the view reset)
     handleGestures(GestureForm::OneFinger, input(), {cam, current, rotationSpeed, zoomSpeed});
-    if (!shown) return;
-    const std::vector<Object*> models = modelsOf(*shown);
-    if (models.front() == shown) return;
-    // Models side by side each turn about their own middle, so they keep
-    // their places on the screen.
-    const Quat turn = shown->rotation() * glm::inverse(before);
-    shown->setRotation(before);
-    for (Object* model : models) model->setRotation(glm::normalize(turn * model->rotation()));
+    keepInPlace();
 }
 
 void ReactionSteps::finishMorph() {
@@ -103,12 +109,13 @@ void ReactionSteps::showStep(int step) {
     Object* previous = current.getOrNull();
     if (previous && previous != &target) {
         previous->setShown(false);
-        setViewTurn(target, viewTurn(*previous));  // the view keeps its turn
+        target.setRotation(previous->rotation());  // the view keeps its turn
         slideFrom(*previous, target);
     }
     target.setShown(true);
     current = target;
     step_ = step;
+    keepInPlace();
     if (static_cast<std::size_t>(step) < captions.size()) caption->setText(captions[static_cast<std::size_t>(step)]);
     stepCounter->setText("Step " + std::to_string(step + 1) + " of " + std::to_string(steps.size()));
     previousButton->setEnabled(step > 0);

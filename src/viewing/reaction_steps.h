@@ -2,8 +2,9 @@
 // A reaction mechanism shown step by step: reactants, intermediates or
 // transition state, products. Each step is a model of its own, or a group of
 // models shown side by side as alternatives (the two paths of an addition):
-// a step's children that have children of their own are such models, and
-// each of them turns about its own middle. Where the atoms of two steps correspond
+// a step's children that have children of their own are such models. A turn
+// of such a step turns each of its models about its own middle: they keep
+// their places on the screen. Where the atoms of two steps correspond
 // (same names within the same model, as molecule files listing the atoms in
 // the same order give them), moving between the steps slides the atoms from
 // the old places to the new, the bonds appearing on arrival. The previous and
@@ -46,13 +47,19 @@ private:
         Ref<Object> atom;
         Vec3 from, to;
     };
+    struct Placed {
+        Ref<Object> part;
+        Vec3 offset;  // from the step's middle, in the world
+    };
     void finishMorph();
     void slideFrom(Object& previous, Object& target);
+    void keepInPlace();
 
     int step_ = 0;
     std::vector<Slide> sliding_;
     std::vector<Ref<Object>> waitingBonds_;
     float morphTime_ = 0.0f;
+    std::vector<std::vector<Placed>> layouts_;  // per step; empty for a step of one model
 };
 
 }  // namespace atomscope

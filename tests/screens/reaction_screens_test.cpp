@@ -138,6 +138,12 @@ TEST(MarkovnikovScreen, ThePathsAreAlternativesSideBySide) {
     EXPECT_LT(glm::distance(minor->position(), minorAt), 1e-4f);
     EXPECT_NE(major->rotation(), Quat(1, 0, 0, 0));
     EXPECT_NEAR(std::abs(glm::dot(major->rotation(), minor->rotation())), 1.0f, 1e-5f);
+    // The way back to the start view brings both back, in their places.
+    const Quat turned = major->rotation();
+    r.press("ResetViewButton", 1);
+    EXPECT_LT(std::abs(glm::dot(major->rotation(), turned)), 1.0f - 1e-4f);
+    EXPECT_LT(glm::distance(major->position(), majorAt), 1e-4f);
+    EXPECT_LT(glm::distance(minor->position(), minorAt), 1e-4f);
 
     // Mid-slide to the products, each path's bromide is on its way from its
     // own carbocation's side to its own product.
