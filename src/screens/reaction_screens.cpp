@@ -136,6 +136,7 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
                               {bind(ref, &ReactionSteps::nextStep)});
     viewer.previousButton = previous.get<Button>();
     viewer.nextButton = next.get<Button>();
+    measureTool(screen);
 }
 
 }  // namespace
