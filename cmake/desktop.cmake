@@ -13,6 +13,7 @@ pkg_check_modules(ATOMSCOPE_DESKTOP_DEPS REQUIRED IMPORTED_TARGET imgui sdl2 fre
 find_package(OpenGL REQUIRED)
 
 add_library(atomscope_desktop STATIC ${ATOMSCOPE_DESKTOP_SOURCES})
+target_compile_definitions(atomscope_desktop PRIVATE ATOMSCOPE_FREETYPE)
 target_link_libraries(atomscope_desktop
   PUBLIC atomscope_platform atomscope_app
   PRIVATE PkgConfig::ATOMSCOPE_DESKTOP_DEPS OpenGL::GL)

@@ -1,11 +1,11 @@
 #include "content/molecule.h"
 
 #include <cctype>
-#include <charconv>
 #include <map>
 #include <sstream>
 
 #include "content/embedded_molecules.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -31,7 +31,7 @@ std::string field(std::string_view line, std::size_t at, std::size_t width) {
 template <class T>
 T parseNumber(const std::string& text, const std::string& source, int line, const char* what) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         fail(source, line, std::string("bad ") + what + " '" + text + "'");
     return value;

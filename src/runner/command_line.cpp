@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/decimal.h"
+
 namespace atomscope {
 
 namespace {
@@ -55,7 +57,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--ui-scale") {
             const std::string& s = value();
             float scale = 0;
-            const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), scale);
+            const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), scale);
             if (error != std::errc() || end != s.data() + s.size() || scale < 0.5f || scale > 4.0f)
                 throw UsageError("bad UI scale '" + s + "' (0.5 to 4)");
             o.uiScale = scale;

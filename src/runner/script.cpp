@@ -1,10 +1,11 @@
 #include "runner/script.h"
 
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
+
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -41,7 +42,7 @@ std::vector<std::string> tokenize(const std::string& text, int line) {
 
 float number(const std::string& token, int line) {
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    const auto [end, error] = parseDecimal(token.data(), token.data() + token.size(), value);
     if (error != std::errc() || end != token.data() + token.size())
         fail(line, "bad number '" + token + "'");
     return value;

@@ -9,7 +9,7 @@ namespace atomscope {
 
 namespace {
 
-constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+[[maybe_unused]] constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // not in the browser
 constexpr float kFixedStep = 1.0f / 60.0f;
 
 }  // namespace
@@ -52,6 +52,7 @@ void DesktopSession::handle(const SDL_Event& e) {
 
 void DesktopSession::pumpEvents() {
     SDL_Event e;
+#ifndef __EMSCRIPTEN__  // the browser's animation frames pace the web build, which must never block
     if (paced_) {
         // Sleep until this frame's turn, waking for events as they come.
         for (auto now = Clock::now(); now < nextFrame_; now = Clock::now()) {
@@ -61,6 +62,7 @@ void DesktopSession::pumpEvents() {
         const auto now = Clock::now();
         nextFrame_ = std::max(nextFrame_ + kFramePeriod, now);
     }
+#endif
     while (SDL_PollEvent(&e)) handle(e);
 }
 

@@ -3,7 +3,9 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#ifdef ATOMSCOPE_FREETYPE
 #include <imgui_freetype.h>
+#endif
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -15,7 +17,10 @@ namespace atomscope {
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#ifndef ATOMSCOPE_FONT_FILE
+#define ATOMSCOPE_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+constexpr const char* kFontFile = ATOMSCOPE_FONT_FILE;
 constexpr float kFontSizes[] = {16, 22, 28, 34, 54};
 
 // Latin with Latin-1, Greek, the punctuation of formulas and names (dashes,
@@ -65,8 +70,10 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
 
+#ifdef ATOMSCOPE_FREETYPE
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+#endif  // else ImGui's own rasteriser (stb_truetype)
     const bool haveFont = std::filesystem::exists(kFontFile);
     if (!haveFont) std::cerr << "atomscope: " << kFontFile << " is missing; text falls back to ImGui's own font\n";
     for (float size : kFontSizes) {

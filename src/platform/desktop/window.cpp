@@ -15,9 +15,15 @@ bool set(const char* name) {
 }
 
 void requestContext(bool multisample) {
+#ifdef ATOMSCOPE_GLES
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
@@ -27,6 +33,9 @@ void requestContext(bool multisample) {
 }  // namespace
 
 bool displayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && std::string(driver) == "offscreen") return true;
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
@@ -56,7 +65,9 @@ Window::Window(int width, int height) {
         throw WindowError("cannot open an OpenGL 3.3 window: " + error);
     }
     SDL_GL_MakeCurrent(window_, context_);
-    SDL_GL_SetSwapInterval(1);
+#ifndef __EMSCRIPTEN__
+    SDL_GL_SetSwapInterval(1);  // in the browser, animation frames pace the loop
+#endif
     if (multisampled_) {  // the display may have given fewer samples than asked for
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);
