@@ -107,6 +107,10 @@ void Engine::frame(float seconds) {
     if (loadRequested_) switchScreen();
 }
 
+void Engine::openFile(const UserFile& file) {
+    if (screens_.fileOpener()) screens_.fileOpener()(*this, file);
+}
+
 void Engine::switchScreen() {
     loadRequested_ = false;
     const ScreenBuilder* builder = screens_.find(pendingLoad_);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -46,6 +47,7 @@ public:
         std::snprintf(buf, sizeof buf, "%.7g", v);
         out_ += buf;
     }
+    void whole(long long v) { out_ += std::to_string(v); }
     void numbers(std::initializer_list<double> values) {
         out_ += '[';
         bool first = true;
@@ -128,7 +130,7 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
     j.raw("{\"screen\":");
     j.string(engine.hasScreen() ? engine.screen().name() : "");
     j.key("frame");
-    j.number(static_cast<double>(engine.frameCount()));
+    j.whole(engine.frameCount());
     const Camera* camera = engine.hasScreen() ? engine.screen().mainCamera() : nullptr;
     j.key("fov");
     if (camera) j.number(camera->fieldOfView());

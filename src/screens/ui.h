@@ -66,4 +66,9 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 // has the last word within a frame.
 ManuNavigator& backButton(Screen& screen, const std::string& target);
 
+// The way back to a 3D screen's start view: the "Reset view" button
+// ("ResetViewButton", top right under the hint) and a double tap on empty 3D
+// space. Call it from any screen that turns or zooms its models.
+void resetViewButton(Screen& screen);
+
 }  // namespace atomscope::ui

@@ -16,6 +16,7 @@ void frameModels(Object& camera, float radius) {
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
     Object& camera = ui::camera(screen, {0, 0, -10}, kViewerFieldOfView);
     ui::backButton(screen, backTarget);
+    ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);
     Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom",

@@ -13,7 +13,7 @@ namespace atomscope {
 
 inline constexpr float kViewerFieldOfView = 45.0f;
 inline constexpr float kViewerRotationSpeed = 0.05f;  // radians per pointer-axis unit
-inline constexpr float kViewerZoomSpeed = 0.2f;       // degrees per pinch pixel or wheel unit
+inline constexpr float kViewerZoomSpeed = 1.0f;       // the model's size follows the fingers' distance
 
 template <class Viewer>
 struct ModelFile {

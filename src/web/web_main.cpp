@@ -20,7 +20,7 @@
 #include "platform/desktop/script_player.h"
 #include "platform/desktop/shaders.h"
 #include "platform/net/browser/fetch_downloads.h"
-#include "runner/script.h"
+#include "runner/interpreter.h"
 #include "screens/all_screens.h"
 
 namespace {
@@ -33,69 +33,98 @@ EM_JS(char*, page_requested_screen, (), {
     return stringToNewUTF8(name);
 });
 EM_JS(void, page_started, (), { Module.atomscopeStarted(); });
+// Behind the app's own two history entries lies the page before it, if any.
+EM_JS(void, page_leave, (), { history.go(-2); });
 EM_JS(void, page_failed, (const char* message), { Module.atomscopeFailed(UTF8ToString(message)); });
 EM_JS(void, page_script_done, (int id, int status, const char* output, const char* errors), {
     Module.atomscopeScriptDone(id, status, UTF8ToString(output), UTF8ToString(errors));
 });
 // clang-format on
 
-struct ScriptJob {
+// A script of window.atomscope.run, played by the one interpreter with the
+// live app's frames: its `frames N` are the next N animation frames.
+struct RunningScript {
+    RunningScript(int id, std::string text, DesktopSession& session)
+        : id(id), player(session), interpreter(player, scriptFromText(std::move(text)), out, errors) {}
     int id;
-    std::string text;
+    std::ostringstream out, errors;
+    ScriptPlayer player;
+    ScriptInterpreter interpreter;
+    int framesLeft = 0;
 };
 
 struct WebApp {
+    Options options;
     ScreenRegistry screens;
     FetchDownloads downloads;
     std::unique_ptr<DesktopSession> session;
-    std::deque<ScriptJob> scripts;
+    std::unique_ptr<ScriptPlayer> device;  // the phone's own back key
+    std::deque<std::pair<int, std::string>> waiting;
+    std::unique_ptr<RunningScript> script;
     bool backHeld = false;  // the back key went down for the coming frame
     bool started = false;
 };
 
 WebApp* app = nullptr;
 
-void backKey(bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.windowID = app->session->window().id();
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    e.common.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&e);
+void finishScript() {
+    const RunningScript& s = *app->script;
+    page_script_done(s.id, s.interpreter.status(), s.out.str().c_str(), s.errors.str().c_str());
+    app->script.reset();
 }
 
-// Plays a script as the headless runner would, with the session's real
-// frames at the fixed step; its `frames N` are N frames of the live app.
-void runScript(const ScriptJob& job) {
-    std::ostringstream out, errors;
-    int status = 0;
-    try {
-        const auto script = parseScript(job.text);
-        DesktopSession& session = *app->session;
-        session.setPaced(false);
-        ScriptPlayer player(session, out, errors);
-        status = player.run(script);
-        session.setPaced(true);
-    } catch (const ScriptError& e) {
-        errors << e.what() << '\n';
-        status = 2;
+// Plays the running script (or starts the next waiting one) up to its next
+// frames; false when no script needs this frame.
+bool scriptWantsFrame() {
+    while (app->script || !app->waiting.empty()) {
+        if (!app->script) {
+            auto [id, text] = std::move(app->waiting.front());
+            app->waiting.pop_front();
+            app->script = std::make_unique<RunningScript>(id, std::move(text), *app->session);
+            app->session->setPaced(false);  // the fixed step of every front end's scripts
+        }
+        RunningScript& s = *app->script;
+        if (s.framesLeft > 0) return true;
+        if (const auto frames = s.interpreter.advance()) {
+            s.framesLeft = *frames;
+            continue;
+        }
+        finishScript();
+        app->session->setPaced(true);
     }
-    page_script_done(job.id, status, out.str().c_str(), errors.str().c_str());
+    return false;
+}
+
+// Opens the session; false after telling the page why it cannot.
+bool openSession() {
+    try {
+        app->session = std::make_unique<DesktopSession>(app->options, app->screens, app->downloads);
+        app->device = std::make_unique<ScriptPlayer>(*app->session);
+        return true;
+    } catch (const WindowError& e) {
+        page_failed(e.what());
+    } catch (const ShaderError& e) {
+        page_failed(e.what());
+    }
+    return false;
 }
 
 void tick(void*) {
-    DesktopSession& session = *app->session;
-    if (!app->scripts.empty()) {
-        const ScriptJob job = std::move(app->scripts.front());
-        app->scripts.pop_front();
-        runScript(job);
-    } else {
-        session.frame();
+    if (scriptWantsFrame()) --app->script->framesLeft;
+    app->session->frame();
+    if (app->session->closed()) {
+        // The back key on the main menu leaves the app: the browser goes to
+        // the page before it. Where there is none, the app starts afresh.
+        page_leave();
+        if (app->script) finishScript();  // leaving the app ends a script, as in the other front ends
+        app->device.reset();
+        app->session.reset();
+        app->options.screen = "MainMenu";
+        if (!openSession()) emscripten_cancel_main_loop();
+        return;
     }
     if (app->backHeld) {  // held for exactly one frame: one step back
-        backKey(false);
+        app->device->backKey(false);
         app->backHeld = false;
     }
     if (!app->started) {
@@ -121,12 +150,12 @@ extern "C" {
 // The browser's history went back: the device's back key, pressed once.
 EMSCRIPTEN_KEEPALIVE void atomscope_back() {
     if (!app || !app->session || app->backHeld) return;
-    backKey(true);
+    app->device->backKey(true);
     app->backHeld = true;
 }
 
 EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {
-    if (app) app->scripts.push_back({id, script});
+    if (app) app->waiting.emplace_back(id, script);
 }
 
 }  // extern "C"
@@ -136,21 +165,13 @@ int main() {
     registerAllScreens(app->screens);
     double width = 0, height = 0;
     emscripten_get_element_css_size("#canvas", &width, &height);
-    Options options;
+    Options& options = app->options;
     options.width = std::max(1, static_cast<int>(width));
     options.height = std::max(1, static_cast<int>(height));
     options.uiScale = static_cast<float>(std::clamp(emscripten_get_device_pixel_ratio(), 0.5, 4.0));
     options.android = true;  // phones and tablets: the history back is the back key
     options.screen = startScreen(app->screens);
-    try {
-        app->session = std::make_unique<DesktopSession>(options, app->screens, app->downloads);
-    } catch (const WindowError& e) {
-        page_failed(e.what());
-        return 1;
-    } catch (const ShaderError& e) {
-        page_failed(e.what());
-        return 1;
-    }
+    if (!openSession()) return 1;
     emscripten_set_main_loop_arg(tick, nullptr, 0, false);
     return 0;
 }

@@ -49,5 +49,5 @@ at_least "$($PROBE differs propene.png 420 545 860 585 $bg)" 0.9 "dropdown box d
 
 diene="$(dump_line dumps.txt 3)"
 same "$(object_field "$diene" PropeneDropdown index)" 1 "dropdown entry picked"
-same "$(object_field "$diene" Heading text)" "Prop-1,2-diene" "heading of the diene"
+same "$(object_field "$diene" Heading text)" "Propa-1,2-diene" "heading of the diene"
 at_least "$($PROBE changed propene.png diene.png 440 160 840 520)" 0.02 "the diene replaces propene"

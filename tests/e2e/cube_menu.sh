@@ -27,7 +27,7 @@ SCRIPT
 
 xenon="$(dump_line dumps.txt 1)"
 same "$(json_field "$xenon" 'd["screen"]')" "Xe- molecules" "screen after tapping the xenon cube"
-same "$(object_field "$xenon" Heading text)" XeF2 "its heading"
+same "$(object_field "$xenon" Heading text)" "XeF₂" "its heading"
 
 # The heading's text and the model replace the cube menu's title and cubes.
 at_least "$($PROBE changed cubes.png xenon.png 440 20 840 70)" 0.05 "another heading"

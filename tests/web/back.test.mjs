@@ -1,7 +1,7 @@
 // Going back on the phone: a finger tap on a screen's back button, and the
 // browser's back (a phone's back button or gesture), each lead to the
-// screen's back target, however the screen was reached; the browser's back
-// never leaves the app.
+// screen's back target, however the screen was reached. Only on the main
+// menu does the browser's back leave the app, for the page before it.
 import { canvasSpace, check, dump, openApp, toPage, touchscreen, webTest } from "./harness.mjs";
 
 const BACK = [
@@ -40,4 +40,7 @@ await webTest(process.argv[2], async ({ server, context }) => {
   check(new URL(page.url()).origin === new URL(server.url).origin, `the page left the app: ${page.url()}`);
   check(failures.length === 0, failures.join("\n"));
   check(problems.length === 0, problems.join("\n"));
+
+  await dump(page, "screen MainMenu\nframes 3");
+  await Promise.all([page.waitForURL("about:blank"), page.goBack()]);
 });

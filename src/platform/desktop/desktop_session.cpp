@@ -90,6 +90,10 @@ void DesktopSession::frame() {
 
     engine_.setInput(input_.nextFrame());
     engine_.frame(seconds);
+    if (engine_.quitRequested()) {
+        closed_ = true;  // the user left the app
+        return;
+    }
 
     const SceneStamp scene = sceneStamp();
     if (scene.firstObject != serialFor_) {
