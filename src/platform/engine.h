@@ -93,6 +93,11 @@ public:
 
     // Hands a file of the user's to the app (which opens it, or says why not).
     void openFile(const UserFile& file);
+    // Carries out a requested screen load at once (at start-up, before the
+    // first frame).
+    void settle() {
+        if (loadRequested_) switchScreen();
+    }
 
     // What the user chose that lives for the whole run rather than one
     // screen (the file they opened, their settings): one value of each type,

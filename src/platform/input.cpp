@@ -101,6 +101,7 @@ Input InputTracker::nextFrame() {
     in.pointerDown_ = pressedSinceFrame_;
     in.pointer_ = pressedSinceFrame_ ? pressedAt_ : pointer_;
     in.wheel_ = wheelAxis_;
+    in.pointerHeld_ = held_ || !touches_.empty();
     in.backHeld_ = backHeld_;
     in.backPressed_ = backPressedSinceFrame_;
     wheelAxis_ = 0.0f;

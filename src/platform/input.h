@@ -24,6 +24,7 @@ public:
     // other name reads 0.
     float axis(std::string_view name) const;
     bool pointerDown() const { return pointerDown_; }  // went down in this frame
+    bool pointerHeld() const { return pointerHeld_; }  // a button or a finger is down
     // In a frame where the pointer went down, where it went down (a pointer
     // moved on within the frame still taps where it pressed).
     Vec2 pointerPosition() const { return pointer_; }
@@ -37,6 +38,7 @@ private:
     Vec2 axes_{0.0f};
     float wheel_ = 0.0f;
     bool pointerDown_ = false;
+    bool pointerHeld_ = false;
     Vec2 pointer_{0.0f};
     bool backHeld_ = false;
     bool backPressed_ = false;

@@ -103,6 +103,10 @@ void dumpObject(Json& j, const Object& o, const Camera* camera) {
         j.key("text");
         j.string(b->text);
     }
+    if (const auto* t = o.find<Toggle>()) {
+        j.key("on");
+        j.raw(t->on() ? "true" : "false");
+    }
     if (const auto* sl = o.find<Slider>()) {
         j.key("value");
         j.number(sl->value());

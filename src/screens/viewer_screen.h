@@ -31,6 +31,9 @@ void frameModels(Object& camera, float radius);
 // screen's own back-key component as well, for viewers that make no check.
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent);
 
+// The "Measure" toggle, the "Measurement" label and the measuring component.
+void measureTool(Screen& screen);
+
 // Builds the models into the viewer's fields, all hidden but the first,
 // which becomes current; frames them all with one camera distance.
 template <class Viewer>
@@ -49,6 +52,7 @@ Viewer& modelViewer(Screen& screen, Object& camera, const std::vector<ModelFile<
     viewer.current = viewer.*(models.front().field);
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
+    measureTool(screen);
     return viewer;
 }
 

@@ -55,6 +55,15 @@ void ScriptPlayer::button(bool down) {
     push(e);
 }
 
+void ScriptPlayer::dropFile(const std::string& path) {
+    // As a file manager drops it: the window's drop event, which frees the name.
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path.c_str());
+    e.drop.windowID = session_.window().id();
+    push(e);
+}
+
 void ScriptPlayer::wheel(float axis) {
     // The script gives the axis value (positive towards the user); SDL
     // reports notches, positive away from the user.
