@@ -3,16 +3,16 @@
 # static files that any web server can host.
 set(ATOMSCOPE_SITE ${CMAKE_BINARY_DIR}/site)
 
-file(GLOB ATOMSCOPE_WINDOW_SOURCES CONFIGURE_DEPENDS src/platform/desktop/*.cpp)
 list(FILTER ATOMSCOPE_WINDOW_SOURCES EXCLUDE REGEX "/(desktop_app|bench)\\.cpp$")  # the desktop's own loop
-add_library(atomscope_window STATIC ${ATOMSCOPE_WINDOW_SOURCES} src/web/stb_image_write.cpp)
-target_include_directories(atomscope_window SYSTEM PRIVATE ${ATOMSCOPE_WEB_DEPS}/include/stb)
-target_compile_definitions(atomscope_window PUBLIC ATOMSCOPE_GLES ATOMSCOPE_FONT_FILE="/fonts/DejaVuSans.ttf")
-target_link_libraries(atomscope_window PUBLIC atomscope_app atomscope_imgui)
+atomscope_layer(atomscope_gl SOURCES ${ATOMSCOPE_GL_SOURCES} src/web/stb_image_write.cpp LINKS atomscope_platform)
+target_compile_definitions(atomscope_gl PUBLIC ATOMSCOPE_GLES)
+target_include_directories(atomscope_gl SYSTEM PRIVATE ${ATOMSCOPE_WEB_DEPS}/include/stb)
+atomscope_layer(atomscope_window SOURCES ${ATOMSCOPE_WINDOW_SOURCES} LINKS atomscope_gl atomscope_runner atomscope_imgui)
+target_compile_definitions(atomscope_window PRIVATE ATOMSCOPE_FONT_FILE="/fonts/DejaVuSans.ttf")
 
-add_library(atomscope_fetch STATIC
-  src/platform/net/browser/fetch_downloads.cpp src/platform/net/browser/stb_picture_decoder.cpp)
-target_link_libraries(atomscope_fetch PUBLIC atomscope_platform)
+atomscope_layer(atomscope_fetch SOURCES
+  src/platform/net/browser/fetch_downloads.cpp src/platform/net/browser/stb_picture_decoder.cpp
+  LINKS atomscope_platform)
 
 # The font with only the glyphs the widget layer asks for (ui_context.cpp's
 # ranges): a fifth of its size. Without Debian's fonttools, the whole font.
@@ -31,7 +31,7 @@ add_custom_target(atomscope_web_font DEPENDS ${ATOMSCOPE_WEB_FONT})
 
 add_executable(atomscope src/web/web_main.cpp)
 add_dependencies(atomscope atomscope_web_font)
-target_link_libraries(atomscope PRIVATE atomscope_window atomscope_fetch)
+target_link_libraries(atomscope PRIVATE atomscope_window atomscope_screens atomscope_fetch)
 set_target_properties(atomscope PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ATOMSCOPE_SITE}
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/page.js)
 target_link_options(atomscope PRIVATE

@@ -16,9 +16,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/desktop/desktop_session.h"
-#include "platform/desktop/script_player.h"
-#include "platform/desktop/shaders.h"
+#include "window/desktop_session.h"
+#include "window/script_player.h"
+#include "platform/gl/shaders.h"
 #include "platform/net/browser/fetch_downloads.h"
 #include "runner/interpreter.h"
 #include "screens/all_screens.h"

@@ -1,4 +1,4 @@
-#include "platform/desktop/input_adapter.h"
+#include "window/input_adapter.h"
 
 #include <algorithm>
 

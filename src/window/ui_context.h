@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/desktop/input_adapter.h"
-#include "platform/desktop/pixel_space.h"
+#include "window/input_adapter.h"
+#include "window/pixel_space.h"
 
 struct ImFont;
 

@@ -1,12 +1,12 @@
-#include "platform/desktop/desktop_app.h"
+#include "window/desktop_app.h"
 
 #include <chrono>
 #include <iostream>
 
-#include "platform/desktop/bench.h"
-#include "platform/desktop/desktop_session.h"
-#include "platform/desktop/script_player.h"
-#include "platform/desktop/shaders.h"
+#include "window/bench.h"
+#include "window/desktop_session.h"
+#include "window/script_player.h"
+#include "platform/gl/shaders.h"
 
 namespace atomscope {
 

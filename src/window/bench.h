@@ -2,7 +2,7 @@
 #include <chrono>
 #include <iosfwd>
 
-#include "platform/desktop/desktop_session.h"
+#include "window/desktop_session.h"
 
 namespace atomscope {
 

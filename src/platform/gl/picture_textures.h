@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/desktop/gl.h"
+#include "platform/gl/gl.h"
 #include "platform/widgets.h"
 
 namespace atomscope {

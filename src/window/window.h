@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <stdexcept>
 
-#include "platform/desktop/pixel_space.h"
+#include "window/pixel_space.h"
 
 namespace atomscope {
 

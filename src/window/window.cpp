@@ -1,9 +1,9 @@
-#include "platform/desktop/window.h"
+#include "window/window.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "platform/desktop/gl.h"
+#include "platform/gl/gl.h"
 
 namespace atomscope {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/shaders.h"
+#include "platform/gl/shaders.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "runner/headless.h"
+#include "headless/headless.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "platform/desktop/script_player.h"
+#include "window/script_player.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "platform/desktop/widget_layout.h"
+#include "window/widget_layout.h"
 #include "platform/input.h"
 
 namespace atomscope {

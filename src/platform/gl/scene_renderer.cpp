@@ -1,4 +1,4 @@
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>

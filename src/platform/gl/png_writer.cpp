@@ -1,11 +1,11 @@
-#include "platform/desktop/png_writer.h"
+#include "platform/gl/png_writer.h"
 
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/desktop/gl.h"
+#include "platform/gl/gl.h"
 
 namespace atomscope {
 

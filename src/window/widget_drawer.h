@@ -9,9 +9,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/desktop/input_adapter.h"
-#include "platform/desktop/picture_textures.h"
-#include "platform/desktop/pixel_space.h"
+#include "window/input_adapter.h"
+#include "platform/gl/picture_textures.h"
+#include "window/pixel_space.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 

@@ -9,7 +9,7 @@
 #include <SDL.h>
 #include <vector>
 
-#include "platform/desktop/pixel_space.h"
+#include "window/pixel_space.h"
 #include "platform/input.h"
 
 namespace atomscope {

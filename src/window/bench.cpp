@@ -1,4 +1,4 @@
-#include "platform/desktop/bench.h"
+#include "window/bench.h"
 
 #include <sys/resource.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/desktop/gl.h"
+#include "platform/gl/gl.h"
 
 namespace atomscope {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/desktop/gl.h"
+#include "platform/gl/gl.h"
 
 namespace atomscope {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/ui_context.h"
+#include "window/ui_context.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/desktop/shaders.h"
-#include "platform/desktop/widget_layout.h"
+#include "platform/gl/shaders.h"
+#include "window/widget_layout.h"
 
 namespace atomscope {
 

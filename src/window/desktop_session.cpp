@@ -1,10 +1,10 @@
-#include "platform/desktop/desktop_session.h"
+#include "window/desktop_session.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/animation.h"
-#include "platform/desktop/png_writer.h"
+#include "platform/gl/png_writer.h"
 
 namespace atomscope {
 

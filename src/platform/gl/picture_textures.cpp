@@ -1,4 +1,4 @@
-#include "platform/desktop/picture_textures.h"
+#include "platform/gl/picture_textures.h"
 
 namespace atomscope {
 

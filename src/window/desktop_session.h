@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/desktop/input_adapter.h"
-#include "platform/desktop/scene_renderer.h"
-#include "platform/desktop/sdl_browser.h"
-#include "platform/desktop/ui_context.h"
-#include "platform/desktop/widget_drawer.h"
-#include "platform/desktop/window.h"
+#include "window/input_adapter.h"
+#include "platform/gl/scene_renderer.h"
+#include "window/sdl_browser.h"
+#include "window/ui_context.h"
+#include "window/widget_drawer.h"
+#include "window/window.h"
 #include "platform/engine.h"
 #include "runner/command_line.h"
 

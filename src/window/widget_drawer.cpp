@@ -1,4 +1,4 @@
-#include "platform/desktop/widget_drawer.h"
+#include "window/widget_drawer.h"
 
 #include <imgui.h>
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/ui_context.h"
-#include "platform/desktop/widget_layout.h"
+#include "window/ui_context.h"
+#include "window/widget_layout.h"
 
 namespace atomscope {
 

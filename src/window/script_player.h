@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/desktop/desktop_session.h"
+#include "window/desktop_session.h"
 #include "runner/interpreter.h"
 
 namespace atomscope {

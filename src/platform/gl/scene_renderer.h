@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/desktop/draw_order.h"
-#include "platform/desktop/gl.h"
-#include "platform/desktop/shaders.h"
+#include "platform/gl/draw_order.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/shaders.h"
 
 namespace atomscope {
 
