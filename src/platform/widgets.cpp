@@ -18,8 +18,15 @@ void Label::setText(std::string text) {
 }
 
 void Button::press() {
+    if (!enabled_) return;
     const auto actions = onClick;  // an action may rebind the button
     for (const auto& action : actions) runGuarded(action);
+}
+
+void Button::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
 }
 
 Toggle::Toggle(std::string text, bool on) : Button(std::move(text)), on_(on) { background = on ? onBackground : offBackground; }
@@ -34,6 +41,7 @@ void Toggle::setOn(bool on) {
 }
 
 void Toggle::press() {
+    if (!enabled()) return;
     setOn(!on_);
     Button::press();
 }

@@ -168,14 +168,23 @@ void WidgetDrawer::button(Engine& engine, Object& o, const Button& b, const Box&
     const float s = ui_.scale();
     const float rounding = std::min(12.0f * s, box.height() * 0.5f);
     Color bg = b.background;
-    if (h.held) bg = mix(bg, kBlack, 0.16f);
-    else if (h.hovered) bg = mix(bg, kWhite, 0.12f);
+    Color ink = b.textColor;
+    if (!b.enabled()) {  // greyed, and no hover or press look
+        const float grey = 0.299f * bg.r + 0.587f * bg.g + 0.114f * bg.b;
+        bg = mix(bg, {grey, grey, grey, bg.a}, 0.85f);
+        bg = mix(bg, kInk, 0.35f);
+        ink.a *= 0.45f;
+    } else if (h.held) {
+        bg = mix(bg, kBlack, 0.16f);
+    } else if (h.hovered) {
+        bg = mix(bg, kWhite, 0.12f);
+    }
     const ImVec2 drop(0.0f, 2.0f * s);
     list_->AddRectFilled(ImVec2(box.min.x + drop.x, box.min.y + drop.y), ImVec2(box.max.x + drop.x, box.max.y + drop.y),
                          rgba(kBlack, 0.22f * b.background.a), rounding);
     list_->AddRectFilled(box.min, box.max, rgba(bg), rounding);
     list_->PushClipRect(box.min, box.max, true);
-    drawText(list_, ui_.font(b.fontSize), b.text, box.min, box.max, Align::Center, false, rgba(b.textColor));
+    drawText(list_, ui_.font(b.fontSize), b.text, box.min, box.max, Align::Center, false, rgba(ink));
     list_->PopClipRect();
 }
 
