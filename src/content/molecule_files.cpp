@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "content/element_properties.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -70,7 +71,7 @@ bool parseInt(std::string_view s, long& value) {
 float coordinate(std::string_view s, const std::string& source, int line, const char* axis) {
     s = trimmed(s);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size())
         fail(source, line, std::string("bad ") + axis + " coordinate '" + std::string(s) + "'");
     if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate)

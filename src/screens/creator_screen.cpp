@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/element_style.h"
 #include "creator/creator_studio.h"
 #include "navigation/screen_names.h"

@@ -1,7 +1,7 @@
 // Pictures are brought within the GPU's largest texture before upload.
 #include <gtest/gtest.h>
 
-#include "platform/desktop/texture_fit.h"
+#include "platform/gl/texture_fit.h"
 
 namespace atomscope {
 namespace {

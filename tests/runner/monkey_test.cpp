@@ -16,7 +16,7 @@
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "runner/dump.h"
-#include "runner/headless.h"
+#include "headless/headless.h"
 #include "screens/all_screens.h"
 
 namespace atomscope {
