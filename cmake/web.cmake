@@ -37,7 +37,7 @@ set_target_properties(atomscope PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY
 target_link_options(atomscope PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1 -sALLOW_MEMORY_GROWTH=1
   -sDYNAMIC_EXECUTION=0 -sMINIFY_HTML=0 -sENVIRONMENT=web
-  "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  "-sEXPORTED_RUNTIME_METHODS=[ccall]" "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
   --pre-js ${CMAKE_SOURCE_DIR}/src/web/page.js
   --preload-file ${ATOMSCOPE_WEB_FONT}@/fonts/DejaVuSans.ttf)
 

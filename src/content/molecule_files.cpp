@@ -294,9 +294,10 @@ MoleculeFile MoleculeFile::read(const std::string& path) {
 }
 
 MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
+    // An upload may come cut just past the limit: its size is only known to be more.
     if (text.size() > kMaxMoleculeFileBytes)
-        fail(name, 0, "the file is " + std::to_string(text.size() >> 20) + " MB; molecule files up to " +
-                          std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+        fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
+                          " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");

@@ -42,6 +42,29 @@ Module.canvas = document.getElementById("canvas");
     if (resolve) resolve({ status: code, output, errors });
   };
 
+  // A molecule file picked with the app's Open… or dropped on the page: its
+  // bytes go to the app as they are (the app checks size and contents).
+  const MAX_FILE_BYTES = 64 * 1024 * 1024;
+  async function openFile(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(await file.slice(0, MAX_FILE_BYTES + 1).arrayBuffer());
+    await ready;
+    const data = Module._malloc(Math.max(1, bytes.length));
+    Module.HEAPU8.set(bytes, data);
+    Module.ccall("atomscope_open", null, ["string", "number", "number"], [file.name, data, bytes.length]);
+    Module._free(data);
+  }
+  const input = document.getElementById("file");
+  input.addEventListener("change", () => {
+    openFile(input.files[0]);
+    input.value = "";
+  });
+  window.addEventListener("dragover", (e) => e.preventDefault());
+  window.addEventListener("drop", (e) => {
+    e.preventDefault();
+    openFile(e.dataTransfer.files[0]);
+  });
+
   // One history entry stays pushed above the app's own: going back pops it,
   // which presses the back key once, and it is pushed again.
   const keep = () => history.pushState({ atomscope: true }, "");

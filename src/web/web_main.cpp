@@ -3,9 +3,10 @@
 // animation frame runs one frame of the session, which lives on the heap
 // because main() returns at once and its stack is gone.
 //
-// The page (page.js) hands over three things: the browser's history back,
+// The page (page.js) hands over four things: the browser's history back,
 // which acts as the device's back key; scripts for window.atomscope.run;
-// the ?screen=NAME of the address, read here at start.
+// molecule files picked or dropped on the page; the ?screen=NAME of the
+// address, read here at start.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -152,6 +153,12 @@ EMSCRIPTEN_KEEPALIVE void atomscope_back() {
     if (!app || !app->session || app->backHeld) return;
     app->device->backKey(true);
     app->backHeld = true;
+}
+
+// A file the user picked or dropped on the page, its bytes as they are.
+EMSCRIPTEN_KEEPALIVE void atomscope_open(const char* name, const char* data, int size) {
+    if (!app || !app->session || size < 0) return;
+    app->session->engine().openFile({name, {}, std::string(data, static_cast<std::size_t>(size))});
 }
 
 EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {

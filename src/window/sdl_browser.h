@@ -11,6 +11,8 @@ namespace atomscope {
 class SdlBrowser : public Browser {
 public:
     void open(const std::string& url) override;
+    // In the browser: the page's file input.
+    bool chooseFile() override;
     const std::vector<std::string>& opened() const { return opened_; }
 
 private:
