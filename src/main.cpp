@@ -5,10 +5,10 @@
 
 #include "platform/engine.h"
 #include "runner/command_line.h"
-#include "runner/headless.h"
+#include "headless/headless.h"
 #include "screens/all_screens.h"
 #ifdef ATOMSCOPE_HAVE_DESKTOP
-#include "platform/desktop/desktop_app.h"
+#include "window/desktop_app.h"
 #endif
 #ifdef ATOMSCOPE_HAVE_NET
 #include "platform/net/net_downloads.h"
@@ -33,7 +33,7 @@ int runHeadless(const Options& options, const ScreenRegistry& registry, Download
     RecordingBrowser browser;
     Engine engine(registry, browser, downloads, {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine.setAndroid(options.android);
-    if (!engine.open(options.screen)) {
+    if (!openFirstScreen(engine, options)) {
         std::cerr << "atomscope: no screen named \"" << options.screen << "\"\n";
         return 2;
     }

@@ -58,6 +58,10 @@ public:
     bool open(const std::string& name);
     // Requests a load at the end of this frame (the last request wins).
     void loadScreen(const std::string& name);
+    // The user asked to leave the app (the back key on its root screen); the
+    // front end ends the session after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Names asked for that no screen has, in order (the current screen stayed).
     const std::vector<std::string>& unknownScreenRequests() const { return unknownRequests_; }
 
@@ -89,6 +93,11 @@ public:
 
     // Hands a file of the user's to the app (which opens it, or says why not).
     void openFile(const UserFile& file);
+    // Carries out a requested screen load at once (at start-up, before the
+    // first frame).
+    void settle() {
+        if (loadRequested_) switchScreen();
+    }
 
     // What the user chose that lives for the whole run rather than one
     // screen (the file they opened, their settings): one value of each type,
@@ -111,7 +120,9 @@ private:
     std::unique_ptr<Screen> screen_;
     std::string pendingLoad_;
     bool loadRequested_ = false;
+    bool quitRequested_ = false;
     Input input_;
+    bool pressOnWidget_ = false;  // the held press began on a widget
     bool android_ = false;
     long frames_ = 0;
     float deltaTime_ = 1.0f / 60.0f;

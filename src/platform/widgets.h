@@ -61,8 +61,32 @@ public:
     explicit Button(std::string text = {}) : text(std::move(text)) {}
     std::string text;
     std::vector<Action> onClick;
-    // What a user's press does: every bound action, in order.
-    void press();
+    // What a user's press does: every bound action, in order (none when disabled).
+    virtual void press();
+    // A disabled button is drawn greyed and ignores presses; it still covers
+    // what lies behind it.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+private:
+    bool enabled_ = true;
+};
+
+// A button that stays on or off: a press flips it, raises onValueChanged,
+// then runs the bound actions. On, it shows in its `onBackground`.
+class Toggle : public Button {
+public:
+    explicit Toggle(std::string text = {}, bool on = false);
+    bool on() const { return on_; }
+    // Raises onValueChanged only when the state changes.
+    void setOn(bool on);
+    void press() override;
+    std::vector<Action> onValueChanged;
+    Color offBackground{0.30f, 0.35f, 0.44f, 1.0f};
+    Color onBackground{0.13f, 0.55f, 0.36f, 1.0f};
+
+private:
+    bool on_;
 };
 
 class Slider : public Widget {
@@ -72,7 +96,8 @@ public:
     float max() const { return max_; }
     bool wholeNumbers() const { return whole_; }
     float value() const { return value_; }
-    // Clamps to the range (rounding when whole numbers are set).
+    // Clamps to the range (rounding when whole numbers are set); NaN and
+    // infinities leave the value as it was, so it is always finite.
     void setValue(float value);
     std::vector<Action> onValueChanged;
 

@@ -1,5 +1,8 @@
 #include "runner/command_line.h"
 
+#include <filesystem>
+
+#include "platform/engine.h"
 #include "runner/numbers.h"
 #include "runner/script.h"
 
@@ -22,6 +25,7 @@ int whole(const std::string& text, const std::string& what, int max) {
 const char* usageText() {
     return "usage: atomscope [--headless] [--screen NAME] [--size WxH] [--script FILE]\n"
            "                 [--screenshot FILE] [--frames N] [--android] [--bench] [--ui-scale S]\n"
+           "                 [--open FILE]\n"
            "  --headless         run without a window (tests and demos); needs no display\n"
            "  --screen NAME      start at screen NAME (default MainMenu)\n"
            "  --size WxH         screen size in pixels (default 1280x720)\n"
@@ -30,7 +34,8 @@ const char* usageText() {
            "  --frames N         run N frames, then exit\n"
            "  --android          report Android to the app (the Escape key is the back key)\n"
            "  --bench            print frame-time statistics and exit\n"
-           "  --ui-scale S       scale the user interface by S (e.g. 1.5 on a high-DPI screen)\n";
+           "  --ui-scale S       scale the user interface by S (e.g. 1.5 on a high-DPI screen)\n"
+           "  --open FILE        start by showing the molecule file FILE (MOL, SDF, XYZ, PDB)\n";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +53,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--screen") o.screen = value();
         else if (a == "--script") o.script = value();
         else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--open") o.open = value();
         else if (a == "--frames") o.frames = whole(value(), "frame count", kMaxFrames);
         else if (a == "--size") {
             const std::string& s = value();
@@ -65,6 +71,15 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     return o;
+}
+
+bool openFirstScreen(Engine& engine, const Options& options) {
+    if (!engine.open(options.screen)) return false;
+    if (!options.open.empty()) {
+        engine.openFile({std::filesystem::path(options.open).filename().string(), options.open, {}});
+        engine.settle();
+    }
+    return true;
 }
 
 }  // namespace atomscope

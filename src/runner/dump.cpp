@@ -103,6 +103,12 @@ void dumpObject(Json& j, const Object& o, const Camera* camera) {
     if (const auto* b = o.find<Button>()) {
         j.key("text");
         j.string(b->text);
+        j.key("enabled");
+        j.raw(b->enabled() ? "true" : "false");
+    }
+    if (const auto* t = o.find<Toggle>()) {
+        j.key("on");
+        j.raw(t->on() ? "true" : "false");
     }
     if (const auto* sl = o.find<Slider>()) {
         j.key("value");

@@ -74,6 +74,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"wheel", {Kind::Wheel, 1, 1}},     {"touch", {Kind::Touch, 3, 3}},     {"untouch", {Kind::Untouch, 1, 1}},
         {"key", {Kind::Key, 2, 2}},         {"android", {Kind::Android, 1, 1}}, {"click", {Kind::Click, 1, 1}},
         {"set", {Kind::Set, 2, 2}},         {"dump", {Kind::Dump, 0, 0}},       {"screenshot", {Kind::Screenshot, 1, 1}},
+        {"open", {Kind::Open, 1, 1}},
     };
     return table;
 }
@@ -91,6 +92,7 @@ ScriptCommand parseTokens(const std::vector<std::string>& t, int line) {
         case Kind::Screen:
         case Kind::Click:
         case Kind::Screenshot:
+        case Kind::Open:
             c.name = t[1];
             break;
         case Kind::Frames:

@@ -18,6 +18,7 @@
 //   set NAME VALUE       move the slider of NAME to VALUE, or pick index VALUE of its dropdown
 //   dump                 print the screen's state as one line of JSON
 //   screenshot FILE      save the window as PNG (a window only)
+//   open FILE            hand the app a molecule file, as dropping it on the window does
 //
 // Numbers are finite; counts and indices are whole numbers.
 #include <iosfwd>
@@ -40,7 +41,7 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 
 struct ScriptCommand {
     enum class Kind { Screen, Frames, Pointer, Press, Release, Tap, Wheel, Touch, Untouch, Key, Android, Click, Set,
-                      Dump, Screenshot };
+                      Dump, Screenshot, Open };
     Kind kind = Kind::Frames;
     int line = 0;
     std::string name;     // screen, object or file name

@@ -72,12 +72,16 @@ void buildMainMenu(Screen& screen) {
         {"HcpButton", "Crystal: hexagonal close packing", screens::kHcpStructure},
         {"CcpButton", "Crystal: cubic close packing", screens::kCcpStructure},
         {"CreatorButton", "Molecule creator", screens::kCreatorStudio},
+        {"MyMoleculeButton", "Open a molecule file", screens::kMyMolecule},
+        {"BuilderButton", "Build a molecule", screens::kMoleculeBuilder},
     };
-    // Two columns of four, centred a little above the middle.
-    const Vec2 size{400, 64 * k};
-    for (int i = 0; i < 8; ++i) {
+    // Two columns, centred a little above the middle.
+    const int count = static_cast<int>(std::size(entries));
+    const float top = 130.0f;
+    const Vec2 size{400, 58 * k};
+    for (int i = 0; i < count; ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (size.x / 2 + 12);
-        const float y = (110.0f - 80.0f * static_cast<float>(i / 2)) * k;
+        const float y = (top - 70.0f * static_cast<float>(i / 2)) * k;
         ui::button(screen, entries[i].name, entries[i].text, ui::center({x, y}, size),
                    {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(entries[i].target))});
     }

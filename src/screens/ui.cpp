@@ -1,6 +1,7 @@
 #include "screens/ui.h"
 
 #include "navigation/navigators.h"
+#include "viewing/view_reset.h"
 
 namespace atomscope::ui {
 
@@ -94,6 +95,13 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     button(screen, "BackButton", "\xE2\x80\xB9 Back", topLeft({16, -16}, {132, 52}),
            {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
     return navigator;
+}
+
+void resetViewButton(Screen& screen) {
+    Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
+    Object& b = button(screen, "ResetViewButton", "Reset view", topRight({-16, -64}, {132, 44}),
+                       {bind(reset, &ViewReset::resetView)});
+    b.get<Button>().fontSize = 18;
 }
 
 }  // namespace atomscope::ui

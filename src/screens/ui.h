@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/element_style.h"
 #include "platform/action.h"
 #include "platform/camera.h"
 #include "platform/screen.h"
@@ -57,7 +58,7 @@ Object& panel(Screen& screen, std::string name, const Place& place, Object* pare
 Object& image(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 
 // A camera at `position` looking along +z (towards the origin from -z).
-Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background = {0.10f, 0.12f, 0.16f, 1.0f});
+Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background = kSceneBackground);
 
 // The on-screen back button ("BackButton", top-left) calling a ManuNavigator
 // whose back target is `target` too, so the device's back key leads there as
@@ -65,5 +66,10 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 // before the screen's viewer: a viewer that makes its own back-key check then
 // has the last word within a frame.
 ManuNavigator& backButton(Screen& screen, const std::string& target);
+
+// The way back to a 3D screen's start view: the "Reset view" button
+// ("ResetViewButton", top right under the hint) and a double tap on empty 3D
+// space. Call it from any screen that turns or zooms its models.
+void resetViewButton(Screen& screen);
 
 }  // namespace atomscope::ui

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
+#include "viewing/measurement.h"
 #include "viewing/rotation.h"
 
 namespace atomscope {
@@ -16,6 +17,7 @@ void frameModels(Object& camera, float radius) {
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
     Object& camera = ui::camera(screen, {0, 0, -10}, kViewerFieldOfView);
     ui::backButton(screen, backTarget);
+    ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);
     Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom",
@@ -24,6 +26,22 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     hint.get<Label>().fontSize = 17;
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
+}
+
+void measureTool(Screen& screen) {
+    Object& toggleObject = screen.create("Measure");
+    auto& toggle = toggleObject.add<Toggle>("Measure");
+    toggle.pivot = toggle.anchor = {1, 1};
+    toggle.textColor = ui::kAccentText;
+    toggleObject.setPosition({screen.size().x - 16, screen.size().y - 116, 0});
+    toggle.size = {132, 44};
+    toggle.fontSize = 18;
+    Object& label = ui::label(screen, "Measurement", "", ui::topRight({-16, -166}, {520, 34}));
+    label.get<Label>().align = Align::Right;
+    auto& measurement = screen.create("Measuring").add<Measurement>();
+    measurement.label = label.get<Label>();
+    measurement.toggle = toggle;
+    toggle.onValueChanged = {bind(Ref<Measurement>(measurement), &Measurement::onToggle)};
 }
 
 void rotationArrows(Screen& screen, Rotation& rotation) {

@@ -13,7 +13,7 @@ namespace atomscope {
 
 inline constexpr float kViewerFieldOfView = 45.0f;
 inline constexpr float kViewerRotationSpeed = 0.05f;  // radians per pointer-axis unit
-inline constexpr float kViewerZoomSpeed = 0.2f;       // degrees per pinch pixel or wheel unit
+inline constexpr float kViewerZoomSpeed = 1.0f;       // the model's size follows the fingers' distance
 
 template <class Viewer>
 struct ModelFile {
@@ -30,6 +30,9 @@ void frameModels(Object& camera, float radius);
 // key comes from the button's navigator; `backKeyComponent` adds the
 // screen's own back-key component as well, for viewers that make no check.
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent);
+
+// The "Measure" toggle, the "Measurement" label and the measuring component.
+void measureTool(Screen& screen);
 
 // Builds the models into the viewer's fields, all hidden but the first,
 // which becomes current; frames them all with one camera distance.
@@ -49,6 +52,7 @@ Viewer& modelViewer(Screen& screen, Object& camera, const std::vector<ModelFile<
     viewer.current = viewer.*(models.front().field);
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
+    measureTool(screen);
     return viewer;
 }
 

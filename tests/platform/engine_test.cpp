@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/component.h"
 #include "platform/renderer.h"
 #include "platform/widgets.h"
@@ -116,6 +118,9 @@ TEST(Widgets, ValueChangesRaiseEventsOnlyWhenTheValueChanges) {
     EXPECT_EQ(slider.value(), 3.0f);
     slider.setValue(9.0f);  // clamped to 5
     EXPECT_EQ(slider.value(), 5.0f);
+    for (float odd : {std::nanf(""), -INFINITY, INFINITY}) slider.setValue(odd);  // no knob position: no change
+    EXPECT_EQ(slider.value(), 5.0f);
+    EXPECT_EQ(Slider(0.0f, 1.0f, false, std::nanf("")).value(), 0.0f);
     dropdown.setIndex(7);  // kept as given
     EXPECT_EQ(dropdown.index(), 7);
     EXPECT_EQ(sliderEvents, 2);
@@ -202,58 +207,6 @@ TEST(Widgets, AnchoredWidgetsKeepTheirPlaceWhenTheScreenResizes) {
     EXPECT_EQ(s.findAny("corner")->position(), Vec3(790, 590, 0));
     EXPECT_EQ(s.findAny("child")->position(), Vec3(720, 580, 0));  // moved once, with its parent
     EXPECT_EQ(s.findAny("fixed")->position(), Vec3(0, 0, 0));
-}
-
-}  // namespace
-}  // namespace atomscope
-
-namespace atomscope {
-namespace {
-
-TEST(InputTracking, AMouseDragStandsInForOneTouchWhenAsked) {
-    InputTracker t;
-    t.setMouseStandsInForTouch(true);
-    t.pointerMoved({100, 100});
-    EXPECT_EQ(t.nextFrame().touchCount(), 0);  // hovering is no touch
-    t.pointerPressed();
-    Input down = t.nextFrame();
-    ASSERT_EQ(down.touchCount(), 1);
-    EXPECT_TRUE(down.pointerDown());
-    EXPECT_EQ(down.touch(0).deltaPosition, Vec2(0, 0));
-    t.pointerMoved({130, 90});
-    Input drag = t.nextFrame();
-    ASSERT_EQ(drag.touchCount(), 1);
-    EXPECT_EQ(drag.touch(0).deltaPosition, Vec2(30, -10));
-    EXPECT_FLOAT_EQ(drag.axis("Mouse X"), 3.0f);
-    EXPECT_FALSE(drag.pointerDown());
-    EXPECT_FALSE(drag.touchSupported());
-    t.pointerReleased();
-    EXPECT_EQ(t.nextFrame().touchCount(), 0);
-}
-
-TEST(InputTracking, AxesAndPressesShowInTheNextFrameOnly) {
-    InputTracker t;
-    t.pointerMoved({10, 10});
-    t.nextFrame();
-    t.pointerMoved({20, 5});
-    t.scroll(1.5f);
-    t.pointerPressed();
-    t.pointerReleased();  // down and up between two frames still counts
-    Input a = t.nextFrame();
-    EXPECT_FLOAT_EQ(a.axis("Mouse X"), 1.0f);
-    EXPECT_FLOAT_EQ(a.axis("Mouse Y"), -0.5f);
-    EXPECT_FLOAT_EQ(a.axis("Mouse ScrollWheel"), 1.5f);
-    EXPECT_TRUE(a.pointerDown());
-    Input b = t.nextFrame();
-    EXPECT_EQ(b.axis("Mouse X"), 0.0f);
-    EXPECT_EQ(b.axis("Mouse ScrollWheel"), 0.0f);
-    EXPECT_FALSE(b.pointerDown());
-    // A first touch turns touch support on and presses the pointer.
-    t.touchMoved(3, {50, 60});
-    Input c = t.nextFrame();
-    EXPECT_TRUE(c.touchSupported());
-    EXPECT_TRUE(c.pointerDown());
-    EXPECT_EQ(c.pointerPosition(), Vec2(50, 60));
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST_F(OrbitalScreen, DeactivatedOrbitalStillTurnsAndComesBackInItsOwnOrientatio
     viewer->rotationSpeed = 0.1f;
     viewer->deactivateCurrentModel();
     EXPECT_FALSE(viewer->s->shown());
+    app.input.pointerMoved({0, 0});
+    app.input.pointerPressed();
     app.input.pointerMoved({100, 0});
     app.frame();
     const Quat turned = viewer->s->rotation();
@@ -223,9 +225,10 @@ TEST(RotationButtons, OneFingerTurnsNothingTwoFingersZoom) {
     EXPECT_EQ(r.current->rotation(), Quat(1, 0, 0, 0));
     app.input.touchMoved(1, {110, 100});
     app.frame();
-    app.input.touchMoved(1, {900, 100});  // spread far: clamped at 0.1
+    app.input.touchMoved(1, {900, 100});  // spread from 190 to 600 px apart
     app.frame();
-    EXPECT_FLOAT_EQ(r.cam->fieldOfView(), 0.1f);
+    const float expected = glm::degrees(2.0f * std::atan(std::tan(glm::radians(30.0f)) * 190.0f / 600.0f));
+    EXPECT_NEAR(r.cam->fieldOfView(), expected, 1e-3f);
 }
 
 }  // namespace
