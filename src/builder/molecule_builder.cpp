@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -19,8 +20,6 @@ namespace atomscope {
 
 namespace {
 
-constexpr Color kChosen{0.98f, 0.76f, 0.26f, 1.0f};
-constexpr Color kChosenText{0.12f, 0.14f, 0.18f, 1.0f};
 constexpr Color kStub{0.80f, 0.82f, 0.88f, 1.0f};
 constexpr float kBondPickRadius = 0.22f;  // ångström: thicker than the sticks, so a finger finds them
 constexpr float kStubLength = 0.38f;
@@ -60,6 +59,20 @@ std::string atomName(const Molecule& m, int atom) {
     return m.atoms[static_cast<std::size_t>(atom)].element + std::to_string(atom + 1);
 }
 
+// "carbon", "nitrogen with a charge of +1".
+std::string described(const MoleculeAtom& a) {
+    std::string out(elementName(a.element));
+    if (a.charge != 0) out += " with a charge of " + std::string(a.charge > 0 ? "+" : "−") + std::to_string(std::abs(a.charge));
+    return out;
+}
+
+// "carbon forms 4 bonds", "sulphur forms at most 6 bonds".
+std::string rule(const MoleculeAtom& a) {
+    const int most = maxValence(a.element, a.charge);
+    const bool several = usualValences(a.element, a.charge).size() > 1;
+    return described(a) + " forms " + (several ? "at most " : "") + std::to_string(most) + (most == 1 ? " bond" : " bonds");
+}
+
 std::string degrees(float angle) {
     char text[16];
     std::snprintf(text, sizeof text, std::abs(angle - std::round(angle)) < 0.05f ? "%.0f°" : "%.1f°",
@@ -77,8 +90,6 @@ int openValences(const Molecule& m) {
 
 void MoleculeBuilder::start() {
     if (cam) baseFieldOfView_ = cam->fieldOfView();
-    for (auto& [key, button] : palette)
-        if (Button* b = button.getOrNull()) paletteColours_[key] = {b->background, b->textColor};
     markPalette();
     changed();
 }
@@ -103,13 +114,8 @@ void MoleculeBuilder::chooseElement(std::string symbol) {
 }
 
 void MoleculeBuilder::markPalette() {
-    for (auto& [key, button] : palette) {
-        Button* b = button.getOrNull();
-        const auto colours = paletteColours_.find(key);
-        if (!b || colours == paletteColours_.end()) continue;
-        b->background = key == element_ ? kChosen : colours->second.first;
-        b->textColor = key == element_ ? kChosenText : colours->second.second;
-    }
+    for (auto& [key, toggle] : palette)
+        if (Toggle* t = toggle.getOrNull()) t->setOn(key == element_);
 }
 
 void MoleculeBuilder::tapEmpty() {
@@ -129,13 +135,9 @@ void MoleculeBuilder::tapEmpty() {
 
 std::optional<std::string> MoleculeBuilder::overValence(int atom, int extra, const char* what) const {
     const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(atom)];
-    const int most = maxValence(a.element, a.charge);
     const int would = valenceOf(molecule_, atom).bondOrders + extra;
-    if (would <= most) return std::nullopt;
-    const bool several = usualValences(a.element, a.charge).size() > 1;
-    return std::string("Refused ") + what + ": " + std::string(elementName(a.element)) + " forms " +
-           (several ? "at most " : "") + std::to_string(most) + (most == 1 ? " bond" : " bonds") +
-           "; this one would have " + std::to_string(would) + ".";
+    if (would <= maxValence(a.element, a.charge)) return std::nullopt;
+    return std::string("Refused ") + what + ": " + rule(a) + "; this one would have " + std::to_string(would) + ".";
 }
 
 void MoleculeBuilder::refuse(int atom, std::string message) {
@@ -225,6 +227,23 @@ void MoleculeBuilder::tidy() {
     changed();
 }
 
+void MoleculeBuilder::cycleCharge() {
+    notice_.clear();
+    marked_ = -1;
+    if (selected_ < 0) {
+        notice_ = "Select an atom first: tap Select, then the atom.";
+        return describe();
+    }
+    int& charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
+    charge = charge == 0 ? 1 : charge == 1 ? -1 : 0;
+    arrangeAround(molecule_, selected_);
+    changed();
+}
+
+void MoleculeBuilder::openSaved() {
+    if (saved_) engine().openFile(*saved_);
+}
+
 void MoleculeBuilder::openInViewer() {
     if (!known_ || known_->likeness != Likeness::Same) return;
     const auto it = viewers.find(known_->file);
@@ -242,9 +261,11 @@ void MoleculeBuilder::save() {
     const bool named = known_ && known_->likeness == Likeness::Same;
     Molecule out = molecule_;
     out.title = named ? known_->title : chargedFormula(molecule_);
-    const SavedFile saved = saveUserFile((named ? known_->file : chargedFormula(molecule_)) + ".mol", writeMolfile(out));
+    const std::string text = writeMolfile(out);
+    const SavedFile saved = saveUserFile((named ? known_->file : chargedFormula(molecule_)) + ".mol", text);
     if (!saved.ok) notice_ = "Not saved: " + saved.message;
     else {
+        saved_ = UserFile{std::filesystem::path(saved.path).filename().string(), {}, text};
         notice_ = "Saved to " + saved.path;
         if (openValences(molecule_) > 0) notice_ += " (a reader fills its open valences with hydrogens)";
     }
@@ -291,8 +312,9 @@ void MoleculeBuilder::rebuildObjects() {
             h.setLocalScale(Vec3(scale));
             h.add<MeshRenderer>(Mesh::sphere(), material(name, color, true));
         };
-        if (i == selected_ && i != marked_) halo("selection", 1.35f, {0.35f, 0.80f, 1.0f, 0.35f});
-        if (i == marked_) halo("warning", 1.55f, {0.95f, 0.15f, 0.15f, 0.50f});
+        const bool marked = i == marked_ || valenceOf(m, i).over();
+        if (i == selected_ && !marked) halo("selection", 1.35f, {0.35f, 0.80f, 1.0f, 0.35f});
+        if (marked) halo("warning", 1.55f, {0.95f, 0.15f, 0.15f, 0.50f});
         // Open valences: short grey stubs where the next bonds will go.
         for (Vec3 d : openDirections(m, i)) {
             const Vec3 dir = moleculeToWorld(d);
@@ -355,7 +377,11 @@ void MoleculeBuilder::frameCamera() {
 std::string MoleculeBuilder::shapeText() const {
     if (selected_ < 0) return "Shape: select an atom to see its shape";
     const Valence v = valenceOf(molecule_, selected_);
-    const std::string who = atomName(molecule_, selected_) + ": ";
+    const int charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
+    const std::string who = atomName(molecule_, selected_) +
+                            (charge == 0 ? "" : pretty((std::abs(charge) > 1 ? std::to_string(std::abs(charge)) : "") +
+                                                       (charge > 0 ? "+" : "-"))) +
+                            ": ";
     const int bonded = v.neighbours + v.open();
     if (bonded == 0) return "Shape: " + who + "a lone atom";
     if (bonded == 1) return "Shape: " + who + "one bond, no angle";
@@ -370,6 +396,10 @@ std::string MoleculeBuilder::shapeText() const {
 std::string MoleculeBuilder::feedbackText() const {
     if (!notice_.empty()) return notice_;
     if (molecule_.atoms.empty()) return "Choose an element, then tap the empty space to place the first atom.";
+    for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i)
+        if (const Valence v = valenceOf(molecule_, i); v.over())
+            return "Too many bonds on " + atomName(molecule_, i) + ": " + rule(molecule_.atoms[static_cast<std::size_t>(i)]) +
+                   "; this one has " + std::to_string(v.bondOrders) + ".";
     if (known_ && known_->likeness == Likeness::Same)
         return "You built " + inSentence(known_->title) + "." +
                (viewers.contains(known_->file) ? " Open it in the viewer to compare." : "");
@@ -387,6 +417,7 @@ void MoleculeBuilder::describe() {
         l->setText("Formula: " + (molecule_.atoms.empty() ? std::string("–") : pretty(chargedFormula(molecule_))));
     if (Label* l = shape.getOrNull()) l->setText(shapeText());
     if (Label* l = feedback.getOrNull()) l->setText(feedbackText());
+    if (Object* o = openSavedButton.getOrNull()) o->setShown(saved_.has_value());
     if (Object* o = openInViewerButton.getOrNull())
         o->setShown(known_ && known_->likeness == Likeness::Same && viewers.contains(known_->file));
 }

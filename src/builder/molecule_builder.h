@@ -5,7 +5,7 @@
 // a tap on a bond steps its order single -> double -> triple -> single.
 // With no element chosen, a tap selects an atom. A bond that would give an
 // atom more than its element's valence is refused, the atom marked and the
-// rule named. The labels follow every change: the Hill formula, the shape of
+// rule named; an atom that a charge leaves over its valence stays marked. The labels follow every change: the Hill formula, the shape of
 // the selected atom (VSEPR name, AXE notation, bond angles) and feedback:
 // open valences, refusals, and the built-in molecule the graph matches.
 #include <map>
@@ -17,6 +17,7 @@
 #include "content/molecule_match.h"
 #include "platform/camera.h"
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/mesh.h"
 #include "platform/start_selection.h"
 #include "platform/widgets.h"
@@ -38,8 +39,11 @@ public:
     Ref<Camera> cam;
     Ref<Object> model;  // the molecule's root; drags turn it
     Ref<Label> formula, shape, feedback;
-    Ref<Object> openInViewerButton;            // shown when the molecule has a viewer
-    std::map<std::string, Ref<Button>> palette;  // element symbol -> its button
+    Ref<Object> openInViewerButton;  // shown when the molecule has a viewer
+    Ref<Object> openSavedButton;     // shown once a file is saved
+    // Element symbol -> its toggle, on while chosen; "" for the one that
+    // chooses no element (taps select).
+    std::map<std::string, Ref<Toggle>> palette;
     std::map<std::string, ViewerPlace> viewers;  // embedded file -> its viewer
     float zoomSpeed = 0.2f;                      // degrees of view per wheel unit
 
@@ -51,8 +55,12 @@ public:
     void deleteSelected();
     void fillWithHydrogen();
     void tidy();
+    // The selected atom's charge: 0 -> +1 -> -1 -> 0.
+    void cycleCharge();
     void openInViewer();
     void save();
+    // Hands the saved file to the app, which opens it as the user's own.
+    void openSaved();
 
     const Molecule& molecule() const { return molecule_; }
     const std::string& chosenElement() const { return element_; }
@@ -84,7 +92,7 @@ private:
     std::optional<KnownMolecule> known_;
     std::vector<Ref<Object>> atomObjects_, bondObjects_;
     std::map<std::string, MaterialPtr> materials_;
-    std::map<std::string, std::pair<Color, Color>> paletteColours_;  // background, text as built
+    std::optional<UserFile> saved_;
     float baseFieldOfView_ = 45.0f;
 };
 

@@ -63,11 +63,16 @@ void buildMoleculeBuilder(Screen& screen) {
         heading.get<Label>().anchor = place.anchor;
         heading.get<Label>().fontSize = 26;
         heading.get<Label>().align = Align::Right;
+        // The gesture hint and Reset view share a line above the actions.
         Object& hint = *screen.findAny("Hint");
-        hint.setPosition({screen.size().x * 0.5f, 146, 0});
-        hint.get<Label>().anchor = {0.5f, 0};
-        hint.get<Label>().pivot = {0.5f, 0};
-        hint.get<Label>().align = Align::Center;
+        hint.setPosition({12, 146, 0});
+        hint.get<Label>().anchor = hint.get<Label>().pivot = {0, 0};
+        hint.get<Label>().size = {screen.size().x - 170, 44};
+        hint.get<Label>().wrap = true;
+        hint.get<Label>().align = Align::Left;
+        Object& reset = *screen.findAny("ResetViewButton");
+        reset.setPosition({screen.size().x - 12, 146, 0});
+        reset.get<Button>().anchor = reset.get<Button>().pivot = {1, 0};
     }
 
     Object& model = screen.create("Molecule");
@@ -89,21 +94,22 @@ void buildMoleculeBuilder(Screen& screen) {
     const int perRow = narrow ? 7 : 14;
     const Vec2 key = narrow ? Vec2(52, 46) : Vec2(62, 48);
     const float step = key.x + (narrow ? 4.0f : 6.0f);
-    const auto placeKey = [&](int i) {
+    const auto paletteKey = [&](int i, const std::string& name, const std::string& text, const std::string& symbol) {
         const int row = i / perRow, column = i % perRow;
         const float x = (static_cast<float>(column) - static_cast<float>(perRow - 1) * 0.5f) * step;
-        return ui::topCenter({x, -84.0f - static_cast<float>(row) * (key.y + 6)}, key);
+        Object& o = screen.create(name);
+        auto& t = o.add<Toggle>(text);
+        t.size = key;
+        t.pivot = t.anchor = {0.5f, 1.0f};
+        t.textColor = ui::kAccentText;
+        o.setPosition({screen.size().x * 0.5f + x, screen.size().y - 84.0f - static_cast<float>(row) * (key.y + 6), 0});
+        t.onClick = {bind(builder, &MoleculeBuilder::chooseElement, symbol)};
+        builder->palette[symbol] = t;
+        return &t;
     };
     int i = 0;
-    for (const char* symbol : kPalette) {
-        Object& b = ui::button(screen, std::string("element ") + symbol, symbol, placeKey(i++),
-                               {bind(builder, &MoleculeBuilder::chooseElement, std::string(symbol))});
-        builder->palette[symbol] = b.get<Button>();
-    }
-    Object& select = ui::button(screen, "Select", "Select", placeKey(i),
-                                {bind(builder, &MoleculeBuilder::chooseElement, std::string())});
-    select.get<Button>().fontSize = 18;
-    builder->palette[""] = select.get<Button>();
+    for (const char* symbol : kPalette) paletteKey(i++, std::string("element ") + symbol, symbol, symbol);
+    paletteKey(i, "Select", "Select", "")->fontSize = 18;
 
     // The lines that teach.
     const float top = narrow ? -196.0f : -144.0f;
@@ -126,27 +132,41 @@ void buildMoleculeBuilder(Screen& screen) {
     struct Action {
         const char* name;
         void (MoleculeBuilder::*operation)();
+        float narrowWidth;
     };
-    const Action actions[] = {{"Delete", &MoleculeBuilder::deleteSelected},
-                              {"Fill with H", &MoleculeBuilder::fillWithHydrogen},
-                              {"Tidy", &MoleculeBuilder::tidy},
-                              {"Open in viewer", &MoleculeBuilder::openInViewer},
-                              {"Save", &MoleculeBuilder::save}};
-    for (int a = 0; a < 5; ++a) {
+    const Action actions[] = {{"Delete", &MoleculeBuilder::deleteSelected, 118},
+                              {"Fill with H", &MoleculeBuilder::fillWithHydrogen, 146},
+                              {"Tidy", &MoleculeBuilder::tidy, 110},
+                              {"Charge", &MoleculeBuilder::cycleCharge, 110},
+                              {"Open in viewer", &MoleculeBuilder::openInViewer, 164},
+                              {"Save", &MoleculeBuilder::save, 100}};
+    float left = 0.0f;  // narrow screens: two rows of three, each row centred
+    for (int a = 0; a < 6; ++a) {
         ui::Place place;
         if (narrow) {
-            // Three above, two below.
-            const bool first = a < 3;
-            const Vec2 size = first ? Vec2(124, 52) : Vec2(190, 52);
-            const float x = first ? (static_cast<float>(a) - 1.0f) * 132.0f : (a == 3 ? -99.0f : 99.0f);
-            place = ui::bottomCenter({x, first ? 84.0f : 20.0f}, size);
+            const int row = a / 3;
+            if (a % 3 == 0) {
+                float width = 8.0f * 2;
+                for (int k = row * 3; k < row * 3 + 3; ++k) width += actions[k].narrowWidth;
+                left = -width * 0.5f;
+            }
+            const float w = actions[a].narrowWidth;
+            place = ui::bottomCenter({left + w * 0.5f, row == 0 ? 84.0f : 20.0f}, {w, 52});
+            left += w + 8.0f;
         } else {
-            place = ui::bottomCenter({(static_cast<float>(a) - 2.0f) * 200.0f, 24}, {188, 54});
+            place = ui::bottomCenter({(static_cast<float>(a) - 2.5f) * 200.0f, 24}, {188, 54});
         }
         Object& b = ui::button(screen, actions[a].name, actions[a].name, place, {bind(builder, actions[a].operation)});
+        if (narrow) b.get<Button>().fontSize = 20;
         if (actions[a].operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
         if (actions[a].operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;
     }
+    // Once saved, the file opens as the student's own molecule.
+    Object& openSaved = ui::button(screen, "Open saved file", "Open the saved file",
+                                   ui::topLeft({12, top - (narrow ? 150.0f : 130.0f)}, {240, 44}),
+                                   {bind(builder, &MoleculeBuilder::openSaved)});
+    openSaved.get<Button>().fontSize = 18;
+    builder->openSavedButton = openSaved;
 }
 
 }  // namespace atomscope

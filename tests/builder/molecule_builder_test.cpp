@@ -290,6 +290,20 @@ Session methane(std::string args = "") {
     return s;
 }
 
+TEST(MoleculeBuilder, ThePaletteShowsTheOneElementChosen) {
+    Session s;
+    const auto on = [&s](const char* key) { return jsonField(objectJson(s.dump(), key), "on"); };
+    EXPECT_EQ(on("element C"), "true");
+    s.element("Cl");
+    EXPECT_EQ(on("element Cl"), "true");
+    EXPECT_EQ(on("element C"), "false");
+    s.element("Cl");  // again: none chosen, taps select
+    EXPECT_EQ(on("element Cl"), "false");
+    EXPECT_EQ(on("Select"), "true");
+    s.tapEmpty();
+    EXPECT_EQ(s.text("Feedback"), "Choose an element first, then tap here to place it.");
+}
+
 TEST(MoleculeBuilder, AFifthBondOnCarbonIsRefusedWithTheRule) {
     Session s = methane();
     s.tapEmpty();  // beside a molecule, empty space places nothing
@@ -368,6 +382,26 @@ TEST(MoleculeBuilder, DeleteRemovesTheSelectedAtomWithItsBonds) {
     EXPECT_EQ(t.text("Feedback"), "Select an atom first: tap Select, then the atom.");
 }
 
+TEST(MoleculeBuilder, AChargeShiftsTheValenceAndAnOverloadedAtomIsMarked) {
+    Session s;
+    s.element("N");
+    s.tapEmpty();
+    s.element("H");
+    for (int i = 0; i < 3; ++i) s.tap("N1");
+    s.click("Charge");
+    EXPECT_EQ(s.text("Formula"), "Formula: H₃N⁺");
+    s.tap("N1");  // the ammonium ion takes a fourth hydrogen
+    EXPECT_EQ(s.text("Formula"), "Formula: H₄N⁺");
+    EXPECT_EQ(s.text("Shape"), "Shape: N1⁺: tetrahedral (AX4) · 109.5°");
+    EXPECT_EQ(objectJson(s.dump(), "warning"), "");
+    s.click("Charge");
+    const std::string d = s.dump();
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: H₄N⁻");
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Feedback"), "text")),
+              "Too many bonds on N1: nitrogen with a charge of −1 forms 2 bonds; this one has 4.");
+    EXPECT_EQ(jsonField(objectJson(d, "warning"), "path"), "\"Molecule/N1/warning\"");
+}
+
 TEST(MoleculeBuilder, OpenInViewerShowsTheRecognisedMoleculeSelected) {
     Session s;
     s.tapEmpty();
@@ -399,7 +433,11 @@ TEST(MoleculeBuilder, SavesAMolfileThatTheAppReadsBackAndNeverOverwrites) {
     s.click("Save");
     s.click("Save");
     const std::string feedback = s.text("Feedback");
+    // The saved file opens as the student's own molecule.
+    s.click("Open saved file");
+    const std::string opened = s.dump();
     setenv("HOME", saved.c_str(), 1);
+    EXPECT_EQ(opened.rfind("{\"screen\":\"MyMolecule\",", 0), 0u) << opened.substr(0, 80);
     const std::filesystem::path folder = home / "Documents" / "Atomscope";
     EXPECT_EQ(feedback, "Saved to " + (folder / "ethanol-2.mol").string());
     ASSERT_TRUE(std::filesystem::exists(folder / "ethanol.mol"));
