@@ -48,6 +48,7 @@ void buildCreatorStudio(Screen& screen) {
     Camera& camera = ui::camera(screen, {0, 1, -12}, 50).get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
+    ui::button(screen, "BuilderButton", "Build a molecule", ui::topRight({-24, -16}, {220, 48}), {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
 
     Object& root = screen.create("ParentMolecule");
     // Each template is drawn and hit through its "shape" child, which alone
