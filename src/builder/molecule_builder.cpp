@@ -1,7 +1,9 @@
 #include "builder/molecule_builder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <glm/gtx/quaternion.hpp>
@@ -96,8 +98,6 @@ void MoleculeBuilder::start() {
 
 void MoleculeBuilder::update() {
     if (!cam || !model) return;
-    if (const float wheel = input().axis("Mouse ScrollWheel"); wheel != 0.0f)
-        cam->setFieldOfView(std::clamp(cam->fieldOfView() + wheel * zoomSpeed, 5.0f, 120.0f));
     if (!input().pointerDown() || engine().pointerOverWidget()) return;
     const std::optional<Hit> hit = screen().raycast(screen().rayThrough(input().pointerPosition()));
     const Object* tapped = hit ? hit->object.getOrNull() : nullptr;
@@ -178,6 +178,7 @@ void MoleculeBuilder::tapBond(int bond) {
                     arrangeAround(molecule_, b.from);
                     arrangeAround(molecule_, b.to);
                     changed();
+                    *refusal += " The bond is single again.";
                 }
                 return refuse(end, *refusal);
             }
@@ -375,7 +376,7 @@ void MoleculeBuilder::frameCamera() {
 }
 
 std::string MoleculeBuilder::shapeText() const {
-    if (selected_ < 0) return "Shape: select an atom to see its shape";
+    if (selected_ < 0) return "Shape: select an atom to see it";
     const Valence v = valenceOf(molecule_, selected_);
     const int charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
     const std::string who = atomName(molecule_, selected_) +
@@ -383,10 +384,10 @@ std::string MoleculeBuilder::shapeText() const {
                                                        (charge > 0 ? "+" : "-"))) +
                             ": ";
     const int bonded = v.neighbours + v.open();
-    if (bonded == 0) return "Shape: " + who + "a lone atom";
-    if (bonded == 1) return "Shape: " + who + "one bond, no angle";
+    if (bonded == 0) return "Shape of " + who + "a lone atom";
+    if (bonded == 1) return "Shape of " + who + "one bond, no angle";
     std::string name = shapeName(bonded, v.lonePairs);
-    std::string text = "Shape: " + who + (name.empty() ? "" : name + " ") + "(" + axeNotation(bonded, v.lonePairs) + ")";
+    std::string text = "Shape of " + who + (name.empty() ? "" : name + " ") + "(" + axeNotation(bonded, v.lonePairs) + ")";
     if (v.open() > 0) text += " when filled";
     const std::vector<float> angles = bondAngles(molecule_, selected_);
     for (std::size_t i = 0; i < angles.size(); ++i) text += (i == 0 ? " · " : ", ") + degrees(angles[i]);

@@ -5,7 +5,8 @@
 // a tap on a bond steps its order single -> double -> triple -> single.
 // With no element chosen, a tap selects an atom. A bond that would give an
 // atom more than its element's valence is refused, the atom marked and the
-// rule named; an atom that a charge leaves over its valence stays marked. The labels follow every change: the Hill formula, the shape of
+// rule named; an atom that a charge leaves over its valence stays marked.
+// The screen's viewer turns and zooms the molecule. The labels follow every change: the Hill formula, the shape of
 // the selected atom (VSEPR name, AXE notation, bond angles) and feedback:
 // open valences, refusals, and the built-in molecule the graph matches.
 #include <map>
@@ -45,7 +46,6 @@ public:
     // chooses no element (taps select).
     std::map<std::string, Ref<Toggle>> palette;
     std::map<std::string, ViewerPlace> viewers;  // embedded file -> its viewer
-    float zoomSpeed = 0.2f;                      // degrees of view per wheel unit
 
     void start() override;
     void update() override;
@@ -61,11 +61,6 @@ public:
     void save();
     // Hands the saved file to the app, which opens it as the user's own.
     void openSaved();
-
-    const Molecule& molecule() const { return molecule_; }
-    const std::string& chosenElement() const { return element_; }
-    int selectedAtom() const { return selected_; }
-    const std::optional<KnownMolecule>& recognised() const { return known_; }
 
 private:
     void tapAtom(int atom);

@@ -83,7 +83,6 @@ void buildMoleculeBuilder(Screen& screen) {
     builder->cam = camera.get<Camera>();
     builder->model = model;
     builder->viewers = viewerPlaces();
-    builder->zoomSpeed = kViewerZoomSpeed;
     auto& turn = screen.create("Viewer").add<SingleMoleculeScenes>();
     turn.cam = camera.get<Camera>();
     turn.current = model;

@@ -345,17 +345,21 @@ TEST(MoleculeBuilder, BondOrdersCycleAndAreRefusedWhereTheyOverloadAnAtom) {
     s.tap("bond C1-C2");
     EXPECT_EQ(order(), "1");
     EXPECT_EQ(s.text("Feedback"), "Refused a double bond: carbon forms 4 bonds; this one would have 5.");
-    // A triple bond stepping on overloads nothing: it goes back to single.
+    // A double bond whose carbon holds two hydrogens cannot become triple:
+    // the cycle passes over it, back to single, rather than stay stuck.
     Session t;
     t.tapEmpty();
     t.tap("C1");
-    t.tap("bond C1-C2");
-    t.tap("bond C1-C2");
     t.element("H");
     t.tap("C1");
-    EXPECT_EQ(t.text("Formula"), "Formula: C₂H");
+    t.tap("C1");
+    EXPECT_EQ(t.text("Formula"), "Formula: C₂H₂");
+    t.tap("bond C1-C2");
+    EXPECT_EQ(jsonField(objectJson(t.dump(), "bond C1-C2"), "order"), "2");
     t.tap("bond C1-C2");
     EXPECT_EQ(jsonField(objectJson(t.dump(), "bond C1-C2"), "order"), "1");
+    EXPECT_EQ(t.text("Feedback"),
+              "Refused a triple bond: carbon forms 4 bonds; this one would have 5. The bond is single again.");
 }
 
 TEST(MoleculeBuilder, FillWithHydrogenCompletesEveryOpenValence) {
@@ -402,7 +406,7 @@ TEST(MoleculeBuilder, AChargeShiftsTheValenceAndAnOverloadedAtomIsMarked) {
     EXPECT_EQ(s.text("Formula"), "Formula: H₃N⁺");
     s.tap("N1");  // the ammonium ion takes a fourth hydrogen
     EXPECT_EQ(s.text("Formula"), "Formula: H₄N⁺");
-    EXPECT_EQ(s.text("Shape"), "Shape: N1⁺: tetrahedral (AX4) · 109.5°");
+    EXPECT_EQ(s.text("Shape"), "Shape of N1⁺: tetrahedral (AX4) · 109.5°");
     EXPECT_EQ(objectJson(s.dump(), "warning"), "");
     s.click("Charge");
     const std::string d = s.dump();
