@@ -364,15 +364,21 @@ void MoleculeBuilder::rebuildObjects() {
     screen().markChanged();
 }
 
+// The camera keeps the molecule's centre in the middle of the stage, at a
+// distance from which all of it fits the stage.
 void MoleculeBuilder::frameCamera() {
     Camera* camera = cam.getOrNull();
-    if (!camera) return;
+    const Vec2 size = screen().size();
+    if (!camera || size.x <= 0 || size.y <= 0) return;
+    const Rect area = stage.max.x > stage.min.x && stage.max.y > stage.min.y ? stage : Rect{{0, 0}, size};
     float radius = 2.2f;
     for (const MoleculeAtom& a : molecule_.atoms) radius = std::max(radius, glm::length(a.position) + 0.6f);
-    const Vec2 size = screen().size();
-    const float halfHeight = std::tan(glm::radians(baseFieldOfView_ * 0.5f));
-    const float half = size.y > 0 ? std::min(halfHeight, halfHeight * size.x / size.y) : halfHeight;
-    camera->object().setPosition({0, 0, -radius * 1.2f / half});
+    const float tanHalf = std::tan(glm::radians(baseFieldOfView_ * 0.5f));
+    const Vec2 room = area.max - area.min;
+    // At distance d one world unit spans size.y / (2 d tanHalf) pixels.
+    const float distance = radius * size.y / (tanHalf * std::min(room.x, room.y) * 0.9f);
+    const Vec2 shift = (area.center() - size * 0.5f) * (2.0f * distance * tanHalf / size.y);
+    camera->object().setPosition({-shift.x, -shift.y, -distance});
 }
 
 std::string MoleculeBuilder::shapeText() const {

@@ -39,6 +39,7 @@ public:
 
     Ref<Camera> cam;
     Ref<Object> model;  // the molecule's root; drags turn it
+    Rect stage;         // pixels the molecule is framed in, clear of the widgets (empty: the screen)
     Ref<Label> formula, shape, feedback;
     Ref<Object> openInViewerButton;  // shown when the molecule has a viewer
     Ref<Object> openSavedButton;     // shown once a file is saved
