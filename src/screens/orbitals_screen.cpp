@@ -62,17 +62,14 @@ Object& orbitalModel(Screen& screen, Orbital orbital) {
     return model;
 }
 
-Object& menuPanel(Screen& screen, const char* name, int rows) {
-    Object& panel = ui::panel(screen, name, {{0, 0.5f}, {16, 0}, {230, 64.0f * static_cast<float>(rows) + 16}, {}});
-    panel.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.92f};
+Object& menuPanel(Screen& screen, const char* name) {
+    Object& panel = ui::panel(screen, name, ui::byLayout);
+    panel.get<Panel>().background = ui::kPanel;
     return panel;
 }
 
-// Button i of a panel's column, from the top.
-ui::Place inPanel(const Object& panel, int i) {
-    const float top = panel.get<Panel>().size.y / 2 - 40;
-    return {{0, 0.5f}, {115, top - 64.0f * static_cast<float>(i)}, {200, 54}, Vec2(0.5f)};
-}
+constexpr int kMenuCells = 6;         // the largest menu: five orbitals and the way back
+constexpr float kMenuCellDp = 150.0f;  // the narrowest button
 
 }  // namespace
 
@@ -85,7 +82,6 @@ void buildOrbitals(Screen& screen) {
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
     viewer.heading = screen.findAny("Heading")->get<Label>();
-    frameModels(camera, kOrbitalExtent * 1.25f);
 
     struct Entry {
         Ref<Object> Orbitals::*field;
@@ -115,7 +111,8 @@ void buildOrbitals(Screen& screen) {
     Ref<Orbitals> orbitals = viewer;
 
     // Main group: the families. s has one orbital and is chosen at once.
-    Object& families = menuPanel(screen, "Families", 5);
+    Object& families = menuPanel(screen, "Families");
+    std::vector<std::pair<Object*, std::vector<Object*>>> menus{{&families, {}}};
     groups->ImportantUI = {families};
     const struct {
         const char* name;
@@ -123,45 +120,69 @@ void buildOrbitals(Screen& screen) {
         int first, count;
     } family[] = {{"pFamily", "p orbitals \xE2\x80\xBA", 1, 3}, {"dFamily", "d orbitals \xE2\x80\xBA", 4, 5},
                   {"fFamily", "f orbitals \xE2\x80\xBA", 9, 5}};
-    ui::button(screen, "sOrbital", "s orbital", inPanel(families, 0), {bind(orbitals, &Orbitals::choose_S_Orbital)},
-               &families);
-    int row = 1;
+    menus[0].second.push_back(&ui::button(screen, "sOrbital", "s orbital", ui::byLayout,
+                                          {bind(orbitals, &Orbitals::choose_S_Orbital)}, &families));
     for (const auto& f : family) {
         // Each family's sub-menu panel is listed in the shared sub-menu group
         // (so one removeSubUI closes whichever is open) and has a group of its
         // own to open just that panel.
-        Object& panel = menuPanel(screen, (std::string(f.name) + " menu").c_str(), f.count + 1);
+        Object& panel = menuPanel(screen, (std::string(f.name) + " menu").c_str());
+        std::vector<Object*> items;
         Ref<UI_update> own = panel.add<UI_update>();
         own->subMolecules = {panel};
         groups->subMolecules.emplace_back(panel);
         for (int i = 0; i < f.count; ++i) {
             const Entry& e = entries[f.first + i];
-            ui::button(screen, std::string(e.text) + " button", e.text, inPanel(panel, i), {bind(orbitals, e.choose)},
-                       &panel);
+            items.push_back(&ui::button(screen, std::string(e.text) + " button", e.text, ui::byLayout,
+                                        {bind(orbitals, e.choose)}, &panel));
         }
-        ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", inPanel(panel, f.count),
-                   {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)}, &panel);
-        ui::button(screen, f.name, f.text, inPanel(families, row++),
-                   {bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)}, &families);
+        items.push_back(&ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", ui::byLayout,
+                                    {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)},
+                                    &panel));
+        menus[0].second.push_back(&ui::button(screen, f.name, f.text, ui::byLayout,
+                                              {bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)},
+                                              &families));
         panel.setShown(false);
+        menus.emplace_back(&panel, std::move(items));
     }
-    ui::button(screen, "HideOrbital", "Hide orbital", inPanel(families, 4),
-               {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families);
+    menus[0].second.push_back(&ui::button(screen, "HideOrbital", "Hide orbital", ui::byLayout,
+                                          {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families));
 
     Object& legend = ui::label(screen, "Legend",
                                "Warm lobes: \xCF\x88 > 0 \xC2\xB7 blue lobes: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
-                               ui::bottomCenter({0, 24}, {900, 30}));
+                               ui::byLayout);
     legend.get<Label>().align = Align::Center;
-    legend.get<Label>().fontSize = 18;
+    legend.get<Label>().wrap = true;
+    legend.get<Label>().fontSize = 14;
 
     // The pointer marker, on the widget layer, shown while the sub-menu is closed.
     Object& marker = ui::panel(screen, "PointerMarker", ui::center({0, 0}, {18, 18}));
+    marker.get<Panel>().rounding = 9;
     auto& dot = marker.get<Panel>();
     dot.background = {1.0f, 1.0f, 1.0f, 0.55f};
-    dot.rounding = 9;
     dot.blocksPointer = false;
     marker.add<TouchPosFollower>();
     viewer.rotationFollower = marker;
+
+    // The menus below the orbital (beside it on wide low screens), one at a
+    // time in the same place, their buttons in as many columns as fit; the
+    // legend under them.
+    viewerLayout(screen, camera, kOrbitalExtent * 1.25f, [menus, &legend](ui::Frame& f) {
+        const float pad = f.px(ui::kGap);
+        ui::Stack sizing;
+        sizing.grid(std::vector<Object*>(kMenuCells, nullptr), kMenuCellDp).row({{nullptr}}, ui::kGap).text(legend, 3);
+        Rect area = ui::centred(ui::controlsArea(f, sizing, 240.0f), {f.px(520.0f), 1e9f});
+        const int columns = ui::columnsFitting(area.width() - 2 * pad, f.px(kMenuCellDp), f.gap, kMenuCells);
+        const int rows = (kMenuCells + columns - 1) / columns;
+        const Rect menu = ui::cutTop(area, f.px(ui::kTouch) * static_cast<float>(rows) +
+                                               f.gap * static_cast<float>(rows - 1) + 2 * pad, f.gap);
+        for (const auto& [panel, items] : menus) {
+            ui::place(*panel, menu);
+            const auto cells = ui::grid(ui::inset(menu, pad), static_cast<int>(items.size()), columns, f.gap);
+            for (std::size_t i = 0; i < items.size(); ++i) ui::place(*items[i], cells[i]);
+        }
+        ui::place(legend, area);
+    });
 }
 
 }  // namespace atomscope

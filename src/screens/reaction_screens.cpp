@@ -17,15 +17,14 @@ void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Objec
         if (charge == 0) continue;
         Object* atom = model.children()[i];  // atoms first, in the file's order
         Object& mark = ui::label(screen, model.name() + " charge " + std::to_string(i + 1),
-                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {40, 40}));
+                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {28, 28}));
         auto& text = mark.get<Label>();
-        text.fontSize = 34;
+        text.fontSize = 24;
         text.align = Align::Center;
         text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
         auto& follow = mark.add<ScreenLabel>();
         follow.cam = camera;
         follow.target = atom;
-        follow.offset = {44, 40};
     }
 }
 
@@ -50,26 +49,36 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
         viewer.steps.emplace_back(model);
         viewer.captions.emplace_back(steps[i].caption);
     }
-    frameModels(camera, radius);
     viewer.steps.front()->setLocalRotation(viewingRotation(viewer.steps.front().get()));
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.steps.front();
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
 
-    Object& caption = ui::label(screen, "Caption", "", ui::bottomCenter({0, 104}, {1000, 60}));
+    Object& caption = ui::label(screen, "Caption", "", ui::byLayout);
     caption.get<Label>().align = Align::Center;
     caption.get<Label>().wrap = true;
-    caption.get<Label>().fontSize = 22;
     viewer.caption = caption.get<Label>();
-    Object& counter = ui::label(screen, "StepCounter", "", ui::bottomCenter({0, 36}, {200, 48}));
+    Object& counter = ui::label(screen, "StepCounter", "", ui::byLayout);
     counter.get<Label>().align = Align::Center;
+    counter.get<Label>().fontSize = 15;
     viewer.stepCounter = counter.get<Label>();
     Ref<ReactionSteps> ref = viewer;
-    ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::bottomCenter({-220, 36}, {200, 56}),
-               {bind(ref, &ReactionSteps::previousStep)});
-    ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::bottomCenter({220, 36}, {200, 56}),
-               {bind(ref, &ReactionSteps::nextStep)});
+    Object& previous = ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::byLayout,
+                                  {bind(ref, &ReactionSteps::previousStep)});
+    Object& next = ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::byLayout, {bind(ref, &ReactionSteps::nextStep)});
+
+    // The caption (three lines at the most) and the step buttons below the
+    // model; the charge marks beside their atoms, a fixed distance in dp.
+    ui::Stack controls;
+    controls.text(caption, 3).row({{&previous, 120}, {&counter}, {&next, 120}});
+    std::vector<ScreenLabel*> marks;
+    for (Object* o : screen.objects())
+        if (auto* mark = o->find<ScreenLabel>()) marks.push_back(mark);
+    viewerLayout(screen, camera, radius, [controls, marks](ui::Frame& f) {
+        controls.place(f, ui::controlsArea(f, controls, 320.0f, 640.0f), 640.0f);
+        for (ScreenLabel* mark : marks) mark->offset = f.px(Vec2(26.0f, 24.0f));
+    });
 }
 
 }  // namespace

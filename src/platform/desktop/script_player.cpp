@@ -120,7 +120,7 @@ void ScriptPlayer::clickAt(Vec2 pixel) {
 }
 
 int ScriptPlayer::setSlider(const ScriptCommand& c, const Slider& s) {
-    const SliderTrack track = sliderTrack(s.rect(), session_.uiScale());
+    const SliderTrack track = sliderTrack(s.rect(), session_.engine().dp());
     const float range = s.max() - s.min();
     const float t = range != 0.0f ? std::clamp((c.numbers[0] - s.min()) / range, 0.0f, 1.0f) : 0.0f;
     const float knob = track.xOf(s);
