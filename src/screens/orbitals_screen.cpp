@@ -69,7 +69,7 @@ Object& menuPanel(Screen& screen, const char* name) {
 }
 
 constexpr int kMenuCells = 6;         // the largest menu: five orbitals and the way back
-constexpr float kMenuCellDp = 150.0f;  // the narrowest button
+constexpr float kMenuCellDp = 140.0f;  // the narrowest button
 
 }  // namespace
 
@@ -171,7 +171,7 @@ void buildOrbitals(Screen& screen) {
         const float pad = f.px(ui::kGap);
         ui::Stack sizing;
         sizing.grid(std::vector<Object*>(kMenuCells, nullptr), kMenuCellDp).row({{nullptr}}, ui::kGap).text(legend, 3);
-        Rect area = ui::centred(ui::controlsArea(f, sizing, 240.0f), {f.px(520.0f), 1e9f});
+        Rect area = ui::centred(ui::controlsArea(f, sizing, 320.0f), {f.px(520.0f), 1e9f});
         const int columns = ui::columnsFitting(area.width() - 2 * pad, f.px(kMenuCellDp), f.gap, kMenuCells);
         const int rows = (kMenuCells + columns - 1) / columns;
         const Rect menu = ui::cutTop(area, f.px(ui::kTouch) * static_cast<float>(rows) +

@@ -85,10 +85,12 @@ void placeLegend(ui::Frame& f, const std::vector<std::pair<Object*, Object*>>& l
 void placeTable(ui::Frame& f, const std::vector<Object*>& cells) {
     constexpr float kRows = 9.4f;  // seven periods, a gap of 0.4, the two f-block rows
     const float width = std::min(f.free.width() / 18.0f, f.px(72.0f));
-    const float height = std::clamp(f.free.height() / kRows, 0.0f, std::min(2.0f * width, f.px(72.0f)));
+    const float height = std::clamp(f.free.height() / kRows, 0.0f, std::min(2.6f * width, f.px(72.0f)));
     const float gap = std::max(1.0f, std::min(f.px(3.0f), 0.06f * width));
     const Rect table = ui::centred(f.free, {18.0f * width, kRows * height});
-    const bool twoLines = height >= f.px(34.0f) && width >= f.px(24.0f);
+    // Two lines where "118" fits across and both lines fit up and down.
+    const float twoLineFont = std::min((width - gap) / f.dp / 2.1f, height / f.dp / 2.5f);
+    const bool twoLines = twoLineFont >= 10.0f;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Vec2 at = gridPlace(static_cast<int>(i) + 1);
         const float top = table.max.y - (at.y - (at.y >= 8 ? 0.6f : 0.0f)) * height;
@@ -96,7 +98,8 @@ void placeTable(ui::Frame& f, const std::vector<Object*>& cells) {
         Button& b = cells[i]->get<Button>();
         const std::string symbol = cells[i]->name();
         b.text = twoLines ? std::to_string(i + 1) + "\n" + symbol : symbol;
-        b.fontSize = std::clamp(std::min(width, height / (twoLines ? 2.2f : 1.4f)) / f.dp * 0.55f, 10.0f, 20.0f);
+        b.fontSize = twoLines ? std::min(twoLineFont, 18.0f)
+                              : std::clamp(std::min(width, height / 1.4f) / f.dp * 0.55f, 10.0f, 20.0f);
         ui::place(*cells[i], ui::inset(cell, 0.5f * gap));
     }
 }

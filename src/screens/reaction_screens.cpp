@@ -71,7 +71,7 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     // The caption (three lines at the most) and the step buttons below the
     // model; the charge marks beside their atoms, a fixed distance in dp.
     ui::Stack controls;
-    controls.text(caption, 3).row({{&previous, 120}, {&counter}, {&next, 120}});
+    controls.text(caption, 3, viewer.captions).row({{&previous, 120}, {&counter}, {&next, 120}});
     std::vector<ScreenLabel*> marks;
     for (Object* o : screen.objects())
         if (auto* mark = o->find<ScreenLabel>()) marks.push_back(mark);

@@ -179,8 +179,16 @@ std::vector<Rect> grid(Rect r, int count, int columnCount, float gap) {
     columnCount = std::max(1, columnCount);
     const int rowCount = (count + columnCount - 1) / columnCount;
     const auto bands = rows(r, rowCount, gap);
-    for (int i = 0; i < count; ++i)
-        out.push_back(columns(bands[static_cast<std::size_t>(i / columnCount)], columnCount, gap)[static_cast<std::size_t>(i % columnCount)]);
+    const float cell = columns(r, columnCount, gap)[0].width();
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columnCount, column = i % columnCount;
+        // An incomplete last row stands in the middle.
+        const int inRow = std::min(columnCount, count - row * columnCount);
+        const float x = r.center().x - (static_cast<float>(inRow) * (cell + gap) - gap) * 0.5f +
+                        static_cast<float>(column) * (cell + gap);
+        const Rect band = bands[static_cast<std::size_t>(row)];
+        out.push_back({{x, band.min.y}, {x + cell, band.max.y}});
+    }
     return out;
 }
 
@@ -234,8 +242,8 @@ Stack& Stack::row(std::vector<Item> items, float height, float gapDp) {
     return *this;
 }
 
-Stack& Stack::text(Object& label, int maxLines) {
-    rows_.push_back({{{&label}}, static_cast<float>(maxLines), &label});
+Stack& Stack::text(Object& label, int maxLines, std::vector<std::string> texts) {
+    rows_.push_back({{{&label}}, static_cast<float>(maxLines), &label, 0.0f, kGap, std::move(texts)});
     return *this;
 }
 
@@ -262,7 +270,9 @@ float Stack::rowHeight(const Frame& f, const Row& row, float width) const {
     if (!row.text) return f.px(row.height);
     const Label& l = row.text->get<Label>();
     const float line = f.px(l.fontSize);
-    return std::clamp(f.textHeight(l.text(), l.fontSize, width), line, line * row.height);
+    float needed = f.textHeight(l.text(), l.fontSize, width);
+    for (const std::string& t : row.texts) needed = std::max(needed, f.textHeight(t, l.fontSize, width));
+    return std::clamp(needed, line, line * row.height);
 }
 
 float Stack::height(const Frame& f, float width) const {
@@ -293,6 +303,7 @@ Rect Stack::place(const Frame& f, Rect area, float maxWidthDp) const {
         const float gap = f.px(row.gap);
         const float gaps = gap * static_cast<float>(row.items.size() - 1);
         const float share = shares ? std::max(0.0f, band.width() - fixed - gaps) / static_cast<float>(shares) : 0.0f;
+        if (!shares) band = centred(band, {std::min(band.width(), fixed + gaps), band.height()});
         for (const Item& item : row.items) {
             const Rect cell = cutLeft(band, item.width > 0.0f ? f.px(item.width) : share, gap);
             if (!item.object) continue;

@@ -152,8 +152,9 @@ struct Item {
 class Stack {
 public:
     Stack& row(std::vector<Item> items, float height = kTouch, float gapDp = kGap);
-    // A wrapped label as high as its text needs at the stack's width.
-    Stack& text(Object& label, int maxLines = 6);
+    // A wrapped label as high as its text needs at the stack's width (or
+    // the tallest of `texts`, the ones it will show, when given).
+    Stack& text(Object& label, int maxLines = 6, std::vector<std::string> texts = {});
     // Items flowing into as many columns of at least `minCellDp` as the width
     // holds, in as many rows as they need (null items keep a cell free).
     Stack& grid(std::vector<Object*> items, float minCellDp, float rowHeight = kTouch);
@@ -170,6 +171,7 @@ private:
         Object* text = nullptr;  // a wrapped label: `height` is its line count limit
         float minCell = 0.0f;    // a grid of cells at least this wide (dp)
         float gap = kGap;        // between the row's items (dp)
+        std::vector<std::string> texts;
     };
     float rowHeight(const Frame& f, const Row& row, float width) const;
     std::vector<Row> rows_;
