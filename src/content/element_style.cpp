@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/element_properties.h"
+
 namespace atomscope {
 
 namespace {
@@ -33,6 +35,7 @@ constexpr std::array kElements{
 ElementStyle elementStyle(std::string_view symbol) {
     for (const Entry& e : kElements)
         if (e.symbol == symbol) return {rgb(e.color), e.radius};
+    if (const ElementProperties* e = findElement(symbol)) return {rgb(e->cpkColour), e->covalentRadius};
     return {rgb(0xFF1493), 1.5f};
 }
 

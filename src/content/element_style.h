@@ -12,7 +12,8 @@ struct ElementStyle {
     float covalentRadius;  // ångström
 };
 
-// Unknown symbols get a neutral pink and a 1.5 Å radius, so they stand out.
+// Elements beyond the common ones take their colour and radius from the
+// element table; unknown symbols get a neutral pink and a 1.5 Å radius, so they stand out.
 ElementStyle elementStyle(std::string_view symbol);
 
 }  // namespace atomscope

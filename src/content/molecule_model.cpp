@@ -8,6 +8,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "content/element_properties.h"
 #include "content/element_style.h"
 #include "platform/renderer.h"
 
@@ -24,7 +25,9 @@ MaterialPtr elementMaterial(const std::string& element) {
 }
 
 float atomRadius(const std::string& element, const ModelStyle& style) {
-    return style.atomScale * elementStyle(element).covalentRadius + style.atomPadding;
+    const ElementProperties* e = style.vanDerWaals ? findElement(element) : nullptr;
+    const float radius = e ? e->vanDerWaalsRadius : elementStyle(element).covalentRadius;
+    return style.atomScale * radius + style.atomPadding;
 }
 
 // A direction perpendicular to the bond in which parallel sticks are laid:
@@ -82,6 +85,7 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         atom.add<Collider>(Collider::sphere(0.5f));
     }
     for (const auto& b : m.bonds) {
+        if (!style.sticks) break;
         const Vec3 p = at[b.from], q = at[b.to];
         const std::string name = "bond " + m.atoms[b.from].element + std::to_string(b.from + 1) + "-" +
                                  m.atoms[b.to].element + std::to_string(b.to + 1);

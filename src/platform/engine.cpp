@@ -112,6 +112,9 @@ void Engine::frame(float seconds) {
     deltaTime_ = seconds;
     downloads_.poll();
     if (screen_) {
+        if (input_.pointerDown()) pressOnWidget_ = widgetAt(input_.pointerPosition()) != nullptr;
+        else if (!input_.pointerHeld()) pressOnWidget_ = false;
+        input_.setPressOnWidget(pressOnWidget_ && (input_.pointerHeld() || input_.pointerDown()));
         applyInteractions();
         screen_->updateComponents();
         screen_->advanceAnimations(seconds);
@@ -119,6 +122,10 @@ void Engine::frame(float seconds) {
     }
     ++frames_;
     if (loadRequested_) switchScreen();
+}
+
+void Engine::openFile(const UserFile& file) {
+    if (screens_.fileOpener()) screens_.fileOpener()(*this, file);
 }
 
 void Engine::switchScreen() {

@@ -90,6 +90,22 @@ void Button::press() {
     for (const auto& action : actions) runGuarded(action);
 }
 
+Toggle::Toggle(std::string text, bool on) : Button(std::move(text)), on_(on) { background = on ? onBackground : offBackground; }
+
+void Toggle::setOn(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    background = on ? onBackground : offBackground;
+    changed();
+    const auto actions = onValueChanged;
+    for (const auto& action : actions) runGuarded(action);
+}
+
+void Toggle::press() {
+    setOn(!on_);
+    Button::press();
+}
+
 Slider::Slider(float min, float max, bool wholeNumbers, float value)
     : min_(min), max_(max), whole_(wholeNumbers), value_(value) {}
 

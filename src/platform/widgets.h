@@ -81,7 +81,24 @@ public:
     std::string text;
     std::vector<Action> onClick;
     // What a user's press does: every bound action, in order.
-    void press();
+    virtual void press();
+};
+
+// A button that stays on or off: a press flips it, raises onValueChanged,
+// then runs the bound actions. On, it shows in its `onBackground`.
+class Toggle : public Button {
+public:
+    explicit Toggle(std::string text = {}, bool on = false);
+    bool on() const { return on_; }
+    // Raises onValueChanged only when the state changes.
+    void setOn(bool on);
+    void press() override;
+    std::vector<Action> onValueChanged;
+    Color offBackground{0.30f, 0.35f, 0.44f, 1.0f};
+    Color onBackground{0.13f, 0.55f, 0.36f, 1.0f};
+
+private:
+    bool on_;
 };
 
 class Slider : public Widget {

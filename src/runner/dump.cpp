@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -46,6 +47,7 @@ public:
         std::snprintf(buf, sizeof buf, "%.7g", v);
         out_ += buf;
     }
+    void whole(long long v) { out_ += std::to_string(v); }
     void numbers(std::initializer_list<double> values) {
         out_ += '[';
         bool first = true;
@@ -69,6 +71,7 @@ private:
 
 const char* widgetKind(const Widget& w) {
     if (dynamic_cast<const Label*>(&w)) return "label";
+    if (dynamic_cast<const Toggle*>(&w)) return "toggle";  // before buttons: a toggle is one
     if (dynamic_cast<const Button*>(&w)) return "button";
     if (dynamic_cast<const Slider*>(&w)) return "slider";
     if (dynamic_cast<const Dropdown*>(&w)) return "dropdown";
@@ -135,6 +138,10 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
         j.key("text");
         j.string(b->text);
     }
+    if (const auto* t = o.find<Toggle>()) {
+        j.key("on");
+        j.raw(t->on() ? "true" : "false");
+    }
     if (const auto* sl = o.find<Slider>()) {
         j.key("value");
         j.number(sl->value());
@@ -162,7 +169,7 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
     j.raw("{\"screen\":");
     j.string(engine.hasScreen() ? engine.screen().name() : "");
     j.key("frame");
-    j.number(static_cast<double>(engine.frameCount()));
+    j.whole(engine.frameCount());
     j.key("size");
     j.numbers({engine.screenSize().x, engine.screenSize().y});
     j.key("dp");

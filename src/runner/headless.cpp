@@ -1,92 +1,100 @@
 #include "runner/headless.h"
 
-#include <ostream>
+#include <algorithm>
 
 #include "platform/widgets.h"
-#include "runner/dump.h"
 
 namespace atomscope {
 
-HeadlessRunner::HeadlessRunner(Engine& engine, const RecordingBrowser& browser, std::ostream& out,
-                               std::ostream& errors)
-    : engine_(engine), browser_(browser), out_(out), errors_(errors) {}
+HeadlessRunner::HeadlessRunner(Engine& engine, const RecordingBrowser& browser) : engine_(engine), browser_(browser) {}
+
+int HeadlessRunner::run(ScriptReader script, std::ostream& out, std::ostream& errors) {
+    ScriptInterpreter interpreter(*this, std::move(script), out, errors);
+    // Leaving the app (the back key on its root screen) ends the script, as the window closes.
+    return interpreter.run([this](int count) { frames(count); }, [this] { return engine_.quitRequested(); });
+}
 
 void HeadlessRunner::frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
         engine_.setInput(tracker_.nextFrame());
         engine_.frame();
+        widgetPass();
     }
 }
 
-Object* HeadlessRunner::shownWidget(const ScriptCommand& c) const {
-    Object* o = engine_.hasScreen() ? engine_.screen().find(c.name) : nullptr;
-    if (!o) errors_ << "line " << c.line << ": no shown object named \"" << c.name << "\"\n";
-    return o;
+void HeadlessRunner::pointer(Vec2 pixel) {
+    mouse_ = pixel;
+    fingerPointer_ = fingerPointer_ && !fingers_.empty();
+    tracker_.pointerMoved(pixel);
 }
 
-int HeadlessRunner::run(const std::vector<ScriptCommand>& script) {
-    using Kind = ScriptCommand::Kind;
-    for (const ScriptCommand& c : script) {
-        const auto& n = c.numbers;
-        switch (c.kind) {
-            case Kind::Screen: engine_.loadScreen(c.name); break;
-            case Kind::Frames: frames(static_cast<int>(n[0])); break;
-            case Kind::Pointer: tracker_.pointerMoved({n[0], n[1]}); break;
-            case Kind::Press: tracker_.pointerPressed(); break;
-            case Kind::Release: tracker_.pointerReleased(); break;
-            case Kind::Tap:
-                tracker_.pointerMoved({n[0], n[1]});
-                tracker_.pointerPressed();
-                frames(1);
-                tracker_.pointerReleased();
-                break;
-            case Kind::Wheel: tracker_.scroll(n[0]); break;
-            case Kind::Touch: tracker_.touchMoved(static_cast<int>(n[0]), {n[1], n[2]}); break;
-            case Kind::Untouch: tracker_.touchEnded(static_cast<int>(n[0])); break;
-            case Kind::Key: tracker_.setBackHeld(c.on); break;
-            case Kind::Android: engine_.setAndroid(c.on); break;
-            case Kind::Click: {
-                Object* o = shownWidget(c);
-                if (!o) return 2;
-                const Button* button = o->find<Button>();
-                if (!button) {
-                    errors_ << "line " << c.line << ": \"" << c.name << "\" is no button\n";
-                    return 2;
-                }
-                // A user's click: the pointer goes to the button and presses it.
-                tracker_.pointerMoved(button->rect().center());
-                tracker_.pointerPressed();
-                engine_.pressButton(*o);
-                frames(1);
-                tracker_.pointerReleased();
-                break;
-            }
-            case Kind::Set: {
-                Object* o = shownWidget(c);
-                if (!o) return 2;
-                if (o->find<Slider>()) {
-                    engine_.moveSlider(*o, n[0]);
-                } else if (o->find<Dropdown>()) {
-                    if (n[0] != static_cast<float>(static_cast<int>(n[0]))) {
-                        errors_ << "line " << c.line << ": a dropdown index must be a whole number\n";
-                        return 2;
-                    }
-                    engine_.pickDropdown(*o, static_cast<int>(n[0]));
-                } else {
-                    errors_ << "line " << c.line << ": \"" << c.name << "\" is no slider or dropdown\n";
-                    return 2;
-                }
-                frames(1);
-                break;
-            }
-            case Kind::Dump: out_ << dumpState(engine_, browser_.opened()) << '\n'; break;
-            case Kind::Screenshot:
-                errors_ << "line " << c.line << ": screenshot needs a window; skipped\n";
-                break;
-        }
+void HeadlessRunner::press() {
+    tracker_.pointerPressed();
+    mouseHeld_ = true;
+    pressedSinceFrame_ = true;
+}
+
+void HeadlessRunner::release() {
+    tracker_.pointerReleased();
+    mouseHeld_ = false;
+}
+
+void HeadlessRunner::touch(int id, Vec2 pixel) {
+    tracker_.touchMoved(id, pixel);
+    auto it = std::find_if(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.first == id; });
+    if (it != fingers_.end()) {
+        it->second = pixel;
+    } else {
+        fingers_.emplace_back(id, pixel);
+        pressedSinceFrame_ = pressedSinceFrame_ || fingers_.size() == 1;
     }
-    out_.flush();
-    return 0;
+    lastFinger_ = fingers_.front().second;
+    fingerPointer_ = true;
+}
+
+void HeadlessRunner::untouch(int id) {
+    tracker_.touchEnded(id);
+    std::erase_if(fingers_, [id](const auto& f) { return f.first == id; });
+}
+
+void HeadlessRunner::widgetPass() {
+    // The pointer the window's widget layer sees: the first finger while
+    // fingers are down (pressing only when it is alone), where the finger
+    // lifted for the frame of its release, else the mouse.
+    const bool lifted = fingers_.empty() && fingerPointer_;
+    const Vec2 at = !fingers_.empty() ? fingers_.front().second : lifted ? lastFinger_ : mouse_;
+    const bool down = (fingers_.empty() ? !lifted && mouseHeld_ : fingers_.size() == 1) || pressedSinceFrame_;
+    if (lifted) fingerPointer_ = pressedSinceFrame_;  // a tap within a frame is released in the next
+    pressedSinceFrame_ = false;
+    if (down && !pointerWasDown_) {
+        Object* top = engine_.widgetAt(at);
+        pressedButton_ = top && top->find<Button>() ? Ref<Object>(*top) : Ref<Object>();
+    } else if (!down && pointerWasDown_) {
+        Object* pressed = pressedButton_.getOrNull();
+        if (pressed && engine_.widgetAt(at) == pressed) engine_.pressButton(*pressed);
+        pressedButton_.reset();
+    }
+    pointerWasDown_ = down;
+}
+
+ScriptSteps HeadlessRunner::dragSlider(Object& slider, float value) {
+    // Grab, drag, let go: the value arrives in the last frame, as in the window.
+    return {{[] { return true; }, kSliderFrames - 1},
+            {[this, ref = Ref<Object>(slider), value] {
+                 if (ref) engine_.moveSlider(*ref, value);
+                 return true;
+             },
+             1}};
+}
+
+ScriptSteps HeadlessRunner::pickDropdown(Object& dropdown, int index) {
+    // A click on the box, then one on the entry of the list it opens.
+    return {{[] { return true; }, kDropdownFrames - 1},
+            {[this, ref = Ref<Object>(dropdown), index] {
+                 if (ref) engine_.pickDropdown(*ref, index);
+                 return true;
+             },
+             1}};
 }
 
 }  // namespace atomscope

@@ -30,6 +30,8 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kOrbitals, buildOrbitals);
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
+    registry.add(screens::kMyMolecule, buildMyMolecule);
+    registry.setFileOpener(openMoleculeFile);
 }
 
 }  // namespace atomscope

@@ -29,7 +29,7 @@ void buildEthers(Screen& screen) {
 // The chair of cyclohexane, turned by four arrow buttons.
 void buildCyclohexane(Screen& screen) {
     Object& camera = viewerFrame(screen, "Cyclohexane (chair)", screens::kModelsMenu, true);
-    screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch to zoom");
+    screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch or scroll to zoom");
     float radius = 1.0f;
     auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;

@@ -10,6 +10,16 @@ namespace atomscope {
 
 namespace {
 
+// The heading the viewer writes when it chooses the model in `field`.
+template <class Viewer>
+const char* headingOf(Ref<Object> Viewer::*field) {
+    for (const auto& row : Viewer::kRows)
+        if (row.model == field) return row.heading;
+    return "";
+}
+
+// The screen opens on the first model, under the heading its choose
+// operation writes.
 template <class Viewer>
 struct Catalogue {
     Viewer& viewer;
@@ -20,10 +30,9 @@ struct Catalogue {
 };
 
 template <class Viewer>
-Catalogue<Viewer> catalogue(Screen& screen, const char* firstHeading, const char* backTarget,
-                            const std::vector<ModelFile<Viewer>>& models) {
+Catalogue<Viewer> catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models) {
     const bool ownBackKey = Viewer::kTraits.backTarget != nullptr;
-    Object& camera = viewerFrame(screen, firstHeading, backTarget, !ownBackKey);
+    Object& camera = viewerFrame(screen, headingOf(models.front().field), backTarget, !ownBackKey);
     float radius = 1.0f;
     Viewer& viewer = modelViewer(screen, camera, models, radius);
     viewer.heading = screen.findAny("Heading")->get<Label>();
@@ -60,17 +69,17 @@ Object& bindDropdown(Object& dropdown, Viewer& viewer) {
 }  // namespace
 
 void buildAlcohols(Screen& screen) {
-    const auto c = catalogue<Alcohols>(screen, "Methanol", screens::kModelsMenu,
+    const auto c = catalogue<Alcohols>(screen, screens::kModelsMenu,
                                        {{&Alcohols::methanol, "methanol", "Methanol"},
                                         {&Alcohols::ethanol, "ethanol", "Ethanol"},
                                         {&Alcohols::propanol, "propan-2-ol", "Propan-2-ol"}});
     const auto slider = bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 3, 1), c.viewer,
-                                    &Alcohols::onSliderChange);
+                                   &Alcohols::onSliderChange);
     // A line of text crawling across the screen, one pixel a frame: it
     // starts at the left edge of its band, which spans the screen above the
     // controls.
     Object& text = ui::label(screen, "Marquee",
-                             "Alcohols carry the hydroxyl group \xE2\x80\x93OH on a saturated carbon atom. "
+                             "Alcohols carry the hydroxyl group –OH on a saturated carbon atom. "
                              "Hydrogen bonds between their OH groups give them far higher boiling points "
                              "than alkanes of similar mass.",
                              ui::byLayout);
@@ -85,7 +94,7 @@ void buildAlcohols(Screen& screen) {
 }
 
 void buildAlkanes(Screen& screen) {
-    const auto c = catalogue<Alkanes>(screen, "Methane", screens::kModelsMenu,
+    const auto c = catalogue<Alkanes>(screen, screens::kModelsMenu,
                                  {{&Alkanes::methane, "methane", "Methane"},
                                   {&Alkanes::ethane, "ethane", "Ethane"},
                                   {&Alkanes::propane, "propane", "Propane"},
@@ -95,7 +104,7 @@ void buildAlkanes(Screen& screen) {
 }
 
 void buildAlkenes(Screen& screen) {
-    const auto c = catalogue<Alkenes>(screen, "Ethene", screens::kModelsMenu,
+    const auto c = catalogue<Alkenes>(screen, screens::kModelsMenu,
                                  {{&Alkenes::ethene, "ethene", "Ethene"},
                                   {&Alkenes::propene, "propene", "Propene"},
                                   {&Alkenes::propeneTwoDoublebond, "propa-1,2-diene", "Propa-1,2-diene"},
@@ -108,11 +117,11 @@ void buildAlkenes(Screen& screen) {
     Alkenes& v = c.viewer;
     const auto slider = bindSlider(catalogueSlider(screen, "Number of carbon atoms", 2, 4, 2), v, &Alkenes::onSliderChange);
     Ref<Alkenes> ref = v;
-    // The variant dropdowns stand above the slider, in one place (one is shown
-    // at a time), each in a group object that the viewer shows and hides.
+    // The variant dropdowns stand above the slider, each in a group object
+    // that the viewer shows and hides.
     Object& propeneGroup = screen.create("PropeneVariants");
     Object& propene = ui::dropdown(screen, "PropeneDropdown", ui::byLayout,
-                                   {"Propene (CH\xE2\x82\x82=CH\xE2\x80\x93" "CH\xE2\x82\x83)",
+                                   {"Propene (CH₂=CH–CH₃)",
                                     "Propa-1,2-diene (allene)"},
                                    &propeneGroup);
     propene.get<Dropdown>().onValueChanged.push_back(bind(ref, &Alkenes::onPropeneDropChange));
@@ -133,7 +142,7 @@ void buildAlkenes(Screen& screen) {
 }
 
 void buildAlkynes(Screen& screen) {
-    const auto c = catalogue<Alkynes>(screen, "Ethyne", screens::kModelsMenu,
+    const auto c = catalogue<Alkynes>(screen, screens::kModelsMenu,
                                  {{&Alkynes::ethyne, "ethyne", "Ethyne"},
                                   {&Alkynes::propyne, "propyne", "Propyne"},
                                   {&Alkynes::butyne, "but-1-yne", "But-1-yne"}});
@@ -142,19 +151,19 @@ void buildAlkynes(Screen& screen) {
 }
 
 void buildBiomolecules(Screen& screen) {
-    const auto c = catalogue<Biomolecules>(screen, "Alpha D Glucose", screens::kMoleculeCubes,
+    const auto c = catalogue<Biomolecules>(screen, screens::kMoleculeCubes,
                                       {{&Biomolecules::alphaGlucose, "alpha-D-glucopyranose", "alpha-D-Glucose"},
                                        {&Biomolecules::betaGlucose, "beta-D-glucopyranose", "beta-D-Glucose"},
                                        {&Biomolecules::glyceraldehyde, "D-glyceraldehyde", "D-Glyceraldehyde"},
                                        {&Biomolecules::gluconicAcid, "D-gluconic-acid", "D-Gluconic acid"},
                                        {&Biomolecules::dihydroxyacetone, "dihydroxyacetone", "Dihydroxyacetone"},
                                        {&Biomolecules::erythrose, "D-erythrose", "D-Erythrose"}});
-    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"\xCE\xB1-D-Glucose (pyranose)", "\xCE\xB2-D-Glucose (pyranose)",
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"α-D-Glucose (pyranose)", "β-D-Glucose (pyranose)",
                                             "D-Glyceraldehyde", "D-Gluconic acid", "Dihydroxyacetone", "D-Erythrose"}), c.viewer)));
 }
 
 void buildNitrogenOxides(Screen& screen) {
-    const auto c = catalogue<N_oxides>(screen, "Nitrogen Monoxide", screens::kModelsMenu,
+    const auto c = catalogue<N_oxides>(screen, screens::kModelsMenu,
                                   {{&N_oxides::NitrogenMonoxide, "NO", "NO"},
                                    {&N_oxides::DinitrogenOxide, "N2O", "N2O"},
                                    {&N_oxides::NitrogenDioxide, "NO2", "NO2"},
@@ -162,9 +171,9 @@ void buildNitrogenOxides(Screen& screen) {
                                    {&N_oxides::DinitrogenTetraoxide, "N2O4", "N2O4"},
                                    {&N_oxides::DinitrogenPentaoxide, "N2O5", "N2O5"}});
     const auto slider = bindSlider(catalogueSlider(screen, "Number of oxygen atoms", 1, 5, 1), c.viewer,
-                                    &N_oxides::OnSliderChange);
+                                   &N_oxides::OnSliderChange);
     Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout,
-                                    {"Nitrogen monoxide (NO)", "Dinitrogen oxide (N\xE2\x82\x82O)"});
+                                    {"Nitrogen monoxide (NO)", "Dinitrogen oxide (N₂O)"});
     bindDropdown(dropdown, c.viewer);
     ui::Stack controls;
     controls.row({{&dropdown}});
@@ -173,20 +182,20 @@ void buildNitrogenOxides(Screen& screen) {
 }
 
 void buildNitrogenOxyAcids(Screen& screen) {
-    const auto c = catalogue<N_oxyacids>(screen, "hyponitrous acid res1", screens::kModelsMenu,
+    const auto c = catalogue<N_oxyacids>(screen, screens::kModelsMenu,
                                     {{&N_oxyacids::hyponitrous_res1, "trans-hyponitrous-acid", "trans-H2N2O2"},
                                      {&N_oxyacids::hyponitrous_res2, "cis-hyponitrous-acid", "cis-H2N2O2"},
                                      {&N_oxyacids::nitric, "HNO3", "HNO3"},
                                      {&N_oxyacids::peroxynitric, "HNO4", "HNO4"},
                                      {&N_oxyacids::nitrous_cis, "cis-HNO2", "cis-HNO2"},
                                      {&N_oxyacids::nitrous_trans, "trans-HNO2", "trans-HNO2"}});
-    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"Hyponitrous acid, trans (HON=NOH)", "Hyponitrous acid, cis (HON=NOH)",
-                                            "Nitric acid (HNO\xE2\x82\x83)", "Peroxynitric acid (HOONO\xE2\x82\x82)",
-                                            "Nitrous acid, cis (HONO)", "Nitrous acid, trans (HONO)"}), c.viewer)));
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"trans-Hyponitrous acid (HON=NOH)", "cis-Hyponitrous acid (HON=NOH)",
+                                            "Nitric acid (HNO₃)", "Peroxynitric acid (HOONO₂)",
+                                            "cis-Nitrous acid (HONO)", "trans-Nitrous acid (HONO)"}), c.viewer)));
 }
 
 void buildPhosphorusOxyAcids(Screen& screen) {
-    const auto c = catalogue<P_oxyacids>(screen, "hypophosphoric acid", screens::kModelsMenu,
+    const auto c = catalogue<P_oxyacids>(screen, screens::kModelsMenu,
                                     {{&P_oxyacids::hypophosphoric, "H4P2O6", "H4P2O6"},
                                      {&P_oxyacids::cyclotrimetaphosphoric, "cyclo-H3P3O9", "(HPO3)3"},
                                      {&P_oxyacids::metaphosphoric, "HPO3", "HPO3"},
@@ -195,18 +204,18 @@ void buildPhosphorusOxyAcids(Screen& screen) {
                                      {&P_oxyacids::phosphorous, "H3PO3", "H3PO3"},
                                      {&P_oxyacids::pyrophosphoric, "H4P2O7", "H4P2O7"},
                                      {&P_oxyacids::pyrophosphorus, "H4P2O5", "H4P2O5"}});
-    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"Hypophosphoric acid (H\xE2\x82\x84P\xE2\x82\x82O\xE2\x82\x86)",
-                                            "Cyclotrimetaphosphoric acid ((HPO\xE2\x82\x83)\xE2\x82\x83)",
-                                            "Metaphosphoric acid (HPO\xE2\x82\x83)",
-                                            "Orthophosphoric acid (H\xE2\x82\x83PO\xE2\x82\x84)",
-                                            "Peroxophosphoric acid (H\xE2\x82\x83PO\xE2\x82\x85)",
-                                            "Phosphorous acid (H\xE2\x82\x83PO\xE2\x82\x83)",
-                                            "Pyrophosphoric acid (H\xE2\x82\x84P\xE2\x82\x82O\xE2\x82\x87)",
-                                            "Pyrophosphorous acid (H\xE2\x82\x84P\xE2\x82\x82O\xE2\x82\x85)"}), c.viewer)));
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"Hypophosphoric acid (H₄P₂O₆)",
+                                            "Cyclotrimetaphosphoric acid ((HPO₃)₃)",
+                                            "Metaphosphoric acid (HPO₃)",
+                                            "Orthophosphoric acid (H₃PO₄)",
+                                            "Peroxophosphoric acid (H₃PO₅)",
+                                            "Phosphorous acid (H₃PO₃)",
+                                            "Pyrophosphoric acid (H₄P₂O₇)",
+                                            "Pyrophosphorous acid (H₄P₂O₅)"}), c.viewer)));
 }
 
 void buildSulphurMolecules(Screen& screen) {
-    const auto c = catalogue<SMolecules>(screen, "Sulphur Alpha(S8)", screens::kModelsMenu,
+    const auto c = catalogue<SMolecules>(screen, screens::kModelsMenu,
                                     {{&SMolecules::S8, "S8", "S8"},
                                      {&SMolecules::SulphurDioxide, "SO2", "SO2"},
                                      {&SMolecules::SulphurTrioxide, "SO3", "SO3"},
@@ -214,15 +223,15 @@ void buildSulphurMolecules(Screen& screen) {
                                      {&SMolecules::SulphurDifluride, "SF2", "SF2"},
                                      {&SMolecules::SulphurTetrafluride, "SF4", "SF4"},
                                      {&SMolecules::SulphurHexafluride, "SF6", "SF6"}});
-    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"\xCE\xB1-Sulphur (S\xE2\x82\x88 crown)", "Sulphur dioxide (SO\xE2\x82\x82)",
-                                            "Sulphur trioxide (SO\xE2\x82\x83)",
-                                            "Sulphur monochloride (S\xE2\x82\x82" "Cl\xE2\x82\x82)",
-                                            "Sulphur difluoride (SF\xE2\x82\x82)", "Sulphur tetrafluoride (SF\xE2\x82\x84)",
-                                            "Sulphur hexafluoride (SF\xE2\x82\x86)"}), c.viewer)));
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"α-Sulphur (S₈)", "Sulphur dioxide (SO₂)",
+                                            "Sulphur trioxide (SO₃)",
+                                            "Sulphur monochloride (S₂Cl₂)",
+                                            "Sulphur difluoride (SF₂)", "Sulphur tetrafluoride (SF₄)",
+                                            "Sulphur hexafluoride (SF₆)"}), c.viewer)));
 }
 
 void buildXenonMolecules(Screen& screen) {
-    const auto c = catalogue<XeMolecules>(screen, "XeF2", screens::kModelsMenu,
+    const auto c = catalogue<XeMolecules>(screen, screens::kModelsMenu,
                                      {{&XeMolecules::XeF2, "XeF2", "XeF2"},
                                       {&XeMolecules::XeF4, "XeF4", "XeF4"},
                                       {&XeMolecules::XeF6, "XeF6", "XeF6"},
@@ -232,12 +241,12 @@ void buildXenonMolecules(Screen& screen) {
                                       {&XeMolecules::XeO2F2, "XeO2F2", "XeO2F2"},
                                       {&XeMolecules::XeO2F4, "XeO2F4", "XeO2F4"},
                                       {&XeMolecules::XeO3F2, "XeO3F2", "XeO3F2"}});
-    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"XeF\xE2\x82\x82 (linear)", "XeF\xE2\x82\x84 (square planar)",
-                                            "XeF\xE2\x82\x86 (distorted octahedral)", "XeO\xE2\x82\x84 (tetrahedral)",
-                                            "XeOF\xE2\x82\x82 (T-shaped)", "XeOF\xE2\x82\x84 (square pyramidal)",
-                                            "XeO\xE2\x82\x82" "F\xE2\x82\x82 (see-saw)",
-                                            "XeO\xE2\x82\x82" "F\xE2\x82\x84 (octahedral)",
-                                            "XeO\xE2\x82\x83" "F\xE2\x82\x82 (trigonal bipyramidal)"}), c.viewer)));
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"XeF₂ (linear)", "XeF₄ (square planar)",
+                                            "XeF₆ (distorted octahedral)", "XeO₄ (tetrahedral)",
+                                            "XeOF₂ (T-shaped)", "XeOF₄ (square pyramidal)",
+                                            "XeO₂F₂ (see-saw)",
+                                            "XeO₂F₄ (octahedral)",
+                                            "XeO₃F₂ (trigonal bipyramidal)"}), c.viewer)));
 }
 
 }  // namespace atomscope

@@ -37,12 +37,12 @@ Object& banner(Screen& screen) {
 // its two buttons; a closed banner stays below the screen.
 void placeBanner(ui::Frame& f, Object& strip) {
     const Screen& s = f.screen;
-    const float height = f.px(f.narrow() || f.low() ? 64.0f : 96.0f);
+    const float height = f.px(f.narrow() || f.low() ? 56.0f : 96.0f);
     const Rect band = f.bottom(height);
     const Rect r = ui::centred(band, {f.px(728.0f), height});
     const Vec3 now = strip.position();
     ui::place(strip, r);  // its parts are placed on the strip in view, then all go where the strip is
-    Rect inner = ui::inset(r, f.px(8.0f));
+    Rect inner = ui::inset(r, f.px(6.0f));
     ui::place(*s.findAny("BannerClose"), ui::centred(ui::cutRight(inner, f.px(ui::kTouch), f.gap), Vec2(f.px(ui::kTouch))));
     Object& link = *s.findAny("BannerLink");
     const float linkWidth = f.textWidth(link.get<Button>().text, link.get<Button>().fontSize) + f.px(28.0f);
@@ -87,6 +87,7 @@ void buildMainMenu(Screen& screen) {
         {"HcpButton", "Crystal: hexagonal close packing", screens::kHcpStructure},
         {"CcpButton", "Crystal: cubic close packing", screens::kCcpStructure},
         {"CreatorButton", "Molecule creator", screens::kCreatorStudio},
+        {"MyMoleculeButton", "Open a molecule file", screens::kMyMolecule},
     };
     std::vector<Object*> buttons;
     for (const Entry& e : entries)
@@ -98,15 +99,15 @@ void buildMainMenu(Screen& screen) {
     // entries: two columns where they fit side by side, else one.
     ui::layout(screen, [&title, &subtitle, buttons, &strip](ui::Frame& f) {
         const bool compact = f.narrow() || f.low();
-        title.get<Label>().fontSize = compact ? 34.0f : 48.0f;
+        title.get<Label>().fontSize = compact ? 30.0f : 48.0f;
         subtitle.get<Label>().fontSize = compact ? 14.0f : 18.0f;
-        ui::place(title, f.top(f.px(compact ? 44.0f : 64.0f)));
+        ui::place(title, f.top(f.px(compact ? 40.0f : 64.0f)));
         const auto& sub = subtitle.get<Label>();
         ui::place(subtitle, f.top(std::min(f.textHeight(sub.text(), sub.fontSize, f.free.width()), f.px(2.0f * sub.fontSize))));
         placeBanner(f, strip);
         const int columns = f.free.width() >= f.px(560.0f) ? 2 : 1;
-        const int rows = static_cast<int>(buttons.size()) / columns;
-        const float gap = f.gap;
+        const int rows = (static_cast<int>(buttons.size()) + columns - 1) / columns;
+        const float gap = f.px(compact ? 6.0f : ui::kGap);
         const float height = std::clamp((f.free.height() - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows),
                                         f.px(ui::kTouch), f.px(60.0f));
         const Vec2 size{std::min(f.free.width(), f.px(columns == 2 ? 824.0f : 420.0f)),

@@ -4,6 +4,7 @@
 
 #include "navigation/navigators.h"
 #include "platform/text.h"
+#include "viewing/view_reset.h"
 
 namespace atomscope::ui {
 
@@ -23,8 +24,16 @@ void applyPlaces(Screen& screen) {
         if (!a || !w) continue;
         w->size = a->place.size * dp;
         const Object* parent = o->parent();
-        if (parent && parent->find<Widget>()) o->setLocalPosition(Vec3(a->place.offset * dp, 0.0f));
-        else o->setPosition(Vec3(a->place.anchor * screen.size() + a->place.offset * dp, 0.0f));
+        if (parent && parent->find<Widget>()) {
+            o->setLocalPosition(Vec3(a->place.offset * dp, 0.0f));
+            continue;
+        }
+        // A top-level widget stays inside the screen, however small.
+        const Vec2 room = glm::max(Vec2(0.0f), screen.size() - 16.0f * dp);
+        w->size = glm::min(w->size, room);
+        Vec2 at = a->place.anchor * screen.size() + a->place.offset * dp;
+        const Vec2 min = glm::clamp(at - w->pivot * w->size, Vec2(0.0f), glm::max(Vec2(0.0f), screen.size() - w->size));
+        o->setPosition(Vec3(min + w->pivot * w->size, 0.0f));
     }
 }
 
@@ -39,16 +48,48 @@ W& placed(Object& o, W& widget, const OptionalPlace& place, Object* parent) {
     return widget;
 }
 
-}  // namespace
-
-Object& group(Screen& screen, std::string name, Object* parent) { return screen.create(std::move(name), parent); }
-
-Object& label(Screen& screen, std::string name, std::string text, const OptionalPlace& place, Object* parent) {
+Object& makeLabel(Screen& screen, std::string name, std::string text, const OptionalPlace& place, Object* parent) {
     Object& o = screen.create(std::move(name), parent);
     auto& l = placed(o, o.add<Label>(std::move(text)), place, parent);
     l.textColor = kLightInk;
     l.fontSize = kBodyText;
     return o;
+}
+
+Object& makeButton(Screen& screen, std::string name, std::string text, const OptionalPlace& place,
+                   std::vector<Action> onClick, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    auto& b = placed(o, o.add<Button>(std::move(text)), place, parent);
+    b.onClick = std::move(onClick);
+    b.background = kAccent;
+    b.textColor = kAccentText;
+    b.fontSize = kBodyText + 1.0f;
+    return o;
+}
+
+Object& makeDropdown(Screen& screen, std::string name, const OptionalPlace& place, std::vector<std::string> options,
+                     Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    placed(o, o.add<Dropdown>(std::move(options)), place, parent).fontSize = kBodyText;
+    return o;
+}
+
+template <class W>
+Object& makeWidget(Screen& screen, std::string name, const OptionalPlace& place, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    placed(o, o.add<W>(), place, parent);
+    return o;
+}
+
+}  // namespace
+
+Object& group(Screen& screen, std::string name, Object* parent) { return screen.create(std::move(name), parent); }
+
+Object& label(Screen& screen, std::string name, std::string text, const Place& place, Object* parent) {
+    return makeLabel(screen, std::move(name), std::move(text), place, parent);
+}
+Object& label(Screen& screen, std::string name, std::string text, std::nullopt_t, Object* parent) {
+    return makeLabel(screen, std::move(name), std::move(text), std::nullopt, parent);
 }
 
 Object& heading(Screen& screen, std::string text, Object* parent) {
@@ -60,15 +101,13 @@ Object& heading(Screen& screen, std::string text, Object* parent) {
     return o;
 }
 
-Object& button(Screen& screen, std::string name, std::string text, const OptionalPlace& place,
-               std::vector<Action> onClick, Object* parent) {
-    Object& o = screen.create(std::move(name), parent);
-    auto& b = placed(o, o.add<Button>(std::move(text)), place, parent);
-    b.onClick = std::move(onClick);
-    b.background = kAccent;
-    b.textColor = kAccentText;
-    b.fontSize = kBodyText + 1.0f;
-    return o;
+Object& button(Screen& screen, std::string name, std::string text, const Place& place, std::vector<Action> onClick,
+               Object* parent) {
+    return makeButton(screen, std::move(name), std::move(text), place, std::move(onClick), parent);
+}
+Object& button(Screen& screen, std::string name, std::string text, std::nullopt_t, std::vector<Action> onClick,
+               Object* parent) {
+    return makeButton(screen, std::move(name), std::move(text), std::nullopt, std::move(onClick), parent);
 }
 
 Object& slider(Screen& screen, std::string name, const OptionalPlace& place, float min, float max, bool wholeNumbers,
@@ -78,29 +117,34 @@ Object& slider(Screen& screen, std::string name, const OptionalPlace& place, flo
     return o;
 }
 
-Object& dropdown(Screen& screen, std::string name, const OptionalPlace& place, std::vector<std::string> options,
-                 Object* parent) {
-    Object& o = screen.create(std::move(name), parent);
-    placed(o, o.add<Dropdown>(std::move(options)), place, parent).fontSize = kBodyText;
-    return o;
+Object& dropdown(Screen& screen, std::string name, const Place& place, std::vector<std::string> options, Object* parent) {
+    return makeDropdown(screen, std::move(name), place, std::move(options), parent);
+}
+Object& dropdown(Screen& screen, std::string name, std::nullopt_t, std::vector<std::string> options, Object* parent) {
+    return makeDropdown(screen, std::move(name), std::nullopt, std::move(options), parent);
 }
 
-Object& panel(Screen& screen, std::string name, const OptionalPlace& place, Object* parent) {
-    Object& o = screen.create(std::move(name), parent);
-    placed(o, o.add<Panel>(), place, parent);
-    return o;
+Object& panel(Screen& screen, std::string name, const Place& place, Object* parent) {
+    return makeWidget<Panel>(screen, std::move(name), place, parent);
+}
+Object& panel(Screen& screen, std::string name, std::nullopt_t, Object* parent) {
+    return makeWidget<Panel>(screen, std::move(name), std::nullopt, parent);
 }
 
-Object& image(Screen& screen, std::string name, const OptionalPlace& place, Object* parent) {
-    Object& o = screen.create(std::move(name), parent);
-    placed(o, o.add<RawImage>(), place, parent);
-    return o;
+Object& image(Screen& screen, std::string name, const Place& place, Object* parent) {
+    return makeWidget<RawImage>(screen, std::move(name), place, parent);
+}
+Object& image(Screen& screen, std::string name, std::nullopt_t, Object* parent) {
+    return makeWidget<RawImage>(screen, std::move(name), std::nullopt, parent);
+}
+
+Object& toolbar(Screen& screen) {
+    Object* bar = screen.findAny("Toolbar");
+    return bar ? *bar : group(screen, "Toolbar");
 }
 
 Object& toolbarButton(Screen& screen, std::string name, std::string text, std::vector<Action> onClick) {
-    Object* bar = screen.findAny("Toolbar");
-    if (!bar) bar = &group(screen, "Toolbar");
-    return button(screen, std::move(name), std::move(text), byLayout, std::move(onClick), bar);
+    return button(screen, std::move(name), std::move(text), byLayout, std::move(onClick), &toolbar(screen));
 }
 
 Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background) {
@@ -120,6 +164,11 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     button(screen, "BackButton", "\xE2\x80\xB9 Back", byLayout,
            {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
     return navigator;
+}
+
+void resetViewButton(Screen& screen) {
+    Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
+    toolbarButton(screen, "ResetViewButton", "Reset view", {bind(reset, &ViewReset::resetView)});
 }
 
 // ---- layout ----------------------------------------------------------------
@@ -247,6 +296,12 @@ Stack& Stack::text(Object& label, int maxLines, std::vector<std::string> texts) 
     return *this;
 }
 
+Stack& Stack::lines(Object& label, int lines) {
+    rows_.push_back({{{&label}}, static_cast<float>(lines), &label});
+    rows_.back().fixedLines = true;
+    return *this;
+}
+
 Stack& Stack::grid(std::vector<Object*> items, float minCellDp, float rowHeight) {
     Row row{{}, rowHeight};
     for (Object* o : items) row.items.push_back({o});
@@ -270,6 +325,7 @@ float Stack::rowHeight(const Frame& f, const Row& row, float width) const {
     if (!row.text) return f.px(row.height);
     const Label& l = row.text->get<Label>();
     const float line = f.px(l.fontSize);
+    if (row.fixedLines) return line * row.height;
     float needed = f.textHeight(l.text(), l.fontSize, width);
     for (const std::string& t : row.texts) needed = std::max(needed, f.textHeight(t, l.fontSize, width));
     return std::clamp(needed, line, line * row.height);
@@ -334,12 +390,25 @@ void header(Frame& f) {
         leftUsed = bar.min.x - full.min.x;
     }
     if (Object* toolbar = s.findAny("Toolbar")) {
-        for (auto it = toolbar->children().rbegin(); it != toolbar->children().rend(); ++it)
-            if ((*it)->find<Button>()) {
-                (*it)->get<Button>().fontSize = kBodyText;
-                place(**it, cutRight(bar, buttonWidth(**it), f.gap));
+        std::vector<Object*> tools;
+        float needed = 0.0f;
+        for (Object* o : toolbar->children())
+            if (o->find<Button>()) {
+                o->get<Button>().fontSize = kBodyText;
+                tools.push_back(o);
+                needed += buttonWidth(*o) + f.gap;
             }
-        rightUsed = full.max.x - bar.max.x;
+        // On a narrow screen a full bar leaves the heading no room: the
+        // toolbar then takes a row of its own, right-aligned.
+        Rect row = bar;
+        if (f.narrow() && bar.width() - needed < f.px(150.0f)) row = f.top(f.px(kTouch));
+        const float squeeze = std::min(1.0f, (row.width() + f.gap) / std::max(1.0f, needed));
+        for (auto it = tools.rbegin(); it != tools.rend(); ++it)
+            place(**it, cutRight(row, std::max(f.px(kTouch), buttonWidth(**it) * squeeze), f.gap));
+        if (row.max.y == bar.max.y) {
+            bar = row;
+            rightUsed = full.max.x - bar.max.x;
+        }
     }
     if (heading) {
         Label& l = heading->get<Label>();
@@ -369,7 +438,12 @@ void header(Frame& f) {
         l.align = Align::Center;
         l.wrap = true;
         const float width = f.free.width();
-        place(*hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(2.0f * kSmallText))));
+        place(*hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(3.0f * kSmallText))));
+    }
+    // A measuring tool's reading: a line of its own under the hint.
+    if (Object* reading = s.findAny("Measurement"); reading && reading->find<Label>()) {
+        reading->get<Label>().fontSize = 15.0f;
+        place(*reading, f.top(f.px(20.0f)));
     }
 }
 

@@ -63,19 +63,29 @@ inline constexpr float kSmallText = 13.0f;
 
 using OptionalPlace = std::optional<Place>;
 
+// Each widget maker comes in two forms: with a Place, or with `byLayout`.
 Object& group(Screen& screen, std::string name, Object* parent = nullptr);
-Object& label(Screen& screen, std::string name, std::string text, const OptionalPlace& place, Object* parent = nullptr);
+Object& label(Screen& screen, std::string name, std::string text, const Place& place, Object* parent = nullptr);
+Object& label(Screen& screen, std::string name, std::string text, std::nullopt_t, Object* parent = nullptr);
 Object& heading(Screen& screen, std::string text, Object* parent = nullptr);  // object "Heading"
-Object& button(Screen& screen, std::string name, std::string text, const OptionalPlace& place,
-               std::vector<Action> onClick, Object* parent = nullptr);
+Object& button(Screen& screen, std::string name, std::string text, const Place& place, std::vector<Action> onClick,
+               Object* parent = nullptr);
+Object& button(Screen& screen, std::string name, std::string text, std::nullopt_t, std::vector<Action> onClick,
+               Object* parent = nullptr);
 Object& slider(Screen& screen, std::string name, const OptionalPlace& place, float min, float max, bool wholeNumbers,
                float value, Object* parent = nullptr);
-Object& dropdown(Screen& screen, std::string name, const OptionalPlace& place, std::vector<std::string> options,
+Object& dropdown(Screen& screen, std::string name, const Place& place, std::vector<std::string> options,
                  Object* parent = nullptr);
-Object& panel(Screen& screen, std::string name, const OptionalPlace& place, Object* parent = nullptr);
-Object& image(Screen& screen, std::string name, const OptionalPlace& place, Object* parent = nullptr);
-// A button in the screen's toolbar, which the header places at the right end
-// of the top bar: a screen adds one without any placement of its own.
+Object& dropdown(Screen& screen, std::string name, std::nullopt_t, std::vector<std::string> options,
+                 Object* parent = nullptr);
+Object& panel(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
+Object& panel(Screen& screen, std::string name, std::nullopt_t, Object* parent = nullptr);
+Object& image(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
+Object& image(Screen& screen, std::string name, std::nullopt_t, Object* parent = nullptr);
+// The screen's toolbar: its buttons (and toggles) are placed by the header at
+// the right end of the top bar, so a screen adds one without any placement
+// of its own.
+Object& toolbar(Screen& screen);
 Object& toolbarButton(Screen& screen, std::string name, std::string text, std::vector<Action> onClick);
 
 // A camera at `position` looking along +z (towards the origin from -z).
@@ -87,6 +97,11 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 // before the screen's viewer: a viewer that makes its own back-key check then
 // has the last word within a frame.
 ManuNavigator& backButton(Screen& screen, const std::string& target);
+
+// The way back to a 3D screen's start view: the "Reset view" button
+// ("ResetViewButton", in the toolbar) and a double tap on empty 3D
+// space. Call it from any screen that turns or zooms its models.
+void resetViewButton(Screen& screen);
 
 // ---- layout ----------------------------------------------------------------
 
@@ -155,6 +170,8 @@ public:
     // A wrapped label as high as its text needs at the stack's width (or
     // the tallest of `texts`, the ones it will show, when given).
     Stack& text(Object& label, int maxLines = 6, std::vector<std::string> texts = {});
+    // A label as high as `lines` lines of its text, whatever it says.
+    Stack& lines(Object& label, int lines);
     // Items flowing into as many columns of at least `minCellDp` as the width
     // holds, in as many rows as they need (null items keep a cell free).
     Stack& grid(std::vector<Object*> items, float minCellDp, float rowHeight = kTouch);
@@ -172,6 +189,7 @@ private:
         float minCell = 0.0f;    // a grid of cells at least this wide (dp)
         float gap = kGap;        // between the row's items (dp)
         std::vector<std::string> texts;
+        bool fixedLines = false;  // `height` lines, whatever the text
     };
     float rowHeight(const Frame& f, const Row& row, float width) const;
     std::vector<Row> rows_;

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
+#include "viewing/measurement.h"
 #include "viewing/rotation.h"
 
 namespace atomscope {
@@ -38,11 +39,24 @@ void viewerLayout(Screen& screen, Object& camera, float radius, ui::Stack contro
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
     Object& camera = ui::camera(screen, {0, 0, -10}, kViewerFieldOfView);
     ui::backButton(screen, backTarget);
+    ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);
     Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom", ui::byLayout);
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
+}
+
+void measureTool(Screen& screen) {
+    Object& toggleObject = screen.create("Measure", &ui::toolbar(screen));
+    auto& toggle = toggleObject.add<Toggle>("Measure");
+    toggle.textColor = ui::kAccentText;
+    Object& label = ui::label(screen, "Measurement", "", ui::byLayout);
+    label.get<Label>().align = Align::Center;
+    auto& measurement = screen.create("Measuring").add<Measurement>();
+    measurement.label = label.get<Label>();
+    measurement.toggle = toggle;
+    toggle.onValueChanged = {bind(Ref<Measurement>(measurement), &Measurement::onToggle)};
 }
 
 std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation) {

@@ -13,7 +13,7 @@ namespace atomscope {
 
 inline constexpr float kViewerFieldOfView = 45.0f;
 inline constexpr float kViewerRotationSpeed = 0.05f;  // radians per pointer-axis unit
-inline constexpr float kViewerZoomSpeed = 0.2f;       // degrees per pinch pixel or wheel unit
+inline constexpr float kViewerZoomSpeed = 1.0f;       // the model's size follows the fingers' distance
 
 template <class Viewer>
 struct ModelFile {
@@ -42,6 +42,9 @@ void viewerLayout(Screen& screen, Object& camera, float radius, ui::Stack contro
 // screen's own back-key component as well, for viewers that make no check.
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent);
 
+// The "Measure" toggle, the "Measurement" label and the measuring component.
+void measureTool(Screen& screen);
+
 // Builds the models into the viewer's fields, all hidden but the first,
 // which becomes current; tells the radius that frames them all.
 template <class Viewer>
@@ -60,6 +63,7 @@ Viewer& modelViewer(Screen& screen, const Object& camera, const std::vector<Mode
     viewer.current = viewer.*(models.front().field);
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
+    measureTool(screen);
     return viewer;
 }
 

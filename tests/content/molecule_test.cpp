@@ -178,10 +178,10 @@ TEST(MolfileReader, MalformedFilesNameTheFileAndLine) {
         {"empty", "", "bad.mol:1: file ends before the counts line"},
         {"counts", replaced("  3  2", " x3  2"), "bad.mol:4: bad atom count"},
         {"coordinate", replaced("0.7572   -0.4692 H", "0.75z2   -0.4692 H"), "bad.mol:6: bad y coordinate"},
-        {"element", replaced(" O   0", " o   0"), "bad.mol:5: bad element symbol"},
+        {"element", replaced(" O   0", " o   0"), "bad.mol:5: unknown element 'o'"},
         {"bond atom", replaced("  1  3  1  0", "  1  9  1  0"), "bad.mol:9: bond names an atom that is not there"},
         {"bond order", replaced("  1  3  1  0", "  1  3  7  0"), "bad.mol:9: bond order 7 not supported"},
-        {"truncated", water.substr(0, water.find("  1  2  1")), "bad.mol:8: file ends before all atoms"},
+        {"truncated", water.substr(0, water.find("  1  2  1")), "bad.mol:8: the counts line promises 3 atoms and 2 bonds, but the file ends before"},
         {"no end", replaced("M  END\n", ""), "no 'M  END' line"},
     };
     for (const Case& c : cases) {

@@ -54,5 +54,5 @@ at_least "$($PROBE differs propene.png $box $bg)" 0.9 "dropdown box drawn for pr
 
 diene="$(dump_line dumps.txt 3)"
 same "$(object_field "$diene" PropeneDropdown index)" 1 "dropdown entry picked"
-same "$(object_field "$diene" Heading text)" "Prop-1,2-diene" "heading of the diene"
+same "$(object_field "$diene" Heading text)" "Propa-1,2-diene" "heading of the diene"
 at_least "$($PROBE changed propene.png diene.png 440 160 840 520)" 0.02 "the diene replaces propene"

@@ -72,3 +72,25 @@ TEST(HeadlessRunner, CommandLineErrorsAndUnknownScreens) {
 
 }  // namespace
 }  // namespace atomscope
+
+namespace atomscope {
+namespace {
+
+// As in the window, a finger presses a button where it lands and releases
+// it where it lifts, also within one frame.
+TEST(HeadlessRunner, AFingerPressesButtons) {
+    for (const char* tap : {"touch 0 428 470\nframes 2\nuntouch 0\n", "touch 0 428 470\nuntouch 0\n"}) {
+        const auto run = testing::runHeadless(std::string("frames\n") + tap + "frames 3\ndump\n");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("\"screen\":\"3DmodelsMenu\""), std::string::npos) << tap;
+    }
+}
+
+TEST(HeadlessRunner, LeavingTheAppEndsTheScript) {
+    const auto run = testing::runHeadless("dump\nandroid on\nkey escape down\nframes 3\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(testing::dumpLines(run.out).size(), 1u) << run.out;  // nothing after the back key on the main menu
+}
+
+}  // namespace
+}  // namespace atomscope

@@ -23,7 +23,7 @@ int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads&
         std::cerr << "atomscope: no screen named \"" << options.screen << "\"\n";
         return 2;
     }
-    const auto script = scriptOption(options.script, std::cerr);
+    auto script = openScript(options.script, std::cerr);
     if (!script) return 2;
 
     try {
@@ -39,8 +39,10 @@ int runDesktop(const Options& options, const ScreenRegistry& screens, Downloads&
         }
         session.setPaced(false);
         session.frames(options.frames.value_or(options.script.empty() ? 1 : 0));
-        ScriptPlayer player(session, std::cout, std::cerr);
-        if (const int status = player.run(*script)) return status;
+        ScriptPlayer player(session);
+        ScriptInterpreter interpreter(player, std::move(*script), std::cout, std::cerr);
+        const int status = interpreter.run([&](int count) { session.frames(count); }, [&] { return session.closed(); });
+        if (status) return status;
         if (!options.screenshot.empty() && !session.closed() && !session.screenshot(options.screenshot)) {
             std::cerr << "atomscope: cannot write " << options.screenshot << '\n';
             return 2;

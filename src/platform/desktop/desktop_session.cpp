@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_session.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/animation.h"
 #include "platform/desktop/png_writer.h"
@@ -22,7 +23,7 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
       engine_(screens, browser_, downloads, space_.drawable) {
     engine_.setAndroid(options.android);
     engine_.setDp(options.uiScale);
-    engine_.open(options.screen);
+    openFirstScreen(engine_, options);
 }
 
 void DesktopSession::handle(const SDL_Event& e) {
@@ -46,6 +47,11 @@ void DesktopSession::handle(const SDL_Event& e) {
         }
     } else if (e.type == SDL_QUIT) {
         closed_ = true;
+    } else if (e.type == SDL_DROPFILE && e.drop.file) {
+        // A file dropped on the window: the app opens it from any screen.
+        const std::string path = e.drop.file;
+        SDL_free(e.drop.file);
+        engine_.openFile({std::filesystem::path(path).filename().string(), path, {}});
     }
     ui_.processEvent(e);
     input_.handle(e, space_);
@@ -89,6 +95,10 @@ void DesktopSession::frame() {
 
     engine_.setInput(input_.nextFrame());
     engine_.frame(seconds);
+    if (engine_.quitRequested()) {
+        closed_ = true;  // the user left the app
+        return;
+    }
 
     const SceneStamp scene = sceneStamp();
     if (scene.firstObject != serialFor_) {

@@ -15,6 +15,7 @@ void InputAdapter::handle(const SDL_Event& e, const PixelSpace& space) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             mouse_ = space.fromWindow({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             mousePresent_ = true;
+            fingerPointer_ = fingerPointer_ && !fingers_.empty();
             tracker_.pointerMoved(mouse_);
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -56,6 +57,8 @@ void InputAdapter::handle(const SDL_Event& e, const PixelSpace& space) {
                 fingers_.push_back({e.tfinger.fingerId, pixel});
                 pressedSinceFrame_ = pressedSinceFrame_ || fingers_.size() == 1;
             }
+            lastFinger_ = fingers_.front().pixel;
+            fingerPointer_ = true;
             break;
         }
         case SDL_FINGERUP:
@@ -64,6 +67,7 @@ void InputAdapter::handle(const SDL_Event& e, const PixelSpace& space) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) mousePresent_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_ENTER) tracker_.pointerEntered();
             break;
         default:
             break;
@@ -74,6 +78,11 @@ UiPointer InputAdapter::nextUiPointer() {
     UiPointer p;
     if (!fingers_.empty()) {
         p = {true, fingers_.front().pixel, fingers_.size() == 1};
+    } else if (fingerPointer_) {
+        // Lifted: the release lands where the finger left, one frame after a
+        // press that came in the same frame.
+        p = {true, lastFinger_, false};
+        fingerPointer_ = pressedSinceFrame_;
     } else {
         p = {mousePresent_ || mouseHeld_, mouse_, mouseHeld_};
     }

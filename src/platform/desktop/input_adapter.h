@@ -2,7 +2,10 @@
 // Turns SDL's events into the engine's per-frame Input, and keeps the
 // pointer that the widget layer sees. ImGui's SDL backend reads the real
 // mouse, which pushed (scripted) events never move, so the widget layer is
-// fed from here instead; a single touch acts as the mouse there too.
+// fed from here instead. A finger acts as the mouse there too: it presses
+// where it lands, drags, and is released where it lifts (for one frame the
+// widget layer still sees the lifted finger's position, then nothing: a
+// finger does not hover).
 #include <SDL.h>
 #include <vector>
 
@@ -37,6 +40,8 @@ private:
     bool mouseHeld_ = false;
     bool pressedSinceFrame_ = false;
     std::vector<Finger> fingers_;
+    bool fingerPointer_ = false;  // the widget layer's pointer is a finger, down or just lifted
+    Vec2 lastFinger_{0.0f};       // where the first finger is, or lifted
 };
 
 }  // namespace atomscope

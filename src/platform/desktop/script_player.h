@@ -1,43 +1,40 @@
 #pragma once
-// Plays the runner's script language (runner/script.h) in the window. Each
-// command reaches the app the way a user's action would: pointer, button,
-// wheel, key and touch commands become real SDL events in the queue, and
-// `click` and `set` aim them at the widget as it is drawn.
-#include <iosfwd>
+// The window's front end for the script interpreter (runner/interpreter.h).
+// Each action reaches the app the way a user's would: pointer, button,
+// wheel, key and touch actions become real SDL events in the queue, and a
+// slider or dropdown is dragged or picked where the widget layer draws it.
 #include <set>
 #include <vector>
 
 #include "platform/desktop/desktop_session.h"
-#include "runner/script.h"
+#include "runner/interpreter.h"
 
 namespace atomscope {
 
-class ScriptPlayer {
+class ScriptPlayer : public ScriptFrontEnd {
 public:
-    ScriptPlayer(DesktopSession& session, std::ostream& out, std::ostream& errors);
-    // Returns the exit status: 0, or 2 after printing "line N: ..." when a
-    // command names an object that is not there or cannot be done.
-    int run(const std::vector<ScriptCommand>& script);
+    explicit ScriptPlayer(DesktopSession& session) : session_(session) {}
+
+    Engine& engine() override { return session_.engine(); }
+    const std::vector<std::string>& opened() const override { return session_.browser().opened(); }
+    void pointer(Vec2 pixel) override;
+    void press() override { button(true); }
+    void release() override { button(false); }
+    void wheel(float axis) override;
+    void touch(int id, Vec2 pixel) override { finger(id, pixel, false); }
+    void untouch(int id) override { finger(id, {0.0f, 0.0f}, true); }
+    void backKey(bool down) override;
+    void dropFile(const std::string& path) override;
+    ScriptSteps dragSlider(Object& slider, float value) override;
+    ScriptSteps pickDropdown(Object& dropdown, int index) override;
+    bool hasWindow() const override { return true; }
+    bool screenshot(const std::string& path) override { return session_.screenshot(path); }
 
 private:
-    int play(const ScriptCommand& c);
-    Object* shownObject(const ScriptCommand& c);
-    int fail(const ScriptCommand& c, const std::string& message);
-
-    void moveTo(Vec2 pixel);
     void button(bool down);
-    void wheel(float axis);
-    void key(bool down);
     void finger(int id, Vec2 pixel, bool lifted);
-    // Pointer to `pixel`, press, a frame, release, and the frames it takes
-    // until the widget's action has reached the engine.
-    void clickAt(Vec2 pixel);
-    int setSlider(const ScriptCommand& c, const Slider& s);
-    int setDropdown(const ScriptCommand& c, Object& o, const Dropdown& d);
 
     DesktopSession& session_;
-    std::ostream& out_;
-    std::ostream& errors_;
     Vec2 pointer_{0.0f};
     bool held_ = false;
     std::set<int> fingers_;
