@@ -216,9 +216,10 @@ void buildOrbitals(Screen& screen) {
     marker.add<TouchPosFollower>();
     viewer.rotationFollower = marker;
 
-    // The menus below the orbital (beside it on wide low screens), one at a
-    // time in the same place, their buttons in as many columns as fit; the
-    // size toggle, its note and the legend under them.
+    // The menus below the orbital, one at a time in the same place, their
+    // buttons in as many columns as fit, and the size toggle, its note and
+    // the legend under them; on landscape screens the menus stand at the
+    // left of the orbital and the rest at its right.
     ui::Stack below;
     below.row({{&toggle, 200}})
         .text(note, 2, {"To scale: the true relative sizes of the 90 % surfaces",
@@ -227,9 +228,18 @@ void buildOrbitals(Screen& screen) {
     viewerLayout(screen, camera, kOrbitalExtent * 1.25f, [menus, below](ui::Frame& f) {
         const float pad = f.px(ui::kGap);
         const float caption = f.px(kMenuCaptionDp) + f.gap;
-        ui::Stack sizing;
-        sizing.grid(std::vector<Object*>(kMenuCells, nullptr), kMenuCellDp).row({{nullptr}}, kMenuCaptionDp + 2 * ui::kGap).append(below);
-        Rect area = ui::centred(ui::controlsArea(f, sizing, 320.0f), {f.px(520.0f), 1e9f});
+        Rect area;
+        if (f.size.x > f.size.y) {
+            Rect right = f.right(f.px(260.0f));
+            below.place(f, ui::cutBottom(right, below.height(f, right.width())));
+            area = f.left(f.px(320.0f));
+        } else {
+            ui::Stack sizing;
+            sizing.grid(std::vector<Object*>(kMenuCells, nullptr), kMenuCellDp)
+                .row({{nullptr}}, kMenuCaptionDp + 2 * ui::kGap)
+                .append(below);
+            area = ui::centred(ui::controlsArea(f, sizing, 0.0f), {f.px(520.0f), 1e9f});
+        }
         const int columns = ui::columnsFitting(area.width() - 2 * pad, f.px(kMenuCellDp), f.gap, kMenuCells);
         const int rows = (kMenuCells + columns - 1) / columns;
         const float grid = f.px(ui::kTouch) * static_cast<float>(rows) + f.gap * static_cast<float>(rows - 1);
@@ -245,7 +255,7 @@ void buildOrbitals(Screen& screen) {
             const auto rects = ui::grid(cells, static_cast<int>(m.items.size()), columns, f.gap);
             for (std::size_t i = 0; i < m.items.size(); ++i) ui::place(*m.items[i], rects[i]);
         }
-        below.place(f, area);
+        if (f.size.x <= f.size.y) below.place(f, area);
     });
 }
 

@@ -108,7 +108,7 @@ void WidgetDrawer::button(Engine& engine, Object& o, const Button& b, const Box&
     const Hit h = hit(o, box, interactive);
     if (h.clicked) engine.pressButton(o);
     const float s = dp_;
-    const float rounding = std::min(12.0f * s, box.height() * 0.5f);
+    const float rounding = std::min(12.0f * s, 0.25f * std::min(box.width(), box.height()));
     Color bg = b.background;
     if (h.held) bg = mix(bg, kBlack, 0.16f);
     else if (h.hovered) bg = mix(bg, kWhite, 0.12f);
