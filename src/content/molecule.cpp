@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
 #include "content/element_properties.h"
 #include "content/embedded_molecules.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -59,7 +59,7 @@ std::string field(std::string_view line, std::size_t at, std::size_t width) {
 template <class T>
 T parseNumber(const std::string& text, const Reader& r, std::size_t line, const char* what) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         r.fail(line, std::string("bad ") + what + " '" + text + "'");
     if constexpr (std::is_floating_point_v<T>)

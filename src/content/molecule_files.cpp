@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "content/element_properties.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -70,7 +71,7 @@ bool parseInt(std::string_view s, long& value) {
 float coordinate(std::string_view s, const std::string& source, int line, const char* axis) {
     s = trimmed(s);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size())
         fail(source, line, std::string("bad ") + axis + " coordinate '" + std::string(s) + "'");
     if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate)
@@ -293,9 +294,10 @@ MoleculeFile MoleculeFile::read(const std::string& path) {
 }
 
 MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
+    // An upload may come cut just past the limit: its size is only known to be more.
     if (text.size() > kMaxMoleculeFileBytes)
-        fail(name, 0, "the file is " + std::to_string(text.size() >> 20) + " MB; molecule files up to " +
-                          std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+        fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
+                          " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");

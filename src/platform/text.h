@@ -15,7 +15,11 @@
 
 namespace atomscope::text {
 
-inline constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The web build reads the same font from where its page preloads it.
+#ifndef ATOMSCOPE_FONT_FILE
+#define ATOMSCOPE_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+inline constexpr const char* kFontFile = ATOMSCOPE_FONT_FILE;
 // No text is drawn smaller than this, in dp.
 inline constexpr float kMinSizeDp = 12.0f;
 

@@ -137,6 +137,8 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
     if (const auto* b = o.find<Button>()) {
         j.key("text");
         j.string(b->text);
+        j.key("enabled");
+        j.raw(b->enabled() ? "true" : "false");
     }
     if (const auto* t = o.find<Toggle>()) {
         j.key("on");

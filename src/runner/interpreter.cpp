@@ -106,6 +106,7 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
                 if (c.value != std::floor(c.value)) throw CommandRefused("a dropdown index must be a whole number");
                 if (c.value < 0.0 || c.value >= static_cast<double>(d->options.size())) {
                     std::ostringstream index;
+                    index.precision(15);
                     index << c.value;
                     throw CommandRefused(quoted(c.name) + " has no entry " + index.str() + " (it has " +
                                          std::to_string(d->options.size()) + ")");

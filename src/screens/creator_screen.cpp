@@ -66,20 +66,27 @@ void placeTemplate(ui::Frame& f, const Camera& camera, const Template& t, Rect c
 // the middle, and the table of nudge buttons below it (beside it on
 // landscape screens).
 void buildCreatorStudio(Screen& screen) {
-    Object& cameraObject = ui::camera(screen, {0, 1, -12}, 50, {0.10f, 0.12f, 0.16f, 1});
+    Object& cameraObject = ui::camera(screen, {0, 1, -12}, 50);
     Camera& camera = cameraObject.get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
 
     Object& root = screen.create("ParentMolecule");
-    Object& atom = screen.create("new atom");
-    atom.setLocalScale(Vec3(0.9f));
-    atom.add<MeshRenderer>(Mesh::sphere(), makeMaterial("C", elementStyle("C").color));
-    atom.add<Collider>(Collider::sphere());
-    Object& bond = screen.create("new bond");
-    bond.setLocalScale({0.22f, 1.5f, 0.22f});
-    bond.add<MeshRenderer>(Mesh::cylinder(), makeMaterial("bond", {0.75f, 0.75f, 0.78f, 1}));
-    bond.add<Collider>(Collider::capsule(0.9f, 1.0f));
+    // Each template is drawn and hit through its "shape" child, which alone
+    // is scaled (see CreatorStudio).
+    auto part = [&](const char* name, Vec3 at, Vec3 size, MeshPtr mesh, MaterialPtr material, Collider hitShape) -> Object& {
+        Object& o = screen.create(name);
+        o.setPosition(at);
+        Object& shape = screen.create("shape", &o);
+        shape.setLocalScale(size);
+        shape.add<MeshRenderer>(std::move(mesh), std::move(material));
+        shape.add<Collider>(hitShape);
+        return o;
+    };
+    Object& atom = part("new atom", {}, Vec3(0.9f), Mesh::sphere(),
+                        makeMaterial("C", elementStyle("C").color), Collider::sphere());
+    Object& bond = part("new bond", {}, {0.22f, 1.5f, 0.22f}, Mesh::cylinder(),
+                        makeMaterial("bond", {0.75f, 0.75f, 0.78f, 1}), Collider::capsule(0.9f, 1.0f));
     const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", 0.9f),
                                 paletteEntry(screen, camera, bond, "Tap: new bond", 1.5f)};
 
@@ -88,7 +95,7 @@ void buildCreatorStudio(Screen& screen) {
     studio->newAtom = atom;
     studio->newBond = bond;
     Object& selected = ui::label(screen, "Selected caption", "Selected:", ui::byLayout);
-    Object& name = ui::label(screen, "currentName", "nothing yet", ui::byLayout);
+    Object& name = ui::label(screen, "currentName", "nothing", ui::byLayout);
     name.get<Label>().textColor = {1.0f, 0.85f, 0.35f, 1};
     studio->currentName = name.get<Label>();
 

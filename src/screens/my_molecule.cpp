@@ -44,9 +44,13 @@ std::vector<fs::path> moleculeFilesNearby(std::size_t most) {
 }
 
 // The "Open…" panel: the molecule files nearby as buttons, a tap opens one.
+// Where the front end has a chooser of its own (a browser's), it shows that.
 class OpenPanel : public Component {
 public:
     Ref<Object> panel;
+    void open() {
+        if (!engine().browser().chooseFile()) toggle();
+    }
     void toggle() {
         if (!panel) return;
         panel->setShown(!panel->shown());
@@ -78,7 +82,7 @@ void openPanel(Screen& screen) {
     ui::button(screen, "OpenPanelClose", "\xC3\x97", ui::byLayout, {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)},
                &panel);
     panel.setShown(false);
-    ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)});
+    ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {bind(Ref<OpenPanel>(opener), &OpenPanel::open)});
 }
 
 // The open panel in the middle of `area`: its title and close button on top,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/element_style.h"
 #include "platform/action.h"
 #include "platform/camera.h"
 #include "platform/screen.h"
@@ -89,7 +90,7 @@ Object& toolbar(Screen& screen);
 Object& toolbarButton(Screen& screen, std::string name, std::string text, std::vector<Action> onClick);
 
 // A camera at `position` looking along +z (towards the origin from -z).
-Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background = {0.10f, 0.12f, 0.16f, 1.0f});
+Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background = kSceneBackground);
 
 // The on-screen back button ("BackButton", top-left) calling a ManuNavigator
 // whose back target is `target` too, so the device's back key leads there as

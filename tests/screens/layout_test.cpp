@@ -57,7 +57,7 @@ bool parkable(const json& o) {
     const std::string path = o["path"];
     return startsWith(path, "DetailsPanel") || startsWith(path, "ClickMenu") || startsWith(path, "Banner");
 }
-// "+" and "−" marks stand beside their atoms by design.
+// "+" and "−" marks stand beside their atoms by design, and follow them.
 bool marksAnAtom(const json& o) { return std::string(o["name"]).find(" charge ") != std::string::npos; }
 // An image draws nothing until its picture has arrived.
 bool drawsNothing(const json& o) { return o["widget"] == "image" && o["picture"].is_null(); }
@@ -92,6 +92,7 @@ void checkLayout(const json& dump, const std::string& where) {
             const json& a = *widgets[i];
             const json& b = *widgets[j];
             if (isAncestor(a, b) || isAncestor(b, a) || drawsNothing(a) || drawsNothing(b)) continue;
+            if (marksAnAtom(a) && marksAnAtom(b)) continue;  // marks go where their atoms are, as the atoms do
             // A panel that pops up covers what lies below it, but never the way back.
             if (parkable(a) != parkable(b) && a["name"] != "BackButton" && b["name"] != "BackButton") continue;
             EXPECT_FALSE(rectOf(a).overlaps(rectOf(b), 0.5f)) << a["name"] << " overlaps " << b["name"];
