@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "content/element_properties.h"
+#include "content/text_lines.h"
 #include "platform/decimal.h"
 
 namespace atomscope {
@@ -22,30 +23,10 @@ constexpr float kMaxCoordinate = 1.0e5f;
     throw MolfileError(source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
 }
 
-std::string_view trimmed(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// The lines of a text, without their line ends.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view l = text.substr(at, end - at);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lines.push_back(l);
-        at = end + 1;
-    }
-    return lines;
 }
 
 std::vector<std::string_view> tokens(std::string_view line) {
