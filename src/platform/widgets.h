@@ -44,7 +44,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.0f, 0.0f};
     float fontSize = 22.0f;     // dp
-    float minFontSize = 12.0f;  // dp: text that does not fit shrinks down to this
+    float minFontSize = text::kMinSizeDp;  // dp: text that does not fit shrinks down to this
     Color textColor{0.12f, 0.14f, 0.18f, 1.0f};
     Color background{0.93f, 0.95f, 0.97f, 1.0f};
     bool blocksPointer = true;  // counts for "pointer over a widget"

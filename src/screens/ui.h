@@ -180,7 +180,6 @@ public:
     float height(const Frame& f, float width) const;  // pixels, for a stack `width` pixels wide
     // Places the rows from the top of `area`; returns what they took.
     Rect place(const Frame& f, Rect area, float maxWidthDp = 1e9f) const;
-    bool empty() const { return rows_.empty(); }
 
 private:
     struct Row {
