@@ -42,6 +42,7 @@ private:
     void label(const Label& l, const Box& box);
     void image(RawImage& img, const Box& box);
     void panel(const Panel& p, const Box& box);
+    void drawText(const SetText& t, unsigned int colour);
     struct Hit {
         bool clicked = false, pressed = false, hovered = false, held = false;
     };
@@ -50,6 +51,7 @@ private:
 
     const UiContext& ui_;
     const PixelSpace* space_ = nullptr;
+    float dp_ = 1.0f;
     ImDrawList* list_ = nullptr;
     Ref<Object> active_;      // the widget being pressed or dragged
     float grabOffset_ = 0.0f;  // pointer x minus knob x when a knob was grabbed
