@@ -91,13 +91,12 @@ int openValences(const Molecule& m) {
 }  // namespace
 
 void MoleculeBuilder::start() {
-    if (cam) baseFieldOfView_ = cam->fieldOfView();
     markPalette();
     changed();
 }
 
 void MoleculeBuilder::update() {
-    if (!cam || !model) return;
+    if (!model) return;
     if (!input().pointerDown() || engine().pointerOverWidget()) return;
     const std::optional<Hit> hit = screen().raycast(screen().rayThrough(input().pointerPosition()));
     const Object* tapped = hit ? hit->object.getOrNull() : nullptr;
@@ -283,8 +282,15 @@ void MoleculeBuilder::changed() {
     if (selected_ >= static_cast<int>(molecule_.atoms.size())) selected_ = -1;
     known_ = molecule_.atoms.empty() ? std::nullopt : recogniseMolecule(molecule_);
     rebuildObjects();
-    frameCamera();
     describe();
+    // A small molecule is framed as one of a few atoms, so the first taps
+    // do not zoom it in and out.
+    float radius = 2.2f;
+    for (const MoleculeAtom& a : molecule_.atoms) radius = std::max(radius, glm::length(a.position) + 0.6f);
+    if (radius != radius_) {
+        radius_ = radius;
+        screen().layout();
+    }
 }
 
 const MaterialPtr& MoleculeBuilder::material(const std::string& name, Color color, bool transparent) {
@@ -362,23 +368,6 @@ void MoleculeBuilder::rebuildObjects() {
         }
     }
     screen().markChanged();
-}
-
-// The camera keeps the molecule's centre in the middle of the stage, at a
-// distance from which all of it fits the stage.
-void MoleculeBuilder::frameCamera() {
-    Camera* camera = cam.getOrNull();
-    const Vec2 size = screen().size();
-    if (!camera || size.x <= 0 || size.y <= 0) return;
-    const Rect area = stage.max.x > stage.min.x && stage.max.y > stage.min.y ? stage : Rect{{0, 0}, size};
-    float radius = 2.2f;
-    for (const MoleculeAtom& a : molecule_.atoms) radius = std::max(radius, glm::length(a.position) + 0.6f);
-    const float tanHalf = std::tan(glm::radians(baseFieldOfView_ * 0.5f));
-    const Vec2 room = area.max - area.min;
-    // At distance d one world unit spans size.y / (2 d tanHalf) pixels.
-    const float distance = radius * size.y / (tanHalf * std::min(room.x, room.y) * 0.9f);
-    const Vec2 shift = (area.center() - size * 0.5f) * (2.0f * distance * tanHalf / size.y);
-    camera->object().setPosition({-shift.x, -shift.y, -distance});
 }
 
 std::string MoleculeBuilder::shapeText() const {

@@ -16,7 +16,6 @@
 
 #include "content/molecule.h"
 #include "content/molecule_match.h"
-#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/mesh.h"
@@ -37,9 +36,7 @@ public:
     // More would not fit a screen, nor teach anything more.
     static constexpr int kMaxAtoms = 100;
 
-    Ref<Camera> cam;
     Ref<Object> model;  // the molecule's root; drags turn it
-    Rect stage;         // pixels the molecule is framed in, clear of the widgets (empty: the screen)
     Ref<Label> formula, shape, feedback;
     Ref<Object> openInViewerButton;  // shown when the molecule has a viewer
     Ref<Object> openSavedButton;     // shown once a file is saved
@@ -63,6 +60,11 @@ public:
     // Hands the saved file to the app, which opens it as the user's own.
     void openSaved();
 
+    // The radius (ångström) of the sphere about the molecule's centre that
+    // holds its atoms; the screen frames it. A change of it lays the screen
+    // out anew.
+    float modelRadius() const { return radius_; }
+
 private:
     void tapAtom(int atom);
     void tapBond(int bond);
@@ -76,7 +78,6 @@ private:
     void describe();
     std::string shapeText() const;
     std::string feedbackText() const;
-    void frameCamera();
     void markPalette();
     const MaterialPtr& material(const std::string& name, Color color, bool transparent = false);
 
@@ -89,7 +90,7 @@ private:
     std::vector<Ref<Object>> atomObjects_, bondObjects_;
     std::map<std::string, MaterialPtr> materials_;
     std::optional<UserFile> saved_;
-    float baseFieldOfView_ = 45.0f;
+    float radius_ = 0.0f;
 };
 
 }  // namespace atomscope

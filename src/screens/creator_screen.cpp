@@ -70,7 +70,7 @@ void buildCreatorStudio(Screen& screen) {
     Camera& camera = cameraObject.get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
-    ui::button(screen, "BuilderButton", "Build a molecule", ui::topRight({-24, -16}, {220, 48}), {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
+    ui::toolbarButton(screen, "BuilderButton", "Build a molecule", {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
 
     Object& root = screen.create("ParentMolecule");
     // Each template is drawn and hit through its "shape" child, which alone

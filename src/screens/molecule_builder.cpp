@@ -2,8 +2,6 @@
 // shape and feedback lines under it, the molecule in the middle and the
 // action buttons along the bottom. Narrow screens (phones upright) take the
 // palette in two rows and the actions in two.
-#include <algorithm>
-
 #include "builder/molecule_builder.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
@@ -54,48 +52,13 @@ std::map<std::string, ViewerPlace> viewerPlaces() {
 
 void buildMoleculeBuilder(Screen& screen) {
     Object& camera = viewerFrame(screen, "Molecule builder", screens::kMainMenu, true);
-    const Vec2 size = screen.size();
-    // Wide: the palette in one row. Tall (a phone upright): in two rows, the
-    // actions in two. Short (a phone on its side, a small window): the
-    // palette in two rows at the left, the lines beside it.
-    enum class Form { Wide, Tall, Short };
-    const Form form = size.x < 700 ? Form::Tall : size.x >= 1000 && size.y >= 560 ? Form::Wide : Form::Short;
-
-    Object& reset = *screen.findAny("ResetViewButton");
-    const auto moveWidget = [](Object& o, Vec2 anchor, Vec2 offset, Vec2 screenSize) {
-        Widget& w = *o.find<Widget>();
-        w.anchor = w.pivot = anchor;
-        o.setPosition(Vec3(anchor * screenSize + offset, 0.0f));
-    };
-    if (form == Form::Tall) {
-        Object& heading = *screen.findAny("Heading");
-        heading.get<Label>().size = {size.x - 172, 52};
-        heading.get<Label>().fontSize = 26;
-        heading.get<Label>().align = Align::Right;
-        moveWidget(heading, {1, 1}, {-12, -16}, size);
-        // The gesture hint and Reset view share a line above the actions.
-        Object& hint = *screen.findAny("Hint");
-        hint.get<Label>().size = {size.x - 170, 44};
-        hint.get<Label>().wrap = true;
-        hint.get<Label>().align = Align::Left;
-        moveWidget(hint, {0, 0}, {12, 146}, size);
-        moveWidget(reset, {1, 0}, {-12, 146}, size);
-    } else if (form == Form::Short) {
-        moveWidget(reset, {1, 0}, {-12, 86}, size);
-    }
-
     Object& model = screen.create("Molecule");
     // Tilted, so that no bond along the molecule's own axes points straight
     // at the viewer and hides the atom behind it.
     model.rotateEuler({-20, 25, 0});
     Ref<MoleculeBuilder> builder = screen.create("Builder").add<MoleculeBuilder>();
-    builder->cam = camera.get<Camera>();
     builder->model = model;
     builder->viewers = viewerPlaces();
-    // The molecule sits between the teaching lines and the actions.
-    builder->stage = form == Form::Wide    ? Rect{{0, 90}, {size.x, size.y - 150}}
-                     : form == Form::Tall ? Rect{{0, 200}, {size.x, size.y - 300}}
-                                          : Rect{{0, 76}, {size.x, size.y - 196}};
     auto& turn = screen.create("Viewer").add<SingleMoleculeScenes>();
     turn.cam = camera.get<Camera>();
     turn.current = model;
@@ -103,92 +66,73 @@ void buildMoleculeBuilder(Screen& screen) {
     turn.zoomSpeed = kViewerZoomSpeed;
 
     // The palette: every element, then Select (no element: taps select).
-    const int perRow = form == Form::Wide ? 14 : 7;
-    const Vec2 key = form == Form::Tall ? Vec2(52, 46) : Vec2(62, 48);
-    const float step = key.x + (form == Form::Tall ? 4.0f : 6.0f);
-    const float paletteTop = form == Form::Short ? -78.0f : -84.0f;
-    const auto paletteKey = [&](int i, const std::string& name, const std::string& text, const std::string& symbol) {
-        const int row = i / perRow, column = i % perRow;
-        const float x = form == Form::Short
-                            ? 12 + key.x * 0.5f + static_cast<float>(column) * step
-                            : size.x * 0.5f + (static_cast<float>(column) - static_cast<float>(perRow - 1) * 0.5f) * step;
+    std::vector<Object*> keys;
+    const auto paletteKey = [&](const std::string& name, const std::string& text, const std::string& symbol) {
         Object& o = screen.create(name);
         auto& t = o.add<Toggle>(text);
-        t.size = key;
-        t.pivot = {0.5f, 1.0f};
-        t.anchor = form == Form::Short ? Vec2(0, 1) : Vec2(0.5f, 1);
         t.textColor = ui::kAccentText;
-        o.setPosition({x, size.y + paletteTop - static_cast<float>(row) * (key.y + 6), 0});
+        t.fontSize = ui::kBodyText;
         t.onClick = {bind(builder, &MoleculeBuilder::chooseElement, symbol)};
         builder->palette[symbol] = t;
-        return &t;
+        keys.push_back(&o);
     };
-    int i = 0;
-    for (const char* symbol : kPalette) paletteKey(i++, std::string("element ") + symbol, symbol, symbol);
-    paletteKey(i, "Select", "Select", "")->fontSize = 18;
+    for (const char* symbol : kPalette) paletteKey(std::string("element ") + symbol, symbol, symbol);
+    paletteKey("Select", "Select", "");
 
-    // The lines that teach: under the palette, or beside it.
-    const float left = form == Form::Short ? 12 + static_cast<float>(perRow) * step + 6 : 12.0f;
-    const float top = form == Form::Wide ? -144.0f : form == Form::Tall ? -196.0f : paletteTop;
-    const float width = form == Form::Wide ? 900.0f : size.x - left - 12;
-    const float small = form == Form::Wide ? 20.0f : 17.0f;
-    Object& formula = ui::label(screen, "Formula", "", ui::topLeft({left, top}, {width, 34}));
-    formula.get<Label>().fontSize = form == Form::Wide ? 26.0f : 22.0f;
-    const float shapeHeight = form == Form::Wide ? 30.0f : 46.0f;
-    Object& shape = ui::label(screen, "Shape", "", ui::topLeft({left, top - 36}, {width, shapeHeight}));
-    Object& feedback = ui::label(screen, "Feedback", "", ui::topLeft({left, top - 40 - shapeHeight}, {width, 56}));
+    // The lines that teach.
+    Object& formula = ui::label(screen, "Formula", "", ui::byLayout);
+    formula.get<Label>().fontSize = 20;
+    Object& shape = ui::label(screen, "Shape", "", ui::byLayout);
+    Object& feedback = ui::label(screen, "Feedback", "", ui::byLayout);
     for (Object* o : {&shape, &feedback}) {
-        Label& l = o->get<Label>();
-        l.wrap = true;
-        l.fontSize = small;
+        o->get<Label>().wrap = true;
+        o->get<Label>().fontSize = ui::kBodyText;
     }
     feedback.get<Label>().textColor = {1.0f, 0.86f, 0.45f, 1};
     builder->formula = formula.get<Label>();
     builder->shape = shape.get<Label>();
     builder->feedback = feedback.get<Label>();
-    // Once saved, the file opens as the student's own molecule.
-    Object& openSaved = ui::button(screen, "Open saved file", "Open the saved file",
-                                   ui::topLeft({left, top - 100 - shapeHeight}, {240, 44}),
-                                   {bind(builder, &MoleculeBuilder::openSaved)});
-    openSaved.get<Button>().fontSize = 18;
-    builder->openSavedButton = openSaved;
 
-    // The actions along the bottom.
-    struct Action {
+    // The actions; the saved file's button shows once there is one.
+    const struct {
         const char* name;
         void (MoleculeBuilder::*operation)();
-        float tallWidth;  // two rows of three on a phone upright
-    };
-    const Action actions[] = {{"Delete", &MoleculeBuilder::deleteSelected, 118},
-                              {"Fill with H", &MoleculeBuilder::fillWithHydrogen, 146},
-                              {"Tidy", &MoleculeBuilder::tidy, 110},
-                              {"Charge", &MoleculeBuilder::cycleCharge, 110},
-                              {"Open in viewer", &MoleculeBuilder::openInViewer, 164},
-                              {"Save", &MoleculeBuilder::save, 100}};
-    const float rowWidth = std::min(1200.0f, size.x - 24);
-    const float oneRowWidth = (rowWidth - 5 * 8) / 6;
-    float x = 0.0f;
-    for (int a = 0; a < 6; ++a) {
-        ui::Place place;
-        if (form == Form::Tall) {
-            const int row = a / 3;
-            if (a % 3 == 0) {
-                float w = 8.0f * 2;
-                for (int k = row * 3; k < row * 3 + 3; ++k) w += actions[k].tallWidth;
-                x = -w * 0.5f;
-            }
-            const float w = actions[a].tallWidth;
-            place = ui::bottomCenter({x + w * 0.5f, row == 0 ? 84.0f : 20.0f}, {w, 52});
-            x += w + 8.0f;
-        } else {
-            place = ui::bottomCenter({(static_cast<float>(a) - 2.5f) * (oneRowWidth + 8), form == Form::Wide ? 24.0f : 16.0f},
-                                     {oneRowWidth, form == Form::Wide ? 54.0f : 50.0f});
-        }
-        Object& b = ui::button(screen, actions[a].name, actions[a].name, place, {bind(builder, actions[a].operation)});
-        if (form != Form::Wide) b.get<Button>().fontSize = form == Form::Tall ? 20.0f : 18.0f;
-        if (actions[a].operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
-        if (actions[a].operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;
+    } actions[] = {{"Delete", &MoleculeBuilder::deleteSelected},
+                   {"Fill with H", &MoleculeBuilder::fillWithHydrogen},
+                   {"Tidy", &MoleculeBuilder::tidy},
+                   {"Charge", &MoleculeBuilder::cycleCharge},
+                   {"Open in viewer", &MoleculeBuilder::openInViewer},
+                   {"Save", &MoleculeBuilder::save},
+                   {"Open saved file", &MoleculeBuilder::openSaved}};
+    std::vector<Object*> buttons;
+    for (const auto& a : actions) {
+        Object& b = ui::button(screen, a.name, a.name, ui::byLayout, {bind(builder, a.operation)});
+        b.get<Button>().fontSize = ui::kBodyText;
+        buttons.push_back(&b);
+        if (a.operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
+        if (a.operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;
+        if (a.operation == &MoleculeBuilder::openSaved) builder->openSavedButton = b;
     }
+
+    ui::Stack palette, lines;
+    palette.grid(keys, 48);
+    lines.lines(formula, 1).lines(shape, 2).lines(feedback, 3).grid(buttons, 120);
+    ui::Stack controls = palette;
+    controls.append(lines);
+    // The controls below the molecule (beside it on wide low screens, the
+    // palette then in a column at its left); the builder lays the screen out
+    // anew as the molecule grows, so it stays framed.
+    ui::layout(screen, [&camera, palette, lines, controls, builder](ui::Frame& f) {
+        ui::header(f);
+        const float paletteWidth = f.px(3 * 48.0f + 2 * ui::kGap);
+        if (f.low() && f.free.width() > paletteWidth + f.px(600.0f)) {
+            palette.place(f, f.left(paletteWidth));
+            lines.place(f, ui::controlsArea(f, lines, 400.0f), 560.0f);
+        } else {
+            controls.place(f, ui::controlsArea(f, controls, 400.0f), 560.0f);
+        }
+        frameModels(camera, builder ? builder->modelRadius() : 1.0f, f.free);
+    });
 }
 
 }  // namespace atomscope
