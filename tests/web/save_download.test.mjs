@@ -1,5 +1,5 @@
-// A molecule built on the phone is saved as a download, a molfile the app
-// reads back.
+// A molecule built on the phone is saved as a download: a V2000 molfile
+// named after what was built.
 import { check, dump, openApp, run, webTest } from "./harness.mjs";
 
 await webTest(process.argv[2], async ({ server, context }) => {
