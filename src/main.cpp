@@ -5,10 +5,10 @@
 
 #include "platform/engine.h"
 #include "runner/command_line.h"
-#include "runner/headless.h"
+#include "headless/headless.h"
 #include "screens/all_screens.h"
 #ifdef ATOMSCOPE_HAVE_DESKTOP
-#include "platform/desktop/desktop_app.h"
+#include "window/desktop_app.h"
 #endif
 #ifdef ATOMSCOPE_HAVE_NET
 #include "platform/net/net_downloads.h"
@@ -28,18 +28,19 @@ std::unique_ptr<Downloads> makeDownloads() {
 }
 
 int runHeadless(const Options& options, const ScreenRegistry& registry, Downloads& downloads) {
-    const auto script = scriptOption(options.script, std::cerr);
+    auto script = openScript(options.script, std::cerr);
     if (!script) return 2;
     RecordingBrowser browser;
     Engine engine(registry, browser, downloads, {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine.setAndroid(options.android);
-    if (!engine.open(options.screen)) {
+    engine.setDp(options.uiScale);
+    if (!openFirstScreen(engine, options)) {
         std::cerr << "atomscope: no screen named \"" << options.screen << "\"\n";
         return 2;
     }
-    HeadlessRunner runner(engine, browser, std::cout, std::cerr);
+    HeadlessRunner runner(engine, browser);
     if (options.frames) runner.frames(*options.frames);
-    return runner.run(*script);
+    return runner.run(std::move(*script), std::cout, std::cerr);
 }
 
 }  // namespace

@@ -5,14 +5,17 @@ database, from the shared element reference table.
     /usr/bin/python3 tools/gen_element_table.py [REFERENCE_CSV [OUTPUT_CPP]]
 
 The reference table holds plain values, one row per element. This script puts
-each value into the form its grid column shows (tabs around the values of the
-second grid, "- pm" and "-" for missing radii, ...), mends the faults the
+each value into the form a student reads on the details panel (units,
+superscripts, "±", oxidation states in ascending order; tabs around the values
+of the second grid, "- pm" and "-" for missing radii, ...), mends the faults the
 table is known to have, fills the values it lacks, and sets the cells whose
 text the periodic-table screen fixes word for word. The output is the same
 for the same input.
 """
 import csv
+import decimal
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -54,6 +57,26 @@ CORRECTIONS = {
     ("B_discoverer", 14): "Brand",                   # "BranBrand"
     ("B_discoverer", 36): "Bunsen and Kirchhoff",    # "Kirchoff"
     ("B_discoverer", 54): "Bunsen and Kirchhoff",    # "Kirchoff"
+    ("B_discoverer", 22): "del Río",                 # "del Rio"
+    ("B_discoverer", 61): "de Boisbaudran",          # "Boisbaudran", as gallium's
+    ("B_discoverer", 62): "Demarçay",                # "Demarcay"
+    ("B_discoverer", 69): "de Marignac",             # "Marignac", as gadolinium's
+    ("B_discoverer", 70): "Urbain/von Welsbach",     # "Urbain/ von Welsbach"
+    ("B_discoverer", 83): "Pierre and Marie Curie",  # "Curie", as radium's
+    ("B_discoverer", 106): "Armbruster and Münzenberg",  # "Munzenberg"
+    ("B_discoverer", 107): "Armbruster and Münzenberg",  # "Munzenberg"
+    # Uranium was discovered by Klaproth in 1789 (in pitchblende, as an oxide);
+    # the table gives Peligot, who isolated the metal in 1841.
+    ("B_discoverer", 91): "Klaproth",
+    ("B_year", 91): "1789",
+    # Years that the discoverer named beside them contradicts: Nilson found
+    # scandium in 1879, Ekeberg tantalum in 1802 (1801 is niobium's year), the
+    # Darmstadt team hassium in 1984, the Dubna team moscovium in 2003 (2010 is
+    # tennessine's year).
+    ("B_year", 20): "1879",
+    ("B_year", 72): "1802",
+    ("B_year", 107): "1984",
+    ("B_year", 114): "2003",
     # Melting and boiling points that the mendeleev database and the Blue
     # Obelisk data repository both contradict; their value is taken, as the
     # reference table's README gives it.
@@ -64,6 +87,10 @@ CORRECTIONS = {
     ("B_melting_point_K", 95): "1618",      # curium, table 1340.15
     ("B_melting_point_K", 97): "1173",      # californium, table 1925.15
     ("B_boiling_point_K", 67): "3141",      # erbium, table 3503
+    # Values the table took from a worse source, as the CRC Handbook and the
+    # Blue Obelisk data repository give them (within a few kelvin).
+    ("B_melting_point_K", 43): "2607",      # ruthenium, table 2523.15
+    ("B_boiling_point_K", 42): "4538",      # technetium, table 5150
     # Isotope counts of neptunium to lawrencium: the table's figures (153, 163,
     # 133, ...) carry a stray trailing digit. Taken instead: the number of known
     # isotopes that the English encyclopaedia's element and "Isotopes of
@@ -109,22 +136,23 @@ GAP_FILLS = {
     ("A_van_der_waals_radius", 87): "283 pm",       # radium
 }
 
-# --- Cells whose text the screen fixes word for word ------------------------
-BASIC_TEXTS = {
+# --- Values the screen fixes, in plain form (formatted like the rest) -------
+BASIC_VALUES = {
     (5, 5): "4, 3, 2, 1, 0, -1, -2, -3, -4",
-    (5, 7): "sp(3), sp(2), sp: 77pm, 73pm, 69pm",
     (24, 5): "-2, -1, 1, 2, 3, 4, 5, 6, 7",
     (112, 5): "5, 3, 2, 1, -1",
     (112, 7): "172-180 pm",
     (117, 5): "6, 4, 2, 1, 0, -1",
-    # The basic grid spells these names its own way.
+}
+# --- Cells whose text is given here word for word ---------------------------
+BASIC_TEXTS = {
+    # Carbon's covalent radius by hybridisation (single, double, triple bond).
+    (5, 7): "sp³ 77 pm, sp² 73 pm, sp 69 pm",
+    # The basic grid names aluminium, caesium and tungsten the IUPAC way; the
+    # second grid keeps the reference table's "Aluminum", "Cesium", "Wolfram".
     (12, 0): "Aluminium",
-    (35, 0): "Kripton",
     (54, 0): "Caesium",
-    (73, 0): "Tangsten",
-    (84, 0): "Astatium",
-    (109, 0): "Darmstadium",
-    (115, 0): "Livermonium",
+    (73, 0): "Tungsten",
 }
 OTHER_TEXTS = {
     (110, 0): "Roentgenium ",
@@ -165,8 +193,61 @@ UNDATED_YEAR = {**{r: "\t" for r in (5, 15, 28, 29, 49, 78, 79, 81)},
                 **{r: "" for r in (25, 46, 50)}}
 
 
+# Tc, Pm and neptunium to einsteinium have been made in weighable amounts:
+# all are metals, solid at room temperature. Of the heavier synthetic elements
+# only single atoms are known.
+SYNTHETIC_SOLIDS = rows(42, 60, (92, 98))
+PHASE_WORDS = {"solid": "solid", "gas": "gas", "liq": "liquid"}
+
+SUPERSCRIPT = str.maketrans("0123456789", "⁰¹²³⁴⁵⁶⁷⁸⁹")
+
+
 def plain(record, row, column):
     return CORRECTIONS.get((column, row), GAP_FILLS.get((column, row), record[column]))
+
+
+def electron_configuration(value):
+    """"[He]2s(2)2p(2)" -> "[He] 2s² 2p²"."""
+    core, _, rest = value.rpartition("]")
+    shells = re.findall(r"(\d[spdf])\((\d+)\)", rest)
+    if "".join(f"{s}({n})" for s, n in shells) != rest:
+        sys.exit(f"unreadable electron configuration {value!r}")
+    return " ".join(([core + "]"] if core else []) + [s + n.translate(SUPERSCRIPT) for s, n in shells])
+
+
+def oxidation_states(value):
+    return ", ".join(str(n) for n in sorted(int(v) for v in value.split(",")))
+
+
+def covalent_radius(value):
+    """"31+-5 pm" -> "31 ± 5 pm"; the high- and low-spin radii of Mn, Fe, Co;
+    "172-180 pm" -> "172–180 pm"."""
+    spins = re.fullmatch(r"High spin:(\S+) pm Low spin:(\S+) pm", value)
+    if spins:
+        return f"high spin {covalent_radius(spins[1] + ' pm')}, low spin {covalent_radius(spins[2] + ' pm')}"
+    return re.sub(r"^(\d+)-(\d+) pm$", "\\1–\\2 pm", value.replace("+-", " ± "))
+
+
+def significant(value, digits):
+    """A decimal written with `digits` significant digits and no exponent."""
+    d = decimal.Decimal(value)
+    return format(d.quantize(decimal.Decimal(1).scaleb(d.adjusted() - digits + 1)), "f")
+
+
+def density(value, phase, row):
+    """The table's g/cm³ in three significant digits; gases (at 0 °C and
+    1 atm) in g/L, the unit their densities are quoted in. Of an element never
+    made in bulk (its phase unknown) the density is a prediction."""
+    if phase == "gas":
+        return significant(decimal.Decimal(value) * 1000, 3) + " g/L"
+    predicted = phase == "artificial" and row not in SYNTHETIC_SOLIDS
+    return significant(value, 3) + " g/cm³" + (" (predicted)" if predicted else "")
+
+
+def phase(value, row):
+    if value == "artificial":
+        return ("solid" if row in SYNTHETIC_SOLIDS else "unknown") + " (synthetic)"
+    return PHASE_WORDS[value]
 
 
 def basic_text(record, row, col):
@@ -174,7 +255,18 @@ def basic_text(record, row, col):
         return BASIC_TEXTS[(row, col)]
     if row in BASIC_EMPTY.get(col, {}):
         return BASIC_EMPTY[col][row]
-    return required(plain(record, row, BASIC_COLUMNS[col]), "basic", row, col)
+    value = BASIC_VALUES.get((row, col)) or required(plain(record, row, BASIC_COLUMNS[col]), "basic", row, col)
+    if col == 4:
+        return electron_configuration(value)
+    if col == 5:
+        return oxidation_states(value)
+    if col == 7:
+        return covalent_radius(value)
+    return value
+
+
+# Units of the second grid's numeric columns.
+OTHER_UNITS = {5: " eV", 7: " K", 8: " K", 12: " J/(g·K)"}
 
 
 def other_text(record, row, col):
@@ -187,6 +279,12 @@ def other_text(record, row, col):
     if col == 11 and row in UNDATED_YEAR:
         return UNDATED_YEAR[row]
     value = required(plain(record, row, OTHER_COLUMNS[col]), "other", row, col)
+    if col == 2:
+        value = phase(value, row)
+    elif col == 6:
+        value = density(value, record["B_phase"], row)
+    else:
+        value += OTHER_UNITS.get(col, "")
     if col in OTHER_WRAPPED:
         return "\t" + value + "\t"
     if col == 0:

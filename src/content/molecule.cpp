@@ -1,26 +1,43 @@
 #include "content/molecule.h"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
+#include "content/element_properties.h"
 #include "content/embedded_molecules.h"
+#include "content/text_lines.h"
+#include "content/valence.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& source, int line, const std::string& message) {
-    throw MolfileError(source + ":" + std::to_string(line) + ": " + message);
-}
+// Coordinates beyond this many ångström are no molecule.
+constexpr float kMaxCoordinate = 1.0e5f;
 
-std::string trim(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    const auto b = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(a, b - a + 1));
-}
+class Reader {
+public:
+    Reader(std::string_view text, const std::string& source, int firstLine)
+        : source_(source), first_(firstLine), lines_(splitLines(text)) {}
+    std::size_t size() const { return lines_.size(); }
+    std::string_view operator[](std::size_t i) const { return lines_[i]; }
+    int number(std::size_t i) const { return first_ + static_cast<int>(i); }
+
+    [[noreturn]] void fail(std::size_t i, const std::string& message) const {
+        throw MolfileError(source_ + ":" + std::to_string(number(i)) + ": " + message);
+    }
+
+private:
+    const std::string& source_;
+    int first_;
+    std::vector<std::string_view> lines_;
+};
+
+std::string trim(std::string_view s) { return std::string(trimmed(s)); }
 
 // A fixed-width field of a line (columns from 0); missing columns read empty.
 std::string field(std::string_view line, std::size_t at, std::size_t width) {
@@ -29,12 +46,194 @@ std::string field(std::string_view line, std::size_t at, std::size_t width) {
 }
 
 template <class T>
-T parseNumber(const std::string& text, const std::string& source, int line, const char* what) {
+T parseNumber(const std::string& text, const Reader& r, std::size_t line, const char* what) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        fail(source, line, std::string("bad ") + what + " '" + text + "'");
+        r.fail(line, std::string("bad ") + what + " '" + text + "'");
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate) r.fail(line, std::string(what) + " out of range");
     return value;
+}
+
+// An atom's element as an MDL file writes it: a symbol, or D and T for the
+// heavy hydrogens. Query atoms (lists, A, Q, *) are no molecule.
+void setElement(MoleculeAtom& a, const std::string& symbol, const Reader& r, std::size_t line) {
+    if (symbol == "D" || symbol == "T") {
+        a.element = std::string(1, 'H');  // a literal here trips GCC 12's -Wrestrict
+        a.isotope = symbol == "D" ? 2 : 3;
+        return;
+    }
+    if (!findElement(symbol)) {
+        if (symbol == "A" || symbol == "Q" || symbol == "*" || symbol == "L" || symbol == "R#")
+            r.fail(line, "query atom '" + symbol + "': the file describes a search, not a molecule");
+        r.fail(line, "unknown element '" + symbol + "'");
+    }
+    a.element = symbol;
+}
+
+void addBond(Molecule& m, int from, int to, int order, const Reader& r, std::size_t line) {
+    const int n = static_cast<int>(m.atoms.size());
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to) r.fail(line, "bond names an atom that is not there");
+    if (order < 1 || order > 4) r.fail(line, "bond order " + std::to_string(order) + " not supported");
+    m.bonds.push_back({from, to, order});
+}
+
+// V2000: counts line, atom block, bond block, then property lines to M  END.
+void readV2000(Molecule& m, const Reader& r) {
+    const std::string_view counts = r[3];
+    const int atomCount = parseNumber<int>(field(counts, 0, 3), r, 3, "atom count");
+    const int bondCount = parseNumber<int>(field(counts, 3, 3), r, 3, "bond count");
+    if (atomCount < 0 || bondCount < 0) r.fail(3, "negative count");
+    if (r.size() < static_cast<std::size_t>(4 + atomCount + bondCount))
+        r.fail(r.size(), "the counts line promises " + std::to_string(atomCount) + " atoms and " +
+                                 std::to_string(bondCount) + " bonds, but the file ends before");
+    m.atoms.reserve(static_cast<std::size_t>(atomCount));
+    for (int i = 0; i < atomCount; ++i) {
+        const std::size_t n = static_cast<std::size_t>(4 + i);
+        const std::string_view l = r[n];
+        MoleculeAtom a;
+        a.position = {parseNumber<float>(field(l, 0, 10), r, n, "x coordinate"),
+                      parseNumber<float>(field(l, 10, 10), r, n, "y coordinate"),
+                      parseNumber<float>(field(l, 20, 10), r, n, "z coordinate")};
+        setElement(a, field(l, 31, 3), r, n);
+        const std::string massDifference = field(l, 34, 2);
+        if (!massDifference.empty() && massDifference != "0") {
+            const int d = parseNumber<int>(massDifference, r, n, "mass difference");
+            if (const ElementProperties* e = findElement(a.element))
+                a.isotope = std::max(1, e->massNumber + d);
+        }
+        const std::string oldCharge = field(l, 36, 3);
+        if (!oldCharge.empty() && oldCharge != "0") {
+            const int code = parseNumber<int>(oldCharge, r, n, "charge code");
+            if (code >= 1 && code <= 7 && code != 4) a.charge = 4 - code;
+        }
+        m.atoms.push_back(a);
+    }
+    for (int i = 0; i < bondCount; ++i) {
+        const std::size_t n = static_cast<std::size_t>(4 + atomCount + i);
+        const std::string_view l = r[n];
+        addBond(m, parseNumber<int>(field(l, 0, 3), r, n, "bond atom") - 1,
+                parseNumber<int>(field(l, 3, 3), r, n, "bond atom") - 1,
+                parseNumber<int>(field(l, 6, 3), r, n, "bond order"), r, n);
+    }
+    // Property block: charges, radicals and isotopes replace the atom lines' codes.
+    bool sawCharge = false, sawIsotope = false;
+    for (std::size_t i = static_cast<std::size_t>(4 + atomCount + bondCount); i < r.size(); ++i) {
+        const std::string_view l = r[i];
+        if (l.starts_with("M  END")) return;
+        const bool charge = l.starts_with("M  CHG"), radical = l.starts_with("M  RAD"), isotope = l.starts_with("M  ISO");
+        if (!charge && !radical && !isotope) continue;
+        if (charge && !sawCharge) {
+            for (auto& a : m.atoms) a.charge = 0;
+            sawCharge = true;
+        }
+        if (isotope && !sawIsotope) {
+            for (auto& a : m.atoms) a.isotope = 0;
+            sawIsotope = true;
+        }
+        std::istringstream entries{std::string(l.substr(6))};
+        int count = 0;
+        if (!(entries >> count) || count < 0 || count > 8) r.fail(i, "bad property count");
+        for (int k = 0; k < count; ++k) {
+            int atom = 0, value = 0;
+            if (!(entries >> atom >> value)) r.fail(i, "property line ends early");
+            if (atom < 1 || atom > atomCount) r.fail(i, "property names an atom that is not there");
+            MoleculeAtom& a = m.atoms[static_cast<std::size_t>(atom - 1)];
+            if (charge) a.charge = value;
+            else if (radical) a.radical = value != 0;
+            else a.isotope = value;
+        }
+    }
+    r.fail(r.size() - 1, "no 'M  END' line");
+}
+
+// V3000: "M  V30" lines, a trailing '-' continuing a line on the next.
+struct V30Line {
+    std::string text;
+    std::size_t line;
+};
+
+std::vector<V30Line> v30Lines(const Reader& r) {
+    std::vector<V30Line> out;
+    std::string pending;
+    std::size_t start = 0;
+    for (std::size_t i = 4; i < r.size(); ++i) {
+        const std::string_view l = r[i];
+        if (l.starts_with("M  END")) {
+            if (!pending.empty()) r.fail(i, "continued line never ends");
+            return out;
+        }
+        if (!l.starts_with("M  V30 ")) continue;
+        if (pending.empty()) start = i;
+        std::string part = trim(l.substr(7));
+        const bool continued = !part.empty() && part.back() == '-';
+        if (continued) part.pop_back();
+        pending += part;
+        if (!continued) {
+            out.push_back({pending, start});
+            pending.clear();
+        }
+    }
+    r.fail(r.size() - 1, "no 'M  END' line");
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+void readV3000(Molecule& m, const Reader& r) {
+    const std::vector<V30Line> lines = v30Lines(r);
+    enum class Block { None, Atom, Bond } block = Block::None;
+    int atomCount = -1, bondCount = -1;
+    std::map<long, int> atomIndex;  // the file's atom numbers -> ours
+    for (const V30Line& v : lines) {
+        const auto w = words(v.text);
+        if (w.empty()) continue;
+        if (w[0] == "COUNTS") {
+            if (w.size() < 3) r.fail(v.line, "COUNTS needs atom and bond counts");
+            atomCount = parseNumber<int>(w[1], r, v.line, "atom count");
+            bondCount = parseNumber<int>(w[2], r, v.line, "bond count");
+            if (atomCount < 0 || bondCount < 0) r.fail(v.line, "negative count");
+        } else if (w[0] == "BEGIN" && w.size() > 1 && w[1] == "ATOM") {
+            block = Block::Atom;
+        } else if (w[0] == "BEGIN" && w.size() > 1 && w[1] == "BOND") {
+            block = Block::Bond;
+        } else if (w[0] == "END") {
+            block = Block::None;
+        } else if (block == Block::Atom) {
+            if (w.size() < 6) r.fail(v.line, "atom line needs number, element and three coordinates");
+            MoleculeAtom a;
+            setElement(a, w[1], r, v.line);
+            a.position = {parseNumber<float>(w[2], r, v.line, "x coordinate"),
+                          parseNumber<float>(w[3], r, v.line, "y coordinate"),
+                          parseNumber<float>(w[4], r, v.line, "z coordinate")};
+            for (std::size_t k = 6; k < w.size(); ++k) {
+                if (w[k].starts_with("CHG=")) a.charge = parseNumber<int>(w[k].substr(4), r, v.line, "charge");
+                else if (w[k].starts_with("MASS=")) a.isotope = parseNumber<int>(w[k].substr(5), r, v.line, "mass");
+                else if (w[k].starts_with("RAD=")) a.radical = parseNumber<int>(w[k].substr(4), r, v.line, "radical") != 0;
+            }
+            const long id = parseNumber<long>(w[0], r, v.line, "atom number");
+            if (!atomIndex.emplace(id, static_cast<int>(m.atoms.size())).second)
+                r.fail(v.line, "atom number " + w[0] + " is listed twice");
+            m.atoms.push_back(a);
+        } else if (block == Block::Bond) {
+            if (w.size() < 4) r.fail(v.line, "bond line needs number, order and two atoms");
+            const int order = parseNumber<int>(w[1], r, v.line, "bond order");
+            const auto from = atomIndex.find(parseNumber<long>(w[2], r, v.line, "bond atom"));
+            const auto to = atomIndex.find(parseNumber<long>(w[3], r, v.line, "bond atom"));
+            if (from == atomIndex.end() || to == atomIndex.end()) r.fail(v.line, "bond names an atom that is not there");
+            addBond(m, from->second, to->second, order, r, v.line);
+        }
+    }
+    if (atomCount < 0) r.fail(3, "no COUNTS line");
+    if (static_cast<int>(m.atoms.size()) != atomCount || static_cast<int>(m.bonds.size()) != bondCount)
+        r.fail(3, "COUNTS promises " + std::to_string(atomCount) + " atoms and " + std::to_string(bondCount) +
+                      " bonds; the blocks list " + std::to_string(m.atoms.size()) + " and " +
+                      std::to_string(m.bonds.size()));
 }
 
 }  // namespace
@@ -58,80 +257,53 @@ std::string Molecule::formula() const {
     return out;
 }
 
-Molecule parseMolfile(std::string_view text, const std::string& source) {
-    std::vector<std::string> lines;
-    {
-        std::istringstream in{std::string(text)};
-        std::string l;
-        while (std::getline(in, l)) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            lines.push_back(l);
-        }
+int implicitHydrogens(const Molecule& m, int atom) {
+    if (!m.hydrogensImplicit) return 0;
+    const MoleculeAtom& a = m.atoms.at(static_cast<std::size_t>(atom));
+    const int electrons = valenceElectrons(a.element);
+    if (electrons == 0 || a.element == "H") return 0;
+    int doubledOrders = 0;  // twice the sum of bond orders, so an aromatic bond is 3
+    for (const MoleculeBond& b : m.bonds)
+        if (b.from == atom || b.to == atom) doubledOrders += b.order == 4 ? 3 : 2 * b.order;
+    const int used = (doubledOrders + 1) / 2;
+    const int shifted = electrons - a.charge;
+    if (shifted < 1 || shifted > 7) return 0;
+    // The lowest usual valence that holds the bonds (a radical's one less).
+    const int radical = a.radical ? 1 : 0;
+    int valence = 0;
+    for (int v : usualValences(a.element, a.charge)) {
+        valence = v - radical;
+        if (valence >= used) break;
     }
-    if (lines.size() < 4) fail(source, static_cast<int>(lines.size()) + 1, "file ends before the counts line");
-    Molecule m;
-    m.title = trim(lines[0]);
-    const std::string& counts = lines[3];
-    if (counts.find("V3000") != std::string::npos) fail(source, 4, "V3000 files are not supported");
-    const int atomCount = parseNumber<int>(field(counts, 0, 3), source, 4, "atom count");
-    const int bondCount = parseNumber<int>(field(counts, 3, 3), source, 4, "bond count");
-    if (atomCount < 0 || bondCount < 0) fail(source, 4, "negative count");
-    if (lines.size() < static_cast<std::size_t>(4 + atomCount + bondCount))
-        fail(source, static_cast<int>(lines.size()) + 1, "file ends before all atoms and bonds are listed");
+    return std::max(0, valence - used);
+}
 
-    for (int i = 0; i < atomCount; ++i) {
-        const int n = 5 + i;
-        const std::string& l = lines[static_cast<std::size_t>(4 + i)];
-        MoleculeAtom a;
-        a.position = {parseNumber<float>(field(l, 0, 10), source, n, "x coordinate"),
-                      parseNumber<float>(field(l, 10, 10), source, n, "y coordinate"),
-                      parseNumber<float>(field(l, 20, 10), source, n, "z coordinate")};
-        a.element = field(l, 31, 3);
-        if (a.element.empty() || !std::isupper(static_cast<unsigned char>(a.element[0])))
-            fail(source, n, "bad element symbol '" + a.element + "'");
-        const std::string oldCharge = field(l, 36, 3);
-        if (!oldCharge.empty() && oldCharge != "0") {
-            const int code = parseNumber<int>(oldCharge, source, n, "charge code");
-            if (code >= 1 && code <= 7 && code != 4) a.charge = 4 - code;
-        }
-        m.atoms.push_back(a);
-    }
-    for (int i = 0; i < bondCount; ++i) {
-        const int n = 5 + atomCount + i;
-        const std::string& l = lines[static_cast<std::size_t>(4 + atomCount + i)];
-        MoleculeBond b;
-        b.from = parseNumber<int>(field(l, 0, 3), source, n, "bond atom") - 1;
-        b.to = parseNumber<int>(field(l, 3, 3), source, n, "bond atom") - 1;
-        b.order = parseNumber<int>(field(l, 6, 3), source, n, "bond order");
-        if (b.from < 0 || b.from >= atomCount || b.to < 0 || b.to >= atomCount || b.from == b.to)
-            fail(source, n, "bond names an atom that is not there");
-        if (b.order < 1 || b.order > 4) fail(source, n, "bond order " + std::to_string(b.order) + " not supported");
-        m.bonds.push_back(b);
-    }
-    // Property block: charges and radicals replace the atom lines' codes.
-    bool sawChargeBlock = false;
-    for (std::size_t i = static_cast<std::size_t>(4 + atomCount + bondCount); i < lines.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        const std::string& l = lines[i];
-        if (l.rfind("M  END", 0) == 0) return m;
-        const bool charge = l.rfind("M  CHG", 0) == 0, radical = l.rfind("M  RAD", 0) == 0;
-        if (!charge && !radical) continue;
-        if (charge && !sawChargeBlock) {
-            for (auto& a : m.atoms) a.charge = 0;
-            sawChargeBlock = true;
-        }
-        std::istringstream entries(l.substr(6));
-        int count = 0;
-        if (!(entries >> count)) fail(source, n, "bad property count");
-        for (int k = 0; k < count; ++k) {
-            int atom = 0, value = 0;
-            if (!(entries >> atom >> value)) fail(source, n, "property line ends early");
-            if (atom < 1 || atom > atomCount) fail(source, n, "property names an atom that is not there");
-            if (charge) m.atoms[static_cast<std::size_t>(atom - 1)].charge = value;
-            else m.atoms[static_cast<std::size_t>(atom - 1)].radical = value != 0;
-        }
-    }
-    fail(source, static_cast<int>(lines.size()), "no 'M  END' line");
+int netCharge(const Molecule& m) {
+    int q = 0;
+    for (const MoleculeAtom& a : m.atoms) q += a.charge;
+    return q;
+}
+
+std::string chargedFormula(const Molecule& m) {
+    Molecule all = m;
+    int hydrogens = 0;
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) hydrogens += implicitHydrogens(m, i);
+    for (int i = 0; i < hydrogens; ++i) all.atoms.push_back({"H", Vec3(0.0f), 0, false, 0});
+    std::string out = all.formula();
+    const int q = netCharge(m);
+    if (q != 0) out += (std::abs(q) > 1 ? std::to_string(std::abs(q)) : "") + (q > 0 ? "+" : "-");
+    return out;
+}
+
+Molecule parseMolfile(std::string_view text, const std::string& source, int firstLine) {
+    const Reader r(text, source, firstLine);
+    if (r.size() < 4) r.fail(r.size(), "file ends before the counts line");
+    Molecule m;
+    m.title = trim(r[0]);
+    m.hydrogensImplicit = true;
+    if (r[3].find("V3000") != std::string_view::npos) readV3000(m, r);
+    else readV2000(m, r);
+    return m;
 }
 
 Molecule embeddedMolecule(const std::string& name) {

@@ -15,29 +15,52 @@ struct MoleculeAtom {
     Vec3 position{0.0f};
     int charge = 0;
     bool radical = false;
+    int isotope = 0;  // mass number; 0 for the natural mixture
 };
 
 struct MoleculeBond {
     int from = 0, to = 0;  // atom indices from 0
     int order = 1;         // 1, 2, 3; 4 for aromatic
+    // Being made or broken, as in a transition state; drawn dashed. Molecule
+    // files cannot say so: the screen that shows the species marks it.
+    bool partial = false;
 };
 
 struct Molecule {
     std::string title;  // the file's name line, e.g. "cis-But-2-ene"
     std::vector<MoleculeAtom> atoms;
     std::vector<MoleculeBond> bonds;
+    // MDL files may leave hydrogens out; then each atom carries the ones its
+    // usual valence asks for (implicitHydrogens()).
+    bool hydrogensImplicit = false;
 
-    // Hill formula: C first, H second, then the rest alphabetically ("C2H6O", "F4Xe").
+    // Hill formula of the listed atoms: C first, H second, then the rest
+    // alphabetically ("C2H6O", "F4Xe").
     std::string formula() const;
 };
+
+// The hydrogens an atom carries without listing them when the file leaves
+// them implicit: the lowest usual valence of its element (shifted by its
+// charge, less one for a radical) not below its bonds' orders, minus those
+// orders (an aromatic bond counts one and a half). 0 for elements without a
+// usual valence (metals, noble gases) and when the file lists hydrogens.
+int implicitHydrogens(const Molecule& m, int atom);
+
+// The sum of the atoms' charges.
+int netCharge(const Molecule& m);
+
+// The Hill formula with implicit hydrogens counted and the net charge after
+// it: "C2H6O", "H4N+", "O4S2-".
+std::string chargedFormula(const Molecule& m);
 
 // A malformed file: the message names the file and the line.
 struct MolfileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads an MDL molfile (V2000); `source` names it in error messages.
-Molecule parseMolfile(std::string_view text, const std::string& source);
+// Reads an MDL molfile, V2000 or V3000; `source` names it in error messages,
+// whose line numbers count from `firstLine` (a record of an SDF file).
+Molecule parseMolfile(std::string_view text, const std::string& source, int firstLine = 1);
 
 // The embedded molecule file of that name ("benzene", "XeF4"); throws
 // MolfileError when there is none.

@@ -13,9 +13,18 @@
 namespace atomscope {
 
 struct ModelStyle {
-    float atomScale = 0.42f;   // sphere radius = atomScale * covalent radius + atomPadding
+    float atomScale = 0.42f;   // sphere radius = atomScale * element radius + atomPadding
     float atomPadding = 0.10f;
     float bondRadius = 0.085f;
+    bool vanDerWaals = false;  // the element radius: covalent, or van der Waals
+    bool sticks = true;        // bonds drawn
+
+    static ModelStyle ballAndStick() { return {}; }
+    // Atoms at their van der Waals radii, touching and overlapping as in
+    // the molecule's space; no sticks.
+    static ModelStyle spaceFilling() { return {1.0f, 0.0f, 0.085f, true, false}; }
+    // Atoms no thicker than the sticks that join them.
+    static ModelStyle thinSticks() { return {0.0f, 0.12f, 0.12f, false, true}; }
 };
 
 // The molecule file's right-handed coordinates enter the left-handed world

@@ -38,7 +38,9 @@ Form form(Orbital o) {
         case Orbital::Fzx2y2:
         case Orbital::Fyx2z2:
         case Orbital::Fxz2y2: return {4, std::sqrt(105 / (16 * kPi))};
-        case Orbital::Fz3: return {4, std::sqrt(7 / (16 * kPi))};
+        case Orbital::Fz3:
+        case Orbital::Fx3:
+        case Orbital::Fy3: return {4, std::sqrt(7 / (16 * kPi))};
     }
     return {1, 0};
 }
@@ -79,6 +81,8 @@ double polynomial(Orbital o, double x, double y, double z) {
         case Orbital::Fyx2z2: return y * (x * x - z * z);
         case Orbital::Fxz2y2: return x * (z * z - y * y);
         case Orbital::Fz3: return z * (2 * z * z - 3 * x * x - 3 * y * y);  // z(5z² - 3r²)
+        case Orbital::Fx3: return x * (2 * x * x - 3 * y * y - 3 * z * z);
+        case Orbital::Fy3: return y * (2 * y * y - 3 * x * x - 3 * z * z);
     }
     return 0;
 }
@@ -99,6 +103,8 @@ glm::dvec3 polynomialGradient(Orbital o, double x, double y, double z) {
         case Orbital::Fyx2z2: return {2 * x * y, x * x - z * z, -2 * y * z};
         case Orbital::Fxz2y2: return {z * z - y * y, -2 * x * y, 2 * x * z};
         case Orbital::Fz3: return {-6 * x * z, -6 * y * z, 6 * z * z - 3 * x * x - 3 * y * y};
+        case Orbital::Fx3: return {6 * x * x - 3 * y * y - 3 * z * z, -6 * x * y, -6 * x * z};
+        case Orbital::Fy3: return {-6 * x * y, 6 * y * y - 3 * x * x - 3 * z * z, -6 * y * z};
     }
     return {0, 0, 0};
 }
@@ -233,6 +239,8 @@ const char* orbitalLabel(Orbital orbital) {
         case Orbital::Fyx2z2: return "4f(y(x2-z2))";
         case Orbital::Fxz2y2: return "4f(x(z2-y2))";
         case Orbital::Fz3: return "4f(z3)";
+        case Orbital::Fx3: return "4f(x3)";
+        case Orbital::Fy3: return "4f(y3)";
     }
     return "?";
 }
@@ -290,6 +298,10 @@ OrbitalSurface buildOrbitalSurface(Orbital orbital) {
     result.worldPerBohr = static_cast<float>(worldPerBohr);
     result.contour = level;
     return result;
+}
+
+float trueSizeScale(const OrbitalSurface& surface) {
+    return static_cast<float>(kOrbitalExtent / kLargestReach) / surface.worldPerBohr;
 }
 
 }  // namespace atomscope

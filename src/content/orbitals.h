@@ -12,16 +12,18 @@
 
 namespace atomscope {
 
-// 1s; 2p; 3d; and the cubic set of 4f: f(xyz), f(z(x²-y²)), f(y(x²-z²)),
-// f(x(z²-y²)), f(z(5z²-3r²)).
-enum class Orbital { S1, Px, Py, Pz, Dxy, Dxz, Dyz, Dx2y2, Dz2, Fxyz, Fzx2y2, Fyx2z2, Fxz2y2, Fz3 };
+// 1s; 2p; 3d; and the seven 4f of the cubic set: f(xyz), f(z(x²-y²)),
+// f(y(x²-z²)), f(x(z²-y²)) and the three axial ones f(z(5z²-3r²)),
+// f(x(5x²-3r²)), f(y(5y²-3r²)).
+enum class Orbital { S1, Px, Py, Pz, Dxy, Dxz, Dyz, Dx2y2, Dz2, Fxyz, Fzx2y2, Fyx2z2, Fxz2y2, Fz3, Fx3, Fy3 };
 
-inline constexpr std::array<Orbital, 14> kAllOrbitals = {
-    Orbital::S1,    Orbital::Px,  Orbital::Py,   Orbital::Pz,     Orbital::Dxy,    Orbital::Dxz,    Orbital::Dyz,
-    Orbital::Dx2y2, Orbital::Dz2, Orbital::Fxyz, Orbital::Fzx2y2, Orbital::Fyx2z2, Orbital::Fxz2y2, Orbital::Fz3,
+inline constexpr std::array<Orbital, 16> kAllOrbitals = {
+    Orbital::S1,     Orbital::Px,     Orbital::Py,     Orbital::Pz,  Orbital::Dxy, Orbital::Dxz,
+    Orbital::Dyz,    Orbital::Dx2y2,  Orbital::Dz2,    Orbital::Fxyz, Orbital::Fzx2y2, Orbital::Fyx2z2,
+    Orbital::Fxz2y2, Orbital::Fz3,    Orbital::Fx3,    Orbital::Fy3,
 };
 
-// Plain-ASCII name for labels: "1s", "2p(x)", "3d(x2-y2)", "4f(z(x2-y2))".
+// Plain-ASCII name for object names: "1s", "2p(x)", "3d(x2-y2)", "4f(z(x2-y2))".
 const char* orbitalLabel(Orbital orbital);
 
 // Normalised real wavefunction at a point (bohr), in bohr^(-3/2). All of these
@@ -49,5 +51,13 @@ OrbitalSurface buildOrbitalSurface(Orbital orbital);
 
 inline constexpr float kOrbitalExtent = 2.5f;
 inline constexpr double kEnclosedProbability = 0.9;
+
+// The reach of the largest surface here (the axial 4f), in bohr, rounded up.
+// Drawn at kOrbitalExtent / kLargestReach world units per bohr, every orbital
+// shows its true relative size and the largest still fills the fitted view.
+inline constexpr double kLargestReach = 32.2;
+
+// The scale that takes a surface from its fitted extent to that true size.
+float trueSizeScale(const OrbitalSurface& surface);
 
 }  // namespace atomscope

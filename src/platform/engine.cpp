@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "platform/action.h"
@@ -47,6 +48,10 @@ void Engine::setScreenSize(Vec2 size) {
     const Vec2 delta = size - size_;
     size_ = size;
     if (!screen_ || delta == Vec2(0.0f)) return;
+    if (screen_->hasLayout()) {
+        screen_->layout();
+        return;
+    }
     for (Object* o : screen_->objects()) {
         const Widget* w = o->find<Widget>();
         if (!w) continue;
@@ -56,6 +61,15 @@ void Engine::setScreenSize(Vec2 size) {
         if (topLevel) o->setPosition(o->position() + Vec3(w->anchor * delta, 0.0f));
     }
     screen_->markChanged();
+}
+
+void Engine::setDp(float pixelsPerDp) {
+    if (!std::isfinite(pixelsPerDp) || pixelsPerDp <= 0.0f || pixelsPerDp == dp_) return;
+    dp_ = pixelsPerDp;
+    if (screen_) {
+        screen_->layout();
+        screen_->markChanged();
+    }
 }
 
 Object* Engine::widgetAt(Vec2 pixel) const {
@@ -100,6 +114,9 @@ void Engine::frame(float seconds) {
     const std::uint64_t changesBefore = screen_ ? screen_->changeCount() : 0;
     animating_ = false;
     if (screen_) {
+        if (input_.pointerDown()) pressOnWidget_ = widgetAt(input_.pointerPosition()) != nullptr;
+        else if (!input_.pointerHeld()) pressOnWidget_ = false;
+        input_.setPressOnWidget(pressOnWidget_ && (input_.pointerHeld() || input_.pointerDown()));
         applyInteractions();
         screen_->updateComponents();
         animating_ = screen_->advanceAnimations(seconds);
@@ -112,6 +129,10 @@ void Engine::frame(float seconds) {
 
 bool Engine::wantsFrame() const {
     return lastFrameChanged_ || animating_ || loadRequested_ || !interactions_.empty() || downloads_.busy();
+}
+
+void Engine::openFile(const UserFile& file) {
+    if (screens_.fileOpener()) screens_.fileOpener()(*this, file);
 }
 
 void Engine::switchScreen() {
@@ -129,6 +150,7 @@ void Engine::switchScreen() {
     screen_ = std::make_unique<Screen>(*this, pendingLoad_);
     ++loads_;
     (*builder)(*screen_);
+    screen_->layout();
     screen_->startComponents();
     lastFrameChanged_ = true;  // a new screen: its first frame is still to come
 }

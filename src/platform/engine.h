@@ -12,7 +12,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input.h"
@@ -22,15 +25,29 @@
 namespace atomscope {
 
 using ScreenBuilder = std::function<void(Screen&)>;
+class Engine;
+
+// A file the user hands the app: named on the command line, dropped on the
+// window, picked in a chooser, or uploaded in a browser (then with its text).
+struct UserFile {
+    std::string name;                 // shown to the user
+    std::string path;                 // empty for an upload
+    std::optional<std::string> text;  // the contents, when there is no path
+};
+using FileOpener = std::function<void(Engine&, const UserFile&)>;
 
 class ScreenRegistry {
 public:
     void add(std::string name, ScreenBuilder builder);
     const ScreenBuilder* find(const std::string& name) const;
     std::vector<std::string> names() const;
+    // What the app does with a file the user hands it.
+    void setFileOpener(FileOpener opener) { fileOpener_ = std::move(opener); }
+    const FileOpener& fileOpener() const { return fileOpener_; }
 
 private:
     std::map<std::string, ScreenBuilder> builders_;
+    FileOpener fileOpener_;
 };
 
 class Engine {
@@ -42,6 +59,10 @@ public:
     bool open(const std::string& name);
     // Requests a load at the end of this frame (the last request wins).
     void loadScreen(const std::string& name);
+    // The user asked to leave the app (the back key on its root screen); the
+    // front end ends the session after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Names asked for that no screen has, in order (the current screen stayed).
     const std::vector<std::string>& unknownScreenRequests() const { return unknownRequests_; }
 
@@ -54,8 +75,16 @@ public:
     Browser& browser() const { return browser_; }
     Downloads& downloads() const { return downloads_; }
     Vec2 screenSize() const { return size_; }
-    // Keeps top-level widgets at their distance to their anchors.
+    // Lays the screen out anew for its new size (see Screen::setLayout); a
+    // screen without a layout keeps its top-level widgets at their distance
+    // to their anchors.
     void setScreenSize(Vec2 size);
+    // Pixels per dp, the interface's unit of length: front ends set it from
+    // the display's density (or the user's choice); the screen is laid out
+    // anew when it changes. Values that are not finite and positive are
+    // ignored.
+    float dp() const { return dp_; }
+    void setDp(float pixelsPerDp);
     long frameCount() const { return frames_; }
     // How many screens have been built: a new count is a new screen.
     std::uint64_t screenLoads() const { return loads_; }
@@ -78,6 +107,24 @@ public:
     // no input comes, a front end may sleep: a frame would find nothing to do.
     bool wantsFrame() const;
 
+    // Hands a file of the user's to the app (which opens it, or says why not).
+    void openFile(const UserFile& file);
+    // Carries out a requested screen load at once (at start-up, before the
+    // first frame).
+    void settle() {
+        if (loadRequested_) switchScreen();
+    }
+
+    // What the user chose that lives for the whole run rather than one
+    // screen (the file they opened, their settings): one value of each type,
+    // made on first use.
+    template <class T>
+    T& runState() {
+        auto& slot = runState_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void applyInteractions();
     void switchScreen();
@@ -86,10 +133,13 @@ private:
     Browser& browser_;
     Downloads& downloads_;
     Vec2 size_;
+    float dp_ = 1.0f;
     std::unique_ptr<Screen> screen_;
     std::string pendingLoad_;
     bool loadRequested_ = false;
+    bool quitRequested_ = false;
     Input input_;
+    bool pressOnWidget_ = false;  // the held press began on a widget
     bool android_ = false;
     long frames_ = 0;
     std::uint64_t loads_ = 0;
@@ -98,6 +148,7 @@ private:
     float deltaTime_ = 1.0f / 60.0f;
     std::vector<std::function<void()>> interactions_;
     std::vector<std::string> unknownRequests_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> runState_;
 };
 
 }  // namespace atomscope

@@ -24,8 +24,16 @@ public:
     // other name reads 0.
     float axis(std::string_view name) const;
     bool pointerDown() const { return pointerDown_; }  // went down in this frame
+    bool pointerHeld() const { return pointerHeld_; }  // a button or a finger is down
+    // The press now held began on a widget: the drag is the widget's (a
+    // slider's knob), not the 3D scene's. Set by the engine each frame.
+    bool pressOnWidget() const { return pressOnWidget_; }
+    void setPressOnWidget(bool onWidget) { pressOnWidget_ = onWidget; }
+    // In a frame where the pointer went down, where it went down (a pointer
+    // moved on within the frame still taps where it pressed).
     Vec2 pointerPosition() const { return pointer_; }
     bool backHeld() const { return backHeld_; }
+    bool backPressed() const { return backPressed_; }  // went down in this frame
 
 private:
     friend class InputTracker;
@@ -34,30 +42,47 @@ private:
     Vec2 axes_{0.0f};
     float wheel_ = 0.0f;
     bool pointerDown_ = false;
+    bool pointerHeld_ = false;
+    bool pressOnWidget_ = false;
     Vec2 pointer_{0.0f};
     bool backHeld_ = false;
+    bool backPressed_ = false;
 };
 
 // Collects events between frames; nextFrame() yields the next frame's Input.
-// Axes: 0.1 per pointer pixel, as common engines scale them, and 10 per wheel
-// notch, so that one zoom speed (degrees per pixel of pinch, or per unit of
-// wheel axis) gives a useful step for both: 0.2 gives 20 degrees for a 100 px
-// pinch and 2 degrees per notch. A notch towards the user reads positive.
-// A single touch drives the pointer (position, axes, press) as a mouse would.
-// Touch support is reported from the first touch on, or when set.
+//
+// Pointer axes: a finger's movement reads 0.1 per pixel, as common engines
+// scale them; a mouse's reads 0.3 per pixel, so that the turn of a mouse drag
+// clears the viewers' dead zone from about a pixel a frame on (a slow drag
+// turns, hand jitter does not). A mouse stands in for a finger: it moves the
+// axes only while its button is held, so reaching for a widget turns nothing.
+// Wheel: 10 per notch, a notch towards the user reads positive.
+//
+// A single touch drives the pointer (position, axes, press) as a mouse would:
+// the first finger down presses the pointer where it lands, also when it is
+// lifted again before the frame. Touch support is reported from the first
+// touch on, or when set.
+//
+// Coordinates that are not finite are dropped where they enter, and finite
+// ones are kept within a million pixels, so no product of them overflows.
 class InputTracker {
 public:
-    static constexpr float kPointerAxisPerPixel = 0.1f;
+    static constexpr float kTouchAxisPerPixel = 0.1f;
+    static constexpr float kMouseAxisPerPixel = 0.3f;
     static constexpr float kWheelAxisPerNotch = 10.0f;
+    static constexpr float kCoordinateLimit = 1e6f;
 
     void pointerMoved(Vec2 pixel);
+    // The mouse came (back) into the window: its next position is a new
+    // reference, the way outside the window is no movement.
+    void pointerEntered() { mouseReference_ = false; }
     void pointerPressed();
     void pointerReleased();
     void wheel(float notches);
     void scroll(float axisValue);  // adds straight to the scroll-wheel axis
     void touchMoved(int id, Vec2 pixel);  // appears or moves
     void touchEnded(int id);
-    void setBackHeld(bool held) { backHeld_ = held; }
+    void setBackHeld(bool held);
     void setTouchSupported(bool supported) { touchSupported_ = supported; }
     // On the desktop the mouse stands in for touch: while the primary button
     // is held (and no finger is down) a drag also counts as one touch, so
@@ -72,20 +97,24 @@ private:
         int id;
         Vec2 position;
         Vec2 lastFramePosition;
-        bool isNew;
     };
-    Vec2 pointer_{0.0f};
-    Vec2 lastFramePointer_{0.0f};
+    void press(Vec2 at);
+
+    Vec2 pointer_{0.0f};  // the mouse's or the single finger's
+    Vec2 mouse_{0.0f};
+    bool mouseReference_ = false;  // mouse_ is where the mouse last was in the window
+    Vec2 dragged_{0.0f};           // mouse movement with the button held, since the frame
     float wheelAxis_ = 0.0f;
     bool pressedSinceFrame_ = false;
+    Vec2 pressedAt_{0.0f};
+    bool fingerPress_ = false;  // the pending press is a finger's
     bool held_ = false;
     bool backHeld_ = false;
+    bool backPressedSinceFrame_ = false;
     bool touchSupported_ = false;
     bool mouseTouch_ = false;
-    Vec2 mouseTouchLast_{0.0f};
     bool mouseTouchDown_ = false;
     std::vector<TrackedTouch> touches_;
-    std::vector<int> endedTouches_;
 };
 
 }  // namespace atomscope

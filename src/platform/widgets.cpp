@@ -3,12 +3,80 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/screen.h"
+
 namespace atomscope {
 
 Rect Widget::rect() const {
-    const Vec2 at = Vec2(object().position());
-    const Vec2 min = at - pivot * size;
+    const Vec2 min = Vec2(object().position()) - pivot * size + pull();
     return {min, min + size};
+}
+
+Vec2 Widget::pull() const {
+    for (const Object* o = &object(); o; o = o->parent()) {
+        const Widget* w = o->find<Widget>();
+        if (!w || !w->keepOnScreen) continue;
+        const Vec2 at = Vec2(o->position());
+        if (at.x < 0.0f && at.y < 0.0f) return Vec2(0.0f);  // parked
+        const Vec2 min = at - w->pivot * w->size;
+        const Vec2 screen = o->screen().size();
+        return glm::max(Vec2(0.0f), glm::min(min, screen - w->size)) - min;
+    }
+    return Vec2(0.0f);
+}
+
+SetText setText(const std::string& text, Rect box, const text::Style& style, Align align) {
+    SetText out{text::fit(text, style, box.size()), {}, {}, false};
+    out.shortened = out.fitted.shortened;
+    const text::Fitted& f = out.fitted;
+    // Centred in its box when it fits, from the top when it does not.
+    float top = box.max.y - std::max(0.0f, (box.height() - f.size.y) * 0.5f);
+    out.bounds = {{box.max.x, top}, {box.min.x, top}};
+    std::size_t lineCount = 0;
+    for (const text::Line& line : f.lines) {
+        float x = box.min.x;
+        if (align == Align::Center) x = box.min.x + (box.width() - line.width) * 0.5f;
+        else if (align == Align::Right) x = box.max.x - line.width;
+        out.lineTops.push_back({x, top});
+        out.bounds.min = glm::min(out.bounds.min, Vec2(x, top - f.px));
+        out.bounds.max = glm::max(out.bounds.max, Vec2(x + line.width, top));
+        top -= f.px;
+        lineCount += line.text.empty() ? 0 : 1;
+    }
+    if (style.clip) {  // a ticker shows only what lies in its box
+        out.bounds.min = glm::max(out.bounds.min, box.min);
+        out.bounds.max = glm::min(out.bounds.max, box.max);
+    }
+    if (lineCount == 0) out.bounds = {box.center(), box.center()};
+    return out;
+}
+
+std::optional<SetText> setText(const Widget& widget, float dp) {
+    const Rect r = widget.rect();
+    const float minPx = std::min(widget.minFontSize, widget.fontSize) * dp;
+    const text::Style plain{widget.fontSize * dp, minPx, false, false};
+    if (const auto* l = dynamic_cast<const Label*>(&widget)) {
+        if (l->text().empty()) return std::nullopt;
+        return setText(l->text(), r, {plain.px, minPx, l->wrap, l->clip}, l->align);
+    }
+    if (const auto* b = dynamic_cast<const Button*>(&widget)) {
+        if (b->text.empty()) return std::nullopt;
+        const float pad = std::min(8.0f * dp, 0.08f * r.width());
+        return setText(b->text, {{r.min.x + pad, r.min.y}, {r.max.x - pad, r.max.y}}, plain, Align::Center);
+    }
+    if (const auto* d = dynamic_cast<const Dropdown*>(&widget)) {
+        const int i = d->index();
+        const bool chosen = i >= 0 && i < static_cast<int>(d->options.size());
+        const std::string& shown = chosen ? d->options[static_cast<std::size_t>(i)] : d->placeholder;
+        if (shown.empty()) return std::nullopt;
+        return setText(shown, dropdownTextBox(*d, dp), plain, Align::Left);
+    }
+    return std::nullopt;
+}
+
+Rect dropdownTextBox(const Dropdown& d, float dp) {
+    const Rect r = d.rect();
+    return {{r.min.x + 14.0f * dp, r.min.y}, {std::max(r.min.x + 14.0f * dp, r.max.x - 40.0f * dp), r.max.y}};
 }
 
 void Label::setText(std::string text) {
@@ -18,16 +86,44 @@ void Label::setText(std::string text) {
 }
 
 void Button::press() {
+    if (!enabled_) return;
     const auto actions = onClick;  // an action may rebind the button
     for (const auto& action : actions) runGuarded(action);
 }
 
+void Button::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
+}
+
+Toggle::Toggle(std::string text, bool on) : Button(std::move(text)), on_(on) { background = on ? onBackground : offBackground; }
+
+void Toggle::setOn(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    background = on ? onBackground : offBackground;
+    changed();
+    const auto actions = onValueChanged;
+    for (const auto& action : actions) runGuarded(action);
+}
+
+void Toggle::press() {
+    if (!enabled()) return;
+    setOn(!on_);
+    Button::press();
+}
+
 Slider::Slider(float min, float max, bool wholeNumbers, float value)
-    : min_(min), max_(max), whole_(wholeNumbers), value_(value) {}
+    : min_(std::min(min, max)), max_(std::max(min, max)), whole_(wholeNumbers), value_(min_) {
+    if (std::isfinite(value)) value_ = std::clamp(value, min_, max_);
+    if (whole_) value_ = std::clamp(std::round(value_), min_, max_);
+}
 
 void Slider::setValue(float value) {
+    if (!std::isfinite(value)) return;  // no position of the knob: the slider stays
     value = std::clamp(value, min_, max_);
-    if (whole_) value = std::round(value);
+    if (whole_) value = std::clamp(std::round(value), min_, max_);
     if (value == value_) return;
     value_ = value;
     changed();

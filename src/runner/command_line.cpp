@@ -1,17 +1,23 @@
 #include "runner/command_line.h"
 
-#include <charconv>
+#include <filesystem>
+
+#include "platform/engine.h"
+#include "runner/numbers.h"
+#include "runner/script.h"
 
 namespace atomscope {
 
 namespace {
 
-int positive(const std::string& text, const std::string& what) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0)
-        throw UsageError("bad " + what + " '" + text + "'");
-    return value;
+// A window larger than this on a side is a typing slip, not a screen.
+constexpr int kMaxScreenSide = 16384;
+
+int whole(const std::string& text, const std::string& what, int max) {
+    const auto value = parseWhole(text);
+    if (!value || *value <= 0 || *value > max)
+        throw UsageError("bad " + what + " '" + text + "' (1 to " + std::to_string(max) + ")");
+    return static_cast<int>(*value);
 }
 
 }  // namespace
@@ -19,6 +25,7 @@ int positive(const std::string& text, const std::string& what) {
 const char* usageText() {
     return "usage: atomscope [--headless] [--screen NAME] [--size WxH] [--script FILE]\n"
            "                 [--screenshot FILE] [--frames N] [--android] [--bench] [--ui-scale S]\n"
+           "                 [--open FILE]\n"
            "  --headless         run without a window (tests and demos); needs no display\n"
            "  --screen NAME      start at screen NAME (default MainMenu)\n"
            "  --size WxH         screen size in pixels (default 1280x720)\n"
@@ -27,7 +34,8 @@ const char* usageText() {
            "  --frames N         run N frames, then exit\n"
            "  --android          report Android to the app (the Escape key is the back key)\n"
            "  --bench            print frame-time statistics and exit\n"
-           "  --ui-scale S       scale the user interface by S (e.g. 1.5 on a high-DPI screen)\n";
+           "  --ui-scale S       scale the user interface by S (e.g. 1.5 on a high-DPI screen)\n"
+           "  --open FILE        start by showing the molecule file FILE (MOL, SDF, XYZ, PDB)\n";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -45,25 +53,33 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--screen") o.screen = value();
         else if (a == "--script") o.script = value();
         else if (a == "--screenshot") o.screenshot = value();
-        else if (a == "--frames") o.frames = positive(value(), "frame count");
+        else if (a == "--open") o.open = value();
+        else if (a == "--frames") o.frames = whole(value(), "frame count", kMaxFrames);
         else if (a == "--size") {
             const std::string& s = value();
             const auto x = s.find('x');
             if (x == std::string::npos) throw UsageError("bad size '" + s + "' (expected WxH)");
-            o.width = positive(s.substr(0, x), "width");
-            o.height = positive(s.substr(x + 1), "height");
+            o.width = whole(s.substr(0, x), "width", kMaxScreenSide);
+            o.height = whole(s.substr(x + 1), "height", kMaxScreenSide);
         } else if (a == "--ui-scale") {
             const std::string& s = value();
-            float scale = 0;
-            const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), scale);
-            if (error != std::errc() || end != s.data() + s.size() || scale < 0.5f || scale > 4.0f)
-                throw UsageError("bad UI scale '" + s + "' (0.5 to 4)");
-            o.uiScale = scale;
+            const auto scale = parseFinite(s);
+            if (!scale || !(*scale >= 0.5f && *scale <= 4.0f)) throw UsageError("bad UI scale '" + s + "' (0.5 to 4)");
+            o.uiScale = *scale;
         } else {
             throw UsageError("unknown option '" + a + "'");
         }
     }
     return o;
+}
+
+bool openFirstScreen(Engine& engine, const Options& options) {
+    if (!engine.open(options.screen)) return false;
+    if (!options.open.empty()) {
+        engine.openFile({std::filesystem::path(options.open).filename().string(), options.open, {}});
+        engine.settle();
+    }
+    return true;
 }
 
 }  // namespace atomscope

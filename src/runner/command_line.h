@@ -8,6 +8,7 @@ namespace atomscope {
 
 // atomscope [--headless] [--screen NAME] [--size WxH] [--script FILE]
 //           [--screenshot FILE] [--frames N] [--android] [--bench] [--ui-scale S]
+//           [--open FILE]
 struct Options {
     bool headless = false;
     bool bench = false;
@@ -16,6 +17,7 @@ struct Options {
     std::string screen = "MainMenu";
     std::string script;
     std::string screenshot;
+    std::string open;  // a molecule file to show at start
     int width = 1280;
     int height = 720;
     std::optional<int> frames;
@@ -27,6 +29,12 @@ struct UsageError : std::runtime_error {
 };
 
 Options parseCommandLine(const std::vector<std::string>& args);
+
+class Engine;
+// Opens the options' first screen, then the --open file on top of it (a
+// file that cannot be read leaves that screen, saying why); false when no
+// screen has the name.
+bool openFirstScreen(Engine& engine, const Options& options);
 const char* usageText();
 
 }  // namespace atomscope

@@ -1,38 +1,55 @@
 #pragma once
 // The script language of user actions that drives the app without a person:
 // one command a line, '#' starts a comment, a name with blanks stands in
-// double quotes. The headless runner and the window both read it.
+// double quotes. Every front end plays it through one interpreter
+// (runner/interpreter.h).
 //
 //   screen NAME          request the load of screen NAME
-//   frames [N]           run N frames (1 when left out)
+//   frames [N]           run N frames (1 when left out; at most kMaxFrames)
 //   pointer X Y          the pointer moves to pixel (X, Y)
 //   press | release      the primary button goes down / up
 //   tap X Y              pointer to (X, Y), press, one frame, release
 //   wheel D              the scroll-wheel axis reads D in the next frame
-//   touch I X Y          touch I appears at or moves to (X, Y)
+//   touch I X Y          touch I (0 to kMaxTouchId) appears at or moves to (X, Y)
 //   untouch I            touch I ends
 //   key escape down|up   hold / release the back key
 //   android on|off       whether the platform reports Android
-//   click NAME           press the button of the shown object NAME
+//   click NAME           click the button of the shown object NAME
 //   set NAME VALUE       move the slider of NAME to VALUE, or pick index VALUE of its dropdown
 //   dump                 print the screen's state as one line of JSON
-//   screenshot FILE      save the window as PNG (window only)
+//   screenshot FILE      save the window as PNG (a window only)
+//   open FILE            hand the app a molecule file, as dropping it on the window does
+//
+// Numbers are finite; counts and indices are whole numbers.
 #include <iosfwd>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "platform/math.h"
 
 namespace atomscope {
 
+// One `frames` command runs at most ten minutes' worth at 60 frames a second.
+inline constexpr int kMaxFrames = 36000;
+inline constexpr int kMaxTouchId = 99;
+// Longer lines are refused rather than read into memory whole.
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
 struct ScriptCommand {
     enum class Kind { Screen, Frames, Pointer, Press, Release, Tap, Wheel, Touch, Untouch, Key, Android, Click, Set,
-                      Dump, Screenshot };
-    Kind kind;
+                      Dump, Screenshot, Open };
+    Kind kind = Kind::Frames;
     int line = 0;
-    std::string name;           // screen, object or file name
-    std::vector<float> numbers;  // the command's numbers, in order
-    bool on = false;            // key down / android on
+    std::string name;     // screen, object or file name
+    Vec2 at{0.0f};        // pointer, tap, touch: the pixel
+    int count = 0;        // frames: how many; touch, untouch: the touch
+    float amount = 0.0f;  // wheel: the axis value
+    double value = 0.0;   // set: the value as written (its widget decides what it may be)
+    bool on = false;      // key down, android on
 };
 
 // A script error names its line: "line 3: unknown command 'jump'".
@@ -40,11 +57,26 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::vector<ScriptCommand> parseScript(const std::string& text);
-std::vector<ScriptCommand> loadScript(const std::string& path);
+// One line of a script: its command, or none for a blank or comment line.
+// Throws ScriptError.
+std::optional<ScriptCommand> parseCommand(std::string_view text, int line);
 
-// The script of the command line's --script option (none when empty), or the
-// reason it cannot be read, already written to `errors` for the user.
-std::optional<std::vector<ScriptCommand>> scriptOption(const std::string& path, std::ostream& errors);
+// Reads a script one line at a time, so that a script of any length takes
+// the memory of one line.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::unique_ptr<std::istream> in) : in_(std::move(in)) {}
+    // The next command, none at the end. Throws ScriptError.
+    std::optional<ScriptCommand> next();
+
+private:
+    std::unique_ptr<std::istream> in_;
+    int line_ = 0;
+};
+
+ScriptReader scriptFromText(std::string text);
+// The script of the command line's --script option, or none with the reason
+// (a file that cannot be read, a directory) already written to `errors`.
+std::optional<ScriptReader> openScript(const std::string& path, std::ostream& errors);
 
 }  // namespace atomscope

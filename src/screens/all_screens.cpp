@@ -11,6 +11,7 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kMoleculeCubes, buildMoleculeCubes);
     registry.add(screens::kReactionCubes, buildReactionCubes);
     registry.add(screens::kCreatorStudio, buildCreatorStudio);
+    registry.add(screens::kMoleculeBuilder, buildMoleculeBuilder);
     registry.add(screens::kPeriodicTable, buildPeriodicTable);
     registry.add(screens::kAlcohols, buildAlcohols);
     registry.add(screens::kAlkanes, buildAlkanes);
@@ -30,6 +31,8 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kOrbitals, buildOrbitals);
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
+    registry.add(screens::kMyMolecule, buildMyMolecule);
+    registry.setFileOpener(openMoleculeFile);
 }
 
 }  // namespace atomscope

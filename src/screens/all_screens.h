@@ -12,6 +12,7 @@ inline constexpr const char* kHcpStructure = "HCPStructure";
 inline constexpr const char* kCcpStructure = "CCPStructure";
 inline constexpr const char* kCreatorStudio = "CreatorStudio";
 inline constexpr const char* kAlcohols = "Alcohols";
+inline constexpr const char* kMyMolecule = "MyMolecule";
 }  // namespace screens
 
 // Every screen of the app, by name.
@@ -24,6 +25,7 @@ void buildModelsMenu(Screen& screen);
 void buildMoleculeCubes(Screen& screen);
 void buildReactionCubes(Screen& screen);
 void buildCreatorStudio(Screen& screen);
+void buildMoleculeBuilder(Screen& screen);
 void buildPeriodicTable(Screen& screen);
 void buildAlcohols(Screen& screen);
 void buildAlkanes(Screen& screen);
@@ -43,5 +45,11 @@ void buildSN2Reaction(Screen& screen);
 void buildOrbitals(Screen& screen);
 void buildHcpStructure(Screen& screen);
 void buildCcpStructure(Screen& screen);
+void buildMyMolecule(Screen& screen);
+
+// What the app does with a molecule file the user hands it: reads it whole,
+// then shows it on "MyMolecule"; a file that cannot be read leaves the app
+// as it was, with the reason in a "FileMessage" label on the current screen.
+void openMoleculeFile(Engine& engine, const UserFile& file);
 
 }  // namespace atomscope

@@ -11,7 +11,9 @@ namespace {
 // A screen with one model turned by one finger (or a mouse drag).
 void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name) {
     Object& camera = viewerFrame(screen, heading, backTarget, true);
-    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, file, name}});
+    float radius = 1.0f;
+    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, file, name}}, radius);
+    viewerLayout(screen, camera, radius);
 }
 
 }  // namespace
@@ -27,10 +29,13 @@ void buildEthers(Screen& screen) {
 // The chair of cyclohexane, turned by four arrow buttons.
 void buildCyclohexane(Screen& screen) {
     Object& camera = viewerFrame(screen, "Cyclohexane (chair)", screens::kModelsMenu, true);
-    screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch to zoom");
-    auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}});
+    screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch or scroll to zoom");
+    float radius = 1.0f;
+    auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;
-    rotationArrows(screen, rotation);
+    ui::Stack controls;
+    arrowsRow(controls, rotationArrows(screen, rotation));
+    viewerLayout(screen, camera, radius, std::move(controls), 260.0f);
 }
 
 }  // namespace atomscope

@@ -33,14 +33,31 @@ const MaterialPtr& siteMaterial(char site) {
     return site == 'A' ? a : site == 'B' ? b : c;
 }
 
-// Spheres of the layered packing; sphere of layer k named "layer k".
+// The two roles of the layers (see LayerAnalysis): each layer keeps its
+// stacking colour; the current one solid, the others see-through.
+constexpr float kSeeThrough = 0.3f;
+
+// A stacking colour in the see-through role, as the layers that are not
+// current start.
+const MaterialPtr& seeThroughSiteMaterial(char site) {
+    auto make = [](char k) {
+        Color c = siteColor(k);
+        c.a = kSeeThrough;
+        return makeMaterial("transparent", c, true);
+    };
+    static const MaterialPtr a = make('A'), b = make('B'), c = make('C');
+    return site == 'A' ? a : site == 'B' ? b : c;
+}
+
+// Spheres of the layered packing; sphere of layer k named "layer k". Layer 0
+// starts as the current one; the others start see-through.
 Object& packing(Screen& screen, const std::string& sequence, std::vector<std::vector<Ref<Object>>*> layers) {
     Object& root = screen.create("Packing");
     for (const LatticeSphere& s : closePackedStack(sequence, kRadius, 2)) {
         Object& sphere = screen.create("layer " + std::to_string(s.layer), &root);
         sphere.setLocalPosition(s.position);
         sphere.setLocalScale(Vec3(2 * kRadius));
-        sphere.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+        sphere.add<MeshRenderer>(Mesh::sphere(), s.layer == 0 ? siteMaterial(s.site) : seeThroughSiteMaterial(s.site));
         sphere.add<Collider>(Collider::sphere());
         layers[static_cast<std::size_t>(s.layer)]->emplace_back(sphere);
     }
@@ -89,12 +106,12 @@ struct CrystalText {
 template <class A>
 void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool packingIsSimplified) {
     Object& camera = viewerFrame(screen, text.heading, screens::kModelsMenu, false);
-    screen.findAny("Hint")->get<Label>().setText("Tap a layer \xC2\xB7 turn with the arrows \xC2\xB7 pinch to zoom");
+    screen.findAny("Hint")->get<Label>().setText("Tap a layer \xC2\xB7 turn with the arrows \xC2\xB7 pinch or scroll to zoom");
     Rotation& rotation = screen.create("Rotation").add<Rotation>();
     rotation.cam = camera.get<Camera>();
     rotation.rotationSpeed = 15.0f;
     rotation.zoomSpeed = kViewerZoomSpeed;
-    rotationArrows(screen, rotation);
+    const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 
     A& analysis = screen.create("Analysis").add<A>();
     std::vector<std::vector<Ref<Object>>*> layers{&analysis.layer0, &analysis.layer1, &analysis.layer2};
@@ -104,43 +121,43 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     cellView.setLocalScale(Vec3(1.8f));  // the cell is small beside the packing: shown enlarged
     for (Object* view : {&layered, &cellView}) view->rotateEuler({-22, 30, 0});  // seen a little from above
     cellView.setShown(false);
-    frameModels(camera, 3.2f);
     rotation.current = layered;
 
     analysis.SimplifiedStructure = packingIsSimplified ? layered : cellView;
     if constexpr (requires { analysis.DetailedStructure; }) analysis.DetailedStructure = layered;
     else analysis.LayeredStructure = cellView;
     analysis.rotaionScript = rotation;
-    analysis.opaque = makeMaterial("opaque", {0.98f, 0.80f, 0.30f, 1});
-    analysis.transparent = makeMaterial("transparent", {0.80f, 0.86f, 0.95f, 0.22f}, true);
+    analysis.opaque = makeMaterial("opaque", {1, 1, 1, 1});
+    analysis.transparent = makeMaterial("transparent", {1, 1, 1, kSeeThrough}, true);
 
     // The view dropdown; the layered packing first.
-    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::topLeft({16, -84}, {300, 52}), {"Layered packing", "Unit cell"});
+    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout, {"Layered packing", "Unit cell"});
     analysis.dropdown = dropdown.get<Dropdown>();
     dropdown.get<Dropdown>().onValueChanged.push_back(bind(Ref<A>(analysis), &A::OnDropdownChanged));
 
     // Layer controls, shown with the layered packing only.
-    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::topLeft({24, -150}, {300, 36}));
-    layername.get<Label>().fontSize = 26;
+    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::byLayout);
+    layername.get<Label>().fontSize = 20;
     layername.get<Label>().textColor = {0.98f, 0.80f, 0.30f, 1};
     analysis.Layername = layername.get<Label>();
-    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::topLeft({24, -194}, {220, 52}),
+    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::byLayout,
                                  {bind(Ref<A>(analysis), &A::showAllLayers)});
     Object& legend = ui::group(screen, "LayerLegend");
+    std::vector<ui::Item> entries;  // swatch and text of every layer
     for (std::size_t k = 0; k < std::char_traits<char>::length(text.sequence); ++k) {
         const char site = text.sequence[k];
-        Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k),
-                                   ui::topLeft({24, -266 - 34.0f * static_cast<float>(k)}, {22, 22}), &legend);
+        Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k), ui::byLayout, &legend);
         swatch.get<Panel>().background = siteColor(site);
-        swatch.get<Panel>().rounding = 11;
-        ui::label(screen, "Legend text " + std::to_string(k),
-                  "layer " + std::to_string(k) + ": " + site + " position",
-                  ui::topLeft({56, -262 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
+        swatch.get<Panel>().rounding = 8;
+        Object& entry = ui::label(screen, "Legend text " + std::to_string(k),
+                                  "layer " + std::to_string(k) + ": " + site + " position", ui::byLayout, &legend);
+        entry.get<Label>().fontSize = 14;
+        entries.push_back({&swatch, 16, 16});
+        entries.push_back({&entry});
     }
-    const float below = -266 - 34.0f * static_cast<float>(std::char_traits<char>::length(text.sequence));
-    Object& key = ui::label(screen, "Legend materials", "gold: the current layer\nglassy: a layer tapped away",
-                            ui::topLeft({24, below}, {300, 50}), &legend);
-    key.get<Label>().fontSize = 17;
+    Object& key = ui::label(screen, "Legend materials", "solid: the layer you tapped\nsee-through: the other layers",
+                            ui::byLayout, &legend);
+    key.get<Label>().fontSize = 13;
     key.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
     analysis.PrimaryUI = {layername, showAll, legend};
 
@@ -151,26 +168,61 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                               floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0)) +
                               " %\nUnit cell: " + text.cellName + ", " + std::to_string(atomsPerCell(cell)) +
                               " atoms (atoms drawn smaller in the cell view)";
-    Object& info = ui::label(screen, "Facts", facts, ui::bottomLeft({24, 24}, {520, 130}));
+    Object& info = ui::label(screen, "Facts", facts, ui::byLayout);
     info.get<Label>().wrap = true;
-    info.get<Label>().fontSize = 20;
+    info.get<Label>().fontSize = 14;
 
     // The click menu, parked off the screen until a layer is tapped; the
     // middle of its left edge goes 150 px right of and 50 px above the tap,
-    // so it stays on the screen for taps anywhere on the model.
-    Object& menu = ui::panel(screen, "ClickMenu", {{0, 0}, {-1000, -1000}, {180, 6 * 44 + 12}, Vec2(0, 0.5f)});
+    // pulled back onto the screen where it would stick out.
+    Object& menu = ui::panel(screen, "ClickMenu", ui::byLayout);
     menu.setPosition({-1000, -1000, 0});
-    menu.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
+    auto& menuPanel = menu.get<Panel>();
+    menuPanel.pivot = {0, 0.5f};
+    menuPanel.keepOnScreen = true;
+    menuPanel.background = {0.16f, 0.20f, 0.28f, 0.95f};
     analysis.OnClickMenu = menu;
     const std::pair<const char*, void (A::*)()> items[] = {
         {"Opaque", &A::opaqueCurrentLayer}, {"Transparent", &A::transparentCurrentLayer},
         {"Hide", &A::hideLayer},            {"Show", &A::showLayer},
         {"Show all", &A::showAllLayers},    {"Close", &A::CancelMenuButton},
     };
-    for (int i = 0; i < 6; ++i)
-        ui::button(screen, std::string(items[i].first) + "Button", items[i].first,
-                   {{0, 0}, {90, 110 - 44.0f * static_cast<float>(i)}, {164, 38}, Vec2(0.5f)},
-                   {bind(Ref<A>(analysis), items[i].second)}, &menu);
+    std::vector<Object*> menuItems;
+    for (const auto& [name, operation] : items)
+        menuItems.push_back(&ui::button(screen, std::string(name) + "Button", name, ui::byLayout,
+                                        {bind(Ref<A>(analysis), operation)}, &menu));
+
+    // Beside the model on landscape screens (the view controls and legend at
+    // the left, the facts and arrows at the right), below it otherwise.
+    ui::Stack view, more;
+    view.row({{&dropdown}}).row({{&layername}}, 28).row({{&showAll}});
+    for (std::size_t i = 0; i < entries.size(); i += 4) {
+        std::vector<ui::Item> row(entries.begin() + static_cast<long>(i),
+                                  entries.begin() + static_cast<long>(std::min(i + 4, entries.size())));
+        view.row(std::move(row), 24);
+    }
+    view.text(key, 2);
+    more.text(info, 7);
+    arrowsRow(more, arrows);
+    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems](ui::Frame& f) {
+        if (f.size.x > f.size.y) {
+            Rect left = f.left(f.px(280.0f));
+            view.place(f, left);
+            Rect right = f.right(f.px(260.0f));
+            more.place(f, ui::cutBottom(right, more.height(f, right.width())));
+        } else {
+            ui::Stack all = view;
+            all.append(more);
+            all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+        }
+        // The menu's buttons in a column, placed where the menu is now.
+        auto& panel = menu.get<Panel>();
+        const float pad = f.px(6.0f), row = f.px(48.0f);
+        panel.size = {f.px(170.0f), 2.0f * pad + row * static_cast<float>(menuItems.size())};
+        const Vec2 min = Vec2(menu.position()) - panel.pivot * panel.size;
+        const auto cells = ui::rows(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), f.px(2.0f));
+        for (std::size_t i = 0; i < menuItems.size(); ++i) ui::place(*menuItems[i], cells[i]);
+    });
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ constexpr SelectorEntry<Alkanes> kAlkaneSlider[]{{1, &Alkanes::chooseMethane},
 const std::array<CatalogueRow<Alkenes>, 9> Alkenes::kRows{{
     {&Alkenes::ethene, "Ethene"},
     {&Alkenes::propene, "Propene"},
-    {&Alkenes::propeneTwoDoublebond, "Prop-1,2-diene"},
+    {&Alkenes::propeneTwoDoublebond, "Propa-1,2-diene"},
     {&Alkenes::but1ene, "But-1-ene"},
-    {&Alkenes::but12diene, "But-1,2-diene"},
-    {&Alkenes::but2ene_trans, "Trans-But-2-ene"},
-    {&Alkenes::but2ene_cis, "Cis-But-2-ene"},
-    {&Alkenes::but13diene, "But-1,3-diene"},
-    {&Alkenes::but123triene, "But-1,2,3-triene"},
+    {&Alkenes::but12diene, "Buta-1,2-diene"},
+    {&Alkenes::but2ene_trans, "trans-But-2-ene"},
+    {&Alkenes::but2ene_cis, "cis-But-2-ene"},
+    {&Alkenes::but13diene, "Buta-1,3-diene"},
+    {&Alkenes::but123triene, "Buta-1,2,3-triene"},
 }};
 constexpr SelectorEntry<Alkenes> kPropeneVariants[]{{0, &Alkenes::choosePropene},
                                                     {1, &Alkenes::choosePropeneTwoDoublebond}};
@@ -46,18 +46,18 @@ constexpr SelectorEntry<Alkenes> kButeneVariants[]{
 const std::array<CatalogueRow<Alkynes>, 3> Alkynes::kRows{{
     {&Alkynes::ethyne, "Ethyne"},
     {&Alkynes::propyne, "Propyne"},
-    {&Alkynes::butyne, "Butyne"},
+    {&Alkynes::butyne, "But-1-yne"},
 }};
 constexpr SelectorEntry<Alkynes> kAlkyneSlider[]{
     {2, &Alkynes::chooseEthyne}, {3, &Alkynes::choosePropyne}, {4, &Alkynes::chooseButyne}};
 
 const std::array<CatalogueRow<Biomolecules>, 6> Biomolecules::kRows{{
-    {&Biomolecules::alphaGlucose, "Alpha D Glucose"},
-    {&Biomolecules::betaGlucose, "Beta D Glucose"},
-    {&Biomolecules::glyceraldehyde, "Glyceraldehyde"},
-    {&Biomolecules::gluconicAcid, "Gluconic Acid"},
-    {&Biomolecules::dihydroxyacetone, "Dihydroxy Acetone"},
-    {&Biomolecules::erythrose, "Erythrose"},
+    {&Biomolecules::alphaGlucose, "α-D-Glucose"},
+    {&Biomolecules::betaGlucose, "β-D-Glucose"},
+    {&Biomolecules::glyceraldehyde, "D-Glyceraldehyde"},
+    {&Biomolecules::gluconicAcid, "D-Gluconic acid"},
+    {&Biomolecules::dihydroxyacetone, "Dihydroxyacetone"},
+    {&Biomolecules::erythrose, "D-Erythrose"},
 }};
 constexpr SelectorEntry<Biomolecules> kBiomoleculeDropdown[]{
     {0, &Biomolecules::chooseAlphaGlucose},     {1, &Biomolecules::chooseBetaGlucose},
@@ -65,23 +65,23 @@ constexpr SelectorEntry<Biomolecules> kBiomoleculeDropdown[]{
     {4, &Biomolecules::chooseDihydroxyacetone}, {5, &Biomolecules::chooseErythrose}};
 
 const std::array<CatalogueRow<N_oxides>, 6> N_oxides::kRows{{
-    {&N_oxides::NitrogenMonoxide, "Nitrogen Monoxide"},
-    {&N_oxides::DinitrogenOxide, "Dinitrogen Oxide"},
-    {&N_oxides::NitrogenDioxide, "Nitrogen Dioxide"},
-    {&N_oxides::DinitrogenTrioxide, "Dinitrogen Trioxide"},
-    {&N_oxides::DinitrogenTetraoxide, "DinitrogenTetraoxide"},
-    {&N_oxides::DinitrogenPentaoxide, "Dinitrogen Pentaoxide"},
+    {&N_oxides::NitrogenMonoxide, "Nitrogen monoxide"},
+    {&N_oxides::DinitrogenOxide, "Dinitrogen oxide"},
+    {&N_oxides::NitrogenDioxide, "Nitrogen dioxide"},
+    {&N_oxides::DinitrogenTrioxide, "Dinitrogen trioxide"},
+    {&N_oxides::DinitrogenTetraoxide, "Dinitrogen tetroxide"},
+    {&N_oxides::DinitrogenPentaoxide, "Dinitrogen pentoxide"},
 }};
 constexpr SelectorEntry<N_oxides> kNitrogenMonoxideVariants[]{{0, &N_oxides::chooseNitrogenMonoxide},
                                                               {1, &N_oxides::chooseDinitrogenOxide}};
 
 const std::array<CatalogueRow<N_oxyacids>, 6> N_oxyacids::kRows{{
-    {&N_oxyacids::hyponitrous_res1, "hyponitrous acid res1"},
-    {&N_oxyacids::hyponitrous_res2, "hyponitrous acid res2"},
-    {&N_oxyacids::nitric, "Nitric Acid"},
-    {&N_oxyacids::peroxynitric, "Peroxynitric Acid"},
-    {&N_oxyacids::nitrous_cis, "Nitrous Acid(cis)"},
-    {&N_oxyacids::nitrous_trans, "Nitrous Acid(trans)"},
+    {&N_oxyacids::hyponitrous_res1, "trans-Hyponitrous acid"},
+    {&N_oxyacids::hyponitrous_res2, "cis-Hyponitrous acid"},
+    {&N_oxyacids::nitric, "Nitric acid"},
+    {&N_oxyacids::peroxynitric, "Peroxynitric acid"},
+    {&N_oxyacids::nitrous_cis, "cis-Nitrous acid"},
+    {&N_oxyacids::nitrous_trans, "trans-Nitrous acid"},
 }};
 constexpr SelectorEntry<N_oxyacids> kNitrogenOxyacidDropdown[]{
     {0, &N_oxyacids::choosehyponitrous_res1}, {1, &N_oxyacids::choosehyponitrous_res2},
@@ -89,14 +89,14 @@ constexpr SelectorEntry<N_oxyacids> kNitrogenOxyacidDropdown[]{
     {4, &N_oxyacids::chooseNitrous_cis},      {5, &N_oxyacids::chooseNitrous_trans}};
 
 const std::array<CatalogueRow<P_oxyacids>, 8> P_oxyacids::kRows{{
-    {&P_oxyacids::hypophosphoric, "hypophosphoric acid"},
-    {&P_oxyacids::cyclotrimetaphosphoric, "cyclotrimetaphosphoric acid"},
-    {&P_oxyacids::metaphosphoric, "metaphosphoric acid"},
-    {&P_oxyacids::orthophosphoric, "orthophosphoric acid"},
-    {&P_oxyacids::peroxophosphoric, "Peroxophosphoric Acid"},
+    {&P_oxyacids::hypophosphoric, "Hypophosphoric acid"},
+    {&P_oxyacids::cyclotrimetaphosphoric, "Cyclotrimetaphosphoric acid"},
+    {&P_oxyacids::metaphosphoric, "Metaphosphoric acid"},
+    {&P_oxyacids::orthophosphoric, "Orthophosphoric acid"},
+    {&P_oxyacids::peroxophosphoric, "Peroxophosphoric acid"},
     {&P_oxyacids::phosphorous, "Phosphorous acid"},
-    {&P_oxyacids::pyrophosphoric, "pyrophosphoric acid"},
-    {&P_oxyacids::pyrophosphorus, "pyrophosphorus acid"},
+    {&P_oxyacids::pyrophosphoric, "Pyrophosphoric acid"},
+    {&P_oxyacids::pyrophosphorus, "Pyrophosphorous acid"},
 }};
 constexpr SelectorEntry<P_oxyacids> kPhosphorusOxyacidDropdown[]{
     {0, &P_oxyacids::chooseHypophosphoric},   {1, &P_oxyacids::chooseCyclotrimetaphosphoric},
@@ -105,13 +105,13 @@ constexpr SelectorEntry<P_oxyacids> kPhosphorusOxyacidDropdown[]{
     {6, &P_oxyacids::choosePyrophosphoric},   {7, &P_oxyacids::choosePyrophosphorus}};
 
 const std::array<CatalogueRow<SMolecules>, 7> SMolecules::kRows{{
-    {&SMolecules::S8, "Sulphur Alpha(S8)"},
-    {&SMolecules::SulphurDioxide, "Sulphur Dioxide"},
-    {&SMolecules::SulphurTrioxide, "Sulphur Trioxide"},
-    {&SMolecules::SulphurMonochloride, "Sulphur Monochloride"},
-    {&SMolecules::SulphurDifluride, "Sulphur Difluride"},
-    {&SMolecules::SulphurTetrafluride, "Sulphur Tetrafluride"},
-    {&SMolecules::SulphurHexafluride, "Sulphur Hexafluride"},
+    {&SMolecules::S8, "α-Sulphur (S₈)"},
+    {&SMolecules::SulphurDioxide, "Sulphur dioxide"},
+    {&SMolecules::SulphurTrioxide, "Sulphur trioxide"},
+    {&SMolecules::SulphurMonochloride, "Sulphur monochloride"},
+    {&SMolecules::SulphurDifluride, "Sulphur difluoride"},
+    {&SMolecules::SulphurTetrafluride, "Sulphur tetrafluoride"},
+    {&SMolecules::SulphurHexafluride, "Sulphur hexafluoride"},
 }};
 constexpr SelectorEntry<SMolecules> kSulphurDropdown[]{
     {0, &SMolecules::chooseS8},
@@ -123,15 +123,15 @@ constexpr SelectorEntry<SMolecules> kSulphurDropdown[]{
     {6, &SMolecules::chooseSulphurHexafluride}};
 
 const std::array<CatalogueRow<XeMolecules>, 9> XeMolecules::kRows{{
-    {&XeMolecules::XeF2, "XeF2"},
-    {&XeMolecules::XeF4, "XeF4"},
-    {&XeMolecules::XeF6, "XeF6"},
-    {&XeMolecules::XeO4, "XeO4"},
-    {&XeMolecules::XeOF2, "XeOF2"},
-    {&XeMolecules::XeOF4, "XeOF4"},
-    {&XeMolecules::XeO2F2, "XeO2F2"},
-    {&XeMolecules::XeO2F4, "XeO2F4"},
-    {&XeMolecules::XeO3F2, "XeO3F2"},
+    {&XeMolecules::XeF2, "XeF₂"},
+    {&XeMolecules::XeF4, "XeF₄"},
+    {&XeMolecules::XeF6, "XeF₆"},
+    {&XeMolecules::XeO4, "XeO₄"},
+    {&XeMolecules::XeOF2, "XeOF₂"},
+    {&XeMolecules::XeOF4, "XeOF₄"},
+    {&XeMolecules::XeO2F2, "XeO₂F₂"},
+    {&XeMolecules::XeO2F4, "XeO₂F₄"},
+    {&XeMolecules::XeO3F2, "XeO₃F₂"},
 }};
 constexpr SelectorEntry<XeMolecules> kXenonDropdown[]{
     {0, &XeMolecules::chooseXeF2},   {1, &XeMolecules::chooseXeF4},   {2, &XeMolecules::chooseXeF6},
@@ -165,21 +165,20 @@ void XeMolecules::OnDropdownChange() { chooseByIndex(dropdown->index(), kXenonDr
 void N_oxides::OnDropdownChange() { chooseByIndex(dropdown->get<Dropdown>().index(), kNitrogenMonoxideVariants); }
 
 void N_oxides::OnSliderChange() {
-    // The number of oxygen atoms, truncated toward zero.
-    switch (static_cast<int>(slider->value())) {
-        case 1:
-            dropdown->setShown(true);
-            dropdown->get<Dropdown>().setIndex(0);
-            chooseNitrogenMonoxide();
-            break;
-        case 2:
-            chooseNitrogenDioxide();
-            dropdown->setShown(false);
-            break;
-        case 3: chooseDinitrogenTrioxide(); break;
-        case 4: chooseDinitrogenTetraoxide(); break;
-        case 5: chooseDinitrogenPentaoxide(); break;
-        default: break;
+    // The number of oxygen atoms, truncated toward zero. Only one oxygen atom
+    // has two models (NO and N2O), so the dropdown between them is shown at 1
+    // alone: at 2 to 5 it would name a molecule that is not the one shown.
+    void (N_oxides::*const oneModel[])() = {&N_oxides::chooseNitrogenDioxide, &N_oxides::chooseDinitrogenTrioxide,
+                                            &N_oxides::chooseDinitrogenTetraoxide,
+                                            &N_oxides::chooseDinitrogenPentaoxide};
+    const int oxygens = static_cast<int>(slider->value());
+    if (oxygens == 1) {
+        dropdown->setShown(true);
+        dropdown->get<Dropdown>().setIndex(0);
+        chooseNitrogenMonoxide();
+    } else if (oxygens >= 2 && oxygens <= 5) {
+        (this->*oneModel[oxygens - 2])();
+        dropdown->setShown(false);
     }
     showSliderValue(slider->value());
 }

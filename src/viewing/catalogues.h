@@ -128,6 +128,7 @@ public:
     Ref<Object> dropdown;  // the object carrying the dropdown, also shown and hidden
     Ref<Object> current;
     float rotationSpeed = 0, zoomSpeed = 0;
+    // Names as the screens bind them; the headings say "tetroxide", "pentoxide".
     Ref<Object> NitrogenMonoxide, NitrogenDioxide, DinitrogenOxide, DinitrogenTrioxide, DinitrogenTetraoxide,
         DinitrogenPentaoxide;
     Ref<Label> heading;
@@ -151,6 +152,7 @@ public:
     Ref<Dropdown> dropdown;
     Ref<Object> current;
     float rotationSpeed = 0, zoomSpeed = 0;
+    // res1 and res2 are the trans and cis isomers (not resonance structures).
     Ref<Object> hyponitrous_res1, hyponitrous_res2, nitric, peroxynitric, nitrous_cis, nitrous_trans;
     Ref<Label> heading;
 
@@ -172,6 +174,7 @@ public:
     Ref<Dropdown> dropdown;
     Ref<Object> current;
     float rotationSpeed = 0, zoomSpeed = 0;
+    // pyrophosphorus is pyrophosphorous acid, H4P2O5.
     Ref<Object> pyrophosphorus, pyrophosphoric, phosphorous, peroxophosphoric, orthophosphoric, metaphosphoric,
         hypophosphoric, cyclotrimetaphosphoric;
     Ref<Label> heading;
@@ -196,6 +199,8 @@ public:
     Ref<Dropdown> dropdown;
     Ref<Object> current;
     float rotationSpeed = 0, zoomSpeed = 0;
+    // The field and operation names keep "Difluride" and so on; the headings
+    // spell "difluoride".
     Ref<Object> SulphurMonochloride, S8, SulphurDifluride, SulphurDioxide, SulphurHexafluride, SulphurTetrafluride,
         SulphurTrioxide;
     Ref<Label> heading;

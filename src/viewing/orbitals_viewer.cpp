@@ -1,6 +1,5 @@
 #include "viewing/orbitals_viewer.h"
 
-#include "navigation/back_key.h"
 #include "navigation/screen_names.h"
 #include "platform/engine.h"
 #include "viewing/gestures.h"
@@ -31,20 +30,24 @@ void Orbitals::choose(Ref<Object> Orbitals::*model, const char* headingText) {
     heading->setText(headingText);
 }
 
-void Orbitals::choose_S_Orbital() { choose(&Orbitals::s, "s orbital"); }
-void Orbitals::choosePx() { choose(&Orbitals::px, "P(x) orbital"); }
-void Orbitals::choosePy() { choose(&Orbitals::py, "P(y) orbital"); }
-void Orbitals::choosePz() { choose(&Orbitals::pz, "P(z) orbital"); }
-void Orbitals::choosDxy() { choose(&Orbitals::dxy, "d(xy) orbital"); }
-void Orbitals::choosDxz() { choose(&Orbitals::dxz, "d(xz) orbital"); }
-void Orbitals::choosDyz() { choose(&Orbitals::dyz, "d(yz) orbital"); }
-void Orbitals::choosDx2y2() { choose(&Orbitals::dx2y2, "d(x^2-y^2) orbital"); }
-void Orbitals::choosDz2() { choose(&Orbitals::dz2, "d(z^2) orbital"); }
+// Headings as a textbook writes them: the shell, superscript powers, the
+// minus sign.
+void Orbitals::choose_S_Orbital() { choose(&Orbitals::s, "1s orbital"); }
+void Orbitals::choosePx() { choose(&Orbitals::px, "2p(x) orbital"); }
+void Orbitals::choosePy() { choose(&Orbitals::py, "2p(y) orbital"); }
+void Orbitals::choosePz() { choose(&Orbitals::pz, "2p(z) orbital"); }
+void Orbitals::choosDxy() { choose(&Orbitals::dxy, "3d(xy) orbital"); }
+void Orbitals::choosDxz() { choose(&Orbitals::dxz, "3d(xz) orbital"); }
+void Orbitals::choosDyz() { choose(&Orbitals::dyz, "3d(yz) orbital"); }
+void Orbitals::choosDx2y2() { choose(&Orbitals::dx2y2, "3d(x²−y²) orbital"); }
+void Orbitals::choosDz2() { choose(&Orbitals::dz2, "3d(z²) orbital"); }
 void Orbitals::choosFxyz() { choose(&Orbitals::fxyz, "4f(xyz) orbital"); }
-void Orbitals::choosFx2y2() { choose(&Orbitals::fx2y2, "4f(z(x^2-y^2)) orbital"); }
-void Orbitals::choosFx2z2() { choose(&Orbitals::fx2z2, "4f(y(x^2-z^2)) orbital"); }
-void Orbitals::choosFy2z2() { choose(&Orbitals::fy2z2, "4f(x(z^2-y^2)) orbital"); }
-void Orbitals::choosFz3zr3() { choose(&Orbitals::fz3zr3, "4f(5z^3--3zr^3) orbital"); }
+void Orbitals::choosFx2y2() { choose(&Orbitals::fx2y2, "4f(z(x²−y²)) orbital"); }
+void Orbitals::choosFx2z2() { choose(&Orbitals::fx2z2, "4f(y(x²−z²)) orbital"); }
+void Orbitals::choosFy2z2() { choose(&Orbitals::fy2z2, "4f(x(z²−y²)) orbital"); }
+void Orbitals::choosFz3zr3() { choose(&Orbitals::fz3zr3, "4f(5z³−3zr²) orbital"); }
+void Orbitals::chooseFx3() { choose(&Orbitals::fx3, "4f(5x³−3xr²) orbital"); }
+void Orbitals::chooseFy3() { choose(&Orbitals::fy3, "4f(5y³−3yr²) orbital"); }
 
 void Orbitals::deactivateCurrentModel() { current->setShown(false); }
 
@@ -52,10 +55,42 @@ void Orbitals::handleGestures() {
     atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
 }
 
+void Orbitals::backKey() {
+    const bool held = engine().isAndroid() && input().backHeld();
+    const bool pressed = held && !backWasHeld_;
+    backWasHeld_ = held;
+    if (!pressed) return;
+    if (ui_update->isInSubUI) {
+        ui_update->removeSubUI();
+        ui_update->restoreImportantUI();
+    } else {
+        engine().loadScreen(screens::kModelsMenu);
+    }
+}
+
 void Orbitals::update() {
     rotationFollower->setShown(!ui_update->isInSubUI);
     handleGestures();
-    backKeyCheck(engine(), ui_update->isInSubUI ? screens::kModelsMenu : screens::kOrbitals);
+    backKey();
+}
+
+void OrbitalSizes::apply(const Lobes& lobes) const { lobes.object->setLocalScale(Vec3(toScale ? lobes.trueScale : 1.0f)); }
+
+void OrbitalSizes::add(Ref<Object> lobes, float trueScale) {
+    lobes_.push_back({lobes, trueScale});
+    apply(lobes_.back());
+}
+
+void OrbitalSizes::describe() {
+    toggle->text = toScale ? "Enlarge to fit" : "Show to scale";
+    note->setText(toScale ? "To scale: the true relative sizes of the 90 % surfaces"
+                          : "Not to scale: each orbital is enlarged to fill the view");
+}
+
+void OrbitalSizes::toggleToScale() {
+    toScale = !toScale;
+    for (const Lobes& lobes : lobes_) apply(lobes);
+    describe();
 }
 
 void TouchPosFollower::update() {

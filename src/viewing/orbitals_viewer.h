@@ -1,6 +1,7 @@
 #pragma once
-// The orbital screen: the viewer of the fourteen orbital models, the switch
-// between its two widget groups, and the pointer marker.
+// The orbital screen: the viewer of the sixteen orbital models, the switch
+// between its two widget groups, the pointer marker, and the choice between
+// fitted and true sizes.
 #include <vector>
 
 #include "platform/camera.h"
@@ -31,8 +32,11 @@ public:
     Ref<Object> current;
     float rotationSpeed = 0.0f;
     float zoomSpeed = 0.0f;
+    // The field names are fixed: fx2y2 holds 4f(z(x²−y²)), fx2z2 4f(y(x²−z²)),
+    // fy2z2 4f(x(z²−y²)) and fz3zr3 4f(5z³−3zr²).
     Ref<Object> s, px, py, pz, dxy, dxz, dyz, dx2y2, dz2, fxyz, fx2y2, fy2z2, fx2z2, fz3zr3;
     Ref<Label> heading;
+    Ref<Object> fx3, fy3;  // 4f(5x³−3xr²) and 4f(5y³−3yr²), completing the cubic set
 
     void choose_S_Orbital();
     void choosePx();
@@ -48,6 +52,9 @@ public:
     void choosFx2z2();
     void choosFy2z2();
     void choosFz3zr3();
+    // Spelled in full; the names above lack the e of choose by contract.
+    void chooseFx3();
+    void chooseFy3();
     // Hides the current orbital; `current` keeps referring to it.
     void deactivateCurrentModel();
 
@@ -55,7 +62,38 @@ public:
 
 private:
     void handleGestures();
+    // Each press of the back key (on Android) closes the open sub-menu, or
+    // leaves the screen from the main group. A press lasts several frames,
+    // so only the frame it goes down in counts.
+    void backKey();
     void choose(Ref<Object> Orbitals::*model, const char* headingText);
+
+    bool backWasHeld_ = false;
+};
+
+// Shows the built orbitals either each enlarged to fill the view (fitted) or
+// all at one scale, their true relative sizes, and says on screen which.
+class OrbitalSizes : public Component {
+public:
+    Ref<Button> toggle;  // names the other view
+    Ref<Label> note;     // says whether sizes are to scale
+    bool toScale = false;
+
+    void toggleToScale();
+    // A built orbital's lobes, and the local scale at which they show their
+    // true size; they take the current view at once.
+    void add(Ref<Object> lobes, float trueScale);
+    void start() override { describe(); }
+
+private:
+    struct Lobes {
+        Ref<Object> object;
+        float trueScale;
+    };
+    void apply(const Lobes& lobes) const;
+    // Writes the toggle's and the note's texts for the current view.
+    void describe();
+    std::vector<Lobes> lobes_;
 };
 
 // Keeps its object at the pointer, on the pixel-coordinate widget layer.

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "platform/desktop/bench_structure.h"
-#include "platform/desktop/gl.h"
-#include "platform/desktop/scene_renderer.h"
-#include "platform/desktop/window.h"
+#include "window/bench_structure.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/scene_renderer.h"
+#include "window/window.h"
 #include "platform/engine.h"
 
 namespace atomscope {

@@ -51,6 +51,8 @@ const std::vector<Textbook>& textbook() {
         {Orbital::Fyx2z2, 4, R43, [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.y * (u.x * u.x - u.z * u.z); }},
         {Orbital::Fxz2y2, 4, R43, [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.x * (u.z * u.z - u.y * u.y); }},
         {Orbital::Fz3, 4, R43, [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.z * (5 * u.z * u.z - 3); }},
+        {Orbital::Fx3, 4, R43, [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.x * (5 * u.x * u.x - 3); }},
+        {Orbital::Fy3, 4, R43, [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.y * (5 * u.y * u.y - 3); }},
     };
     return table;
 }
@@ -125,6 +127,10 @@ TEST(OrbitalWavefunction, PhasesHaveTheirTextbookSigns) {
         {Orbital::Fxz2y2, {3, 3, 0}, -1},  {Orbital::Fxz2y2, {-3, 0, 3}, -1},
         {Orbital::Fz3, {0, 0, 4}, +1},     {Orbital::Fz3, {0, 0, -4}, -1},
         {Orbital::Fz3, {4, 0, 1}, -1},     {Orbital::Fz3, {0, 4, -1}, +1},  // the rings beside the xy plane
+        {Orbital::Fx3, {4, 0, 0}, +1},     {Orbital::Fx3, {-4, 0, 0}, -1},
+        {Orbital::Fx3, {1, 4, 0}, -1},     {Orbital::Fx3, {-1, 0, 4}, +1},  // the rings beside the yz plane
+        {Orbital::Fy3, {0, 4, 0}, +1},     {Orbital::Fy3, {0, -4, 0}, -1},
+        {Orbital::Fy3, {0, 1, 4}, -1},     {Orbital::Fy3, {4, -1, 0}, +1},  // the rings beside the xz plane
     };
     for (const Case& c : cases) {
         const double psi = wavefunction(c.orbital, c.point);
@@ -150,13 +156,18 @@ Node plane(const char* name, glm::dvec3 normal) {
             }};
 }
 
-// The cone about z at polar angle theta, both nappes.
-Node cone(const char* name, double theta) {
-    return {name, [theta](double u, double v) {
+// The cone at polar angle theta about the z axis, both nappes; `turns`
+// cyclic turns of the axes (z to x to y) put it about x or y instead.
+Node cone(const char* name, double theta, int turns = 0) {
+    return {name, [theta, turns](double u, double v) {
                 const double phi = 2 * kPi * u, r = 0.5 + 12 * v;
                 const double t = v < 0.5 ? theta : kPi - theta;
-                const glm::dvec3 along(std::sin(t) * std::cos(phi), std::sin(t) * std::sin(phi), std::cos(t));
-                const glm::dvec3 across(std::cos(t) * std::cos(phi), std::cos(t) * std::sin(phi), -std::sin(t));
+                glm::dvec3 along(std::sin(t) * std::cos(phi), std::sin(t) * std::sin(phi), std::cos(t));
+                glm::dvec3 across(std::cos(t) * std::cos(phi), std::cos(t) * std::sin(phi), -std::sin(t));
+                for (int i = 0; i < turns; ++i) {
+                    along = {along.z, along.x, along.y};
+                    across = {across.z, across.x, across.y};
+                }
                 return std::pair{r * along, across};
             }};
 }
@@ -179,6 +190,8 @@ TEST(OrbitalWavefunction, VanishesOnNodalSurfacesAndChangesSignAcrossThem) {
         {Orbital::Fyx2z2, {xz, plane("x=z", {1, 0, -1}), plane("x=-z", {1, 0, 1})}},
         {Orbital::Fxz2y2, {yz, plane("y=z", {0, 1, -1}), plane("y=-z", {0, 1, 1})}},
         {Orbital::Fz3, {xy, cone("39.2° cone", fz3Cone)}},
+        {Orbital::Fx3, {yz, cone("39.2° cone about x", fz3Cone, 1)}},
+        {Orbital::Fy3, {xz, cone("39.2° cone about y", fz3Cone, 2)}},
     };
     for (const auto& [orbital, surfaces] : nodes)
         for (const Node& node : surfaces)
@@ -409,7 +422,8 @@ TEST(OrbitalSurfaces, HaveTheTextbookLobesAndRings) {
         {Orbital::Pz, one, one},       {Orbital::Dxy, two, two},       {Orbital::Dxz, two, two},
         {Orbital::Dyz, two, two},      {Orbital::Dx2y2, two, two},     {Orbital::Dz2, two, {0}},
         {Orbital::Fxyz, four, four},   {Orbital::Fzx2y2, four, four},  {Orbital::Fyx2z2, four, four},
-        {Orbital::Fxz2y2, four, four}, {Orbital::Fz3, {0, 2}, {0, 2}},
+        {Orbital::Fxz2y2, four, four}, {Orbital::Fz3, {0, 2}, {0, 2}},   {Orbital::Fx3, {0, 2}, {0, 2}},
+        {Orbital::Fy3, {0, 2}, {0, 2}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pieces(*surfaceOf(c.orbital).positive), c.positive) << orbitalLabel(c.orbital);
@@ -438,6 +452,46 @@ TEST(OrbitalSurfaces, PLobesPointAlongTheirWorldAxes) {
     for (const Vec3& p : dz2.positive->positions) top = std::max(top, std::abs(p.y));
     for (const Vec3& p : dz2.negative->positions) ring = std::max(ring, std::abs(p.y));
     EXPECT_GT(top, 2 * ring);
+}
+
+TEST(OrbitalSurfaces, AxialFOrbitalsReachFarthestAlongTheirWorldAxes) {
+    // The end lobes of 4f(5z³−3zr²) lie on world up, those of 4f(5x³−3xr²)
+    // on x, those of 4f(5y³−3yr²) on the axis into the screen: positive on
+    // the axis's positive side, negative on the other.
+    const std::pair<Orbital, Vec3> cases[] = {
+        {Orbital::Fz3, {0, 1, 0}}, {Orbital::Fx3, {1, 0, 0}}, {Orbital::Fy3, {0, 0, 1}}};
+    for (const auto& [orbital, axis] : cases) {
+        const OrbitalSurface& s = surfaceOf(orbital);
+        for (const auto& [mesh, sign] : {std::pair{s.positive.get(), 1.0f}, std::pair{s.negative.get(), -1.0f}}) {
+            const Vec3 farthest = *std::max_element(mesh->positions.begin(), mesh->positions.end(),
+                                                    [](Vec3 a, Vec3 b) { return glm::length(a) < glm::length(b); });
+            EXPECT_GT(sign * glm::dot(glm::normalize(farthest), axis), 0.99f) << orbitalLabel(orbital);
+        }
+    }
+}
+
+TEST(OrbitalSurfaces, TrueSizesGrowAsTheTextbookSays) {
+    // The reach of the 90 % surfaces, 1s : 2p : 3d : 4f ≈ 1 : 3.4 : 6.8 : 11.5
+    // (the 4f from 11.2 for f(xyz) to 12.0 for the axial ones).
+    const auto reach = [](Orbital o) { return static_cast<double>(surfaceOf(o).extent / surfaceOf(o).worldPerBohr); };
+    const double one = reach(Orbital::S1);
+    struct Case {
+        Orbital orbital;
+        double ratio, tolerance;
+    };
+    const Case cases[] = {{Orbital::Px, 3.4, 0.1},   {Orbital::Dxy, 6.8, 0.2}, {Orbital::Dz2, 6.8, 0.4},
+                          {Orbital::Fxyz, 11.5, 0.5}, {Orbital::Fz3, 11.5, 0.6}, {Orbital::Fx3, 11.5, 0.6}};
+    for (const Case& c : cases) EXPECT_NEAR(reach(c.orbital) / one, c.ratio, c.tolerance) << orbitalLabel(c.orbital);
+
+    // At their true size the largest just fills the fitted extent.
+    double largest = 0;
+    for (Orbital o : kAllOrbitals) {
+        const OrbitalSurface& s = surfaceOf(o);
+        EXPECT_NEAR(trueSizeScale(s) * s.extent, kOrbitalExtent * reach(o) / kLargestReach, 1e-4) << orbitalLabel(o);
+        largest = std::max(largest, reach(o));
+    }
+    EXPECT_LE(largest, kLargestReach);
+    EXPECT_GT(largest, 0.995 * kLargestReach);
 }
 
 TEST(OrbitalSurfaces, OneSIsTheNinetyPercentSphere) {
@@ -476,7 +530,7 @@ TEST(LevelSurface, SaddleFacesAreCutByTheirMiddle) {
     // stay apart; with them just below, the middle is above and they join.
     for (const auto& [background, expected] :
          {std::pair{0.0, std::vector<int>{2, 2}}, std::pair{0.4, std::vector<int>{2}}}) {
-        ScalarGrid grid = gridOf(4, 1.0, [background](const glm::dvec3&) { return background; });
+        ScalarGrid grid = gridOf(4, 1.0, [level = background](const glm::dvec3&) { return level; });
         grid.values[grid.index(1, 1, 1)] = 1;
         grid.values[grid.index(2, 2, 1)] = 1;
         const TriangleMesh surface = extractIsosurface(grid, 0.5);

@@ -37,6 +37,49 @@ TEST_F(BackNavigation, AHeldKeyFiresEveryFrameAndChainsAcrossScreens) {
     EXPECT_EQ(app.screen().name(), "first");
 }
 
+// The app's root screen leads back to itself: there the back key leaves the
+// app, on a press made there only, and never reloads the screen.
+TEST(RootScreen, TheBackKeyLeavesTheAppFromTheMainMenuOnly) {
+    testing::TestApp app;
+    int builds = 0;
+    app.add("MainMenu", [&builds](Screen& s) {
+        ++builds;
+        s.create("nav").add<ManuNavigator>().BackScene = "MainMenu";
+    });
+    app.add("table", [](Screen& s) { s.create("back").add<BackButtonAndroid>().backScene = "MainMenu"; });
+    app.engine.setAndroid(true);
+    app.open("table");
+    app.input.setBackHeld(true);  // a long press from the table
+    app.frame(10);
+    EXPECT_EQ(app.screen().name(), "MainMenu");
+    EXPECT_EQ(builds, 1);  // loaded once, never again while the key stays down
+    EXPECT_FALSE(app.engine.quitRequested());
+    app.input.setBackHeld(false);
+    app.frame();
+    app.input.setBackHeld(true);  // a fresh press on the main menu
+    app.frame();
+    EXPECT_TRUE(app.engine.quitRequested());
+    EXPECT_EQ(builds, 1);
+
+    testing::TestApp desktop;  // off Android nothing happens
+    desktop.add("MainMenu", [](Screen& s) { s.create("nav").add<ManuNavigator>().BackScene = "MainMenu"; });
+    desktop.open("MainMenu");
+    desktop.input.setBackHeld(true);
+    desktop.frame(3);
+    EXPECT_FALSE(desktop.engine.quitRequested());
+}
+
+TEST(Navigators, AnEmptyBackTargetLeavesTheBackKeyToTheScreen) {
+    testing::TestApp app;
+    app.add("viewer", [](Screen& s) { s.create("nav").add<ManuNavigator>(); });
+    app.open("viewer");
+    app.engine.setAndroid(true);
+    app.input.setBackHeld(true);
+    app.frame(2);
+    EXPECT_EQ(app.screen().name(), "viewer");
+    EXPECT_TRUE(app.engine.unknownScreenRequests().empty());
+}
+
 TEST(Navigators, ButtonsOpenScreensAndWebPages) {
     testing::TestApp app;
     Ref<ManuNavigator> nav;

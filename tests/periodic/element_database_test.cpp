@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,24 +43,23 @@ const std::array<const char*, kRows> kNames = {
     "Fluorine", "Neon", "Sodium", "Magnesium", "Aluminium", "Silicon", "Phosphorus", "Sulfur",
     "Chlorine", "Argon", "Potassium", "Calcium", "Scandium", "Titanium", "Vanadium", "Chromium",
     "Manganese", "Iron", "Cobalt", "Nickel", "Copper", "Zinc", "Gallium", "Germanium",
-    "Arsenic", "Selenium", "Bromine", "Kripton", "Rubidium", "Strontium", "Yttrium",
+    "Arsenic", "Selenium", "Bromine", "Krypton", "Rubidium", "Strontium", "Yttrium",
     "Zirconium", "Niobium", "Molybdenum", "Technetium", "Ruthenium", "Rhodium", "Palladium",
     "Silver", "Cadmium", "Indium", "Tin", "Antimony", "Tellurium", "Iodine", "Xenon",
     "Caesium", "Barium", "Lanthanum", "Cerium", "Praseodymium", "Neodymium", "Promethium",
     "Samarium", "Europium", "Gadolinium", "Terbium", "Dysprosium", "Holmium", "Erbium",
-    "Thulium", "Ytterbium", "Lutetium", "Hafnium", "Tantalum", "Tangsten", "Rhenium",
+    "Thulium", "Ytterbium", "Lutetium", "Hafnium", "Tantalum", "Tungsten", "Rhenium",
     "Osmium", "Iridium", "Platinum", "Gold", "Mercury", "Thallium", "Lead", "Bismuth",
-    "Polonium", "Astatium", "Radon", "Francium", "Radium", "Actinium", "Thorium",
+    "Polonium", "Astatine", "Radon", "Francium", "Radium", "Actinium", "Thorium",
     "Protactinium", "Uranium", "Neptunium", "Plutonium", "Americium", "Curium", "Berkelium",
     "Californium", "Einsteinium", "Fermium", "Mendelevium", "Nobelium", "Lawrencium",
     "Rutherfordium", "Dubnium", "Seaborgium", "Bohrium", "Hassium", "Meitnerium",
-    "Darmstadium", "Roentgenium", "Copernicium", "Nihonium", "Flerovium", "Moscovium",
-    "Livermonium", "Tennessine", "Oganesson",
+    "Darmstadtium", "Roentgenium", "Copernicium", "Nihonium", "Flerovium", "Moscovium",
+    "Livermorium", "Tennessine", "Oganesson",
 };
-// The second name column spells these differently.
+// The second name column (shown nowhere) spells these differently.
 const std::map<int, std::string> kOtherNames = {
-    {12, "Aluminum"},  {35, "Krypton"},      {54, "Cesium"},        {73, "Wolfram"},
-    {84, "Astatine"},  {109, "Darmstadtium"}, {110, "Roentgenium "}, {115, "Livermorium"},
+    {12, "Aluminum"}, {54, "Cesium"}, {73, "Wolfram"}, {110, "Roentgenium "},
 };
 const Rows kNameTabRows = rows({{1, 1}, {5, 101}});
 
@@ -206,8 +209,9 @@ TEST_F(ElementDatabaseTest, NameColumnsHoldEveryElementInOrder) {
         std::string name = spelt == kOtherNames.end() ? kNames[r] : spelt->second;
         EXPECT_EQ(other.at(r, 0), name + (contains(kNameTabRows, r) ? "\t" : "")) << "row " << r;
     }
-    EXPECT_EQ(basic.at(35, 0), "Kripton");
-    EXPECT_EQ(other.at(35, 0), "Krypton\t");
+    EXPECT_EQ(basic.at(35, 0), "Krypton");
+    EXPECT_EQ(basic.at(73, 0), "Tungsten");
+    EXPECT_EQ(other.at(73, 0), "Wolfram\t");
     EXPECT_EQ(other.at(0, 0), "Hydrogen");
 }
 
@@ -219,18 +223,20 @@ TEST_F(ElementDatabaseTest, AtomicNumberIsRowPlusOne) {
 
 TEST_F(ElementDatabaseTest, TellingRowsOfTheBasicGrid) {
     const std::map<int, std::array<const char*, 9>> expected = {
-        {0, {"Hydrogen", "1", "1", "1.00794 g/mol", "1s(1)", "-1, 1", "53 pm", "31+-5 pm", "120 pm"}},
-        {5, {"Carbon", "6", "12", "12.0107 g/mol", "[He]2s(2)2p(2)", "4, 3, 2, 1, 0, -1, -2, -3, -4",
-             "67 pm", "sp(3), sp(2), sp: 77pm, 73pm, 69pm", "170 pm"}},
-        {24, {"Manganese", "25", "55", "54.938045 g/mol", "[Ar]3d(5)4s(2)",
-              "-2, -1, 1, 2, 3, 4, 5, 6, 7", "161 pm", "High spin:161+-8 pm Low spin:139+-5 pm",
+        {0, {"Hydrogen", "1", "1", "1.00794 g/mol", "1s¹", "-1, 1", "53 pm", "31 ± 5 pm", "120 pm"}},
+        {5, {"Carbon", "6", "12", "12.0107 g/mol", "[He] 2s² 2p²", "-4, -3, -2, -1, 0, 1, 2, 3, 4",
+             "67 pm", "sp³ 77 pm, sp² 73 pm, sp 69 pm", "170 pm"}},
+        {24, {"Manganese", "25", "55", "54.938045 g/mol", "[Ar] 3d⁵ 4s²",
+              "-2, -1, 1, 2, 3, 4, 5, 6, 7", "161 pm", "high spin 161 ± 8 pm, low spin 139 ± 5 pm",
               "- pm"}},
-        {42, {"Technetium", "43", "98", "98.0 g/mol", "[Kr]4d(5)5s(2)",
-              "-3, -1, 1, 2, 3, 4, 5, 6, 7", "183 pm", "147+-7 pm", "- pm"}},
-        {112, {"Nihonium", "113", "284", "284.0 g/mol", "[Rn]5f(14)6d(10)7s(2)7p(1)",
-               "5, 3, 2, 1, -1", "-", "172-180 pm", "-"}},
-        {117, {"Oganesson", "118", "294", "294.0 g/mol", "[Rn]5f(14)6d(10)7s(2)7p(6)",
-               "6, 4, 2, 1, 0, -1", "-", "157 pm", "-"}},
+        {35, {"Krypton", "36", "84", "83.798 g/mol", "[Ar] 3d¹⁰ 4s² 4p⁶", "1, 2", "88 pm", "116 ± 4 pm",
+              "202 pm"}},
+        {42, {"Technetium", "43", "98", "98.0 g/mol", "[Kr] 4d⁵ 5s²",
+              "-3, -1, 1, 2, 3, 4, 5, 6, 7", "183 pm", "147 ± 7 pm", "- pm"}},
+        {112, {"Nihonium", "113", "284", "284.0 g/mol", "[Rn] 5f¹⁴ 6d¹⁰ 7s² 7p¹",
+               "-1, 1, 2, 3, 5", "-", "172–180 pm", "-"}},
+        {117, {"Oganesson", "118", "294", "294.0 g/mol", "[Rn] 5f¹⁴ 6d¹⁰ 7s² 7p⁶",
+               "-1, 0, 1, 2, 4, 6", "-", "157 pm", "-"}},
     };
     for (const auto& [row, cells] : expected)
         for (int c = 0; c < 9; ++c) EXPECT_EQ(basic.at(row, c), cells[c]) << row << ", " << c;
@@ -239,17 +245,27 @@ TEST_F(ElementDatabaseTest, TellingRowsOfTheBasicGrid) {
 TEST_F(ElementDatabaseTest, TellingRowsOfTheOtherGrid) {
     // A null cell is described rather than quoted; see the discoverer checks below.
     const std::map<int, std::array<const char*, 13>> expected = {
-        {0, {"Hydrogen", "H", "\tgas\t", "\tNonmetal\t", "\t2.2\t", "\t13.5984\t", "\t8.99E-05\t",
-             "\t14.175\t", "\t20.28\t", "\t3\t", nullptr, "1766", "\t14.304\t"}},
-        {5, {"Carbon\t", "C", "\tsolid\t", "\tNonmetal\t", "\t2.55\t", "\t11.2603\t", "\t2.27E+00\t",
-             "\t3948.15\t", "\t4300\t", "\t7\t", "Prehistoric", "\t", "\t0.709\t"}},
-        {24, {"Manganese\t", "Mn", "\tsolid\t", "\tTransition Metal\t", "\t1.55\t", "\t7.434\t",
-              "\t7.44E+00\t", "\t1519.15\t", "\t2334\t", "\t11\t", nullptr, "1774", "\t0.479\t"}},
-        {42, {"Technetium\t", "Tc", "\tartificial\t", "\tTransition Metal\t", "\t1.9\t", "\t7.28\t",
-              "\t1.15E+01\t", "\t2473.15\t", "\t5150\t", "\t23\t", nullptr, "\t1937\t", "\t\t"}},
-        {112, {"Nihonium", "Nh", "\tartificial\t", "\t\t", "\t\t", "\t\t", "\t\t", "\t\t", "\t\t",
+        {0, {"Hydrogen", "H", "\tgas\t", "\tNonmetal\t", "\t2.2\t", "\t13.5984 eV\t", "\t0.0899 g/L\t",
+             "\t14.175 K\t", "\t20.28 K\t", "\t3\t", nullptr, "1766", "\t14.304 J/(g·K)\t"}},
+        {5, {"Carbon\t", "C", "\tsolid\t", "\tNonmetal\t", "\t2.55\t", "\t11.2603 eV\t", "\t2.27 g/cm³\t",
+             "\t3948.15 K\t", "\t4300 K\t", "\t7\t", "Prehistoric", "\t", "\t0.709 J/(g·K)\t"}},
+        {24, {"Manganese\t", "Mn", "\tsolid\t", "\tTransition Metal\t", "\t1.55\t", "\t7.434 eV\t",
+              "\t7.44 g/cm³\t", "\t1519.15 K\t", "\t2334 K\t", "\t11\t", nullptr, "1774", "\t0.479 J/(g·K)\t"}},
+        {34, {"Bromine\t", "Br", "\tliquid\t", "\tHalogen\t", "\t2.96\t", "\t11.8138 eV\t", "\t3.12 g/cm³\t",
+              "\t266.05 K\t", "\t332 K\t", "\t19\t", "Balard", "1826", "\t0.474 J/(g·K)\t"}},
+        {35, {"Krypton\t", "Kr", "\tgas\t", "\tNoble Gas\t", "\t\t", "\t13.9996 eV\t", "\t3.73 g/L\t",
+              "\t115.93 K\t", "\t119.93 K\t", "\t23\t", "Ramsay and Travers", "1898", "\t0.248 J/(g·K)\t"}},
+        {42, {"Technetium\t", "Tc", "\tsolid (synthetic)\t", "\tTransition Metal\t", "\t1.9\t", "\t7.28 eV\t",
+              "\t11.5 g/cm³\t", "\t2473.15 K\t", "\t4538 K\t", "\t23\t", nullptr, "\t1937\t", "\t\t"}},
+        {43, {"Ruthenium\t", "Ru", "\tsolid\t", "\tTransition Metal\t", "\t2.2\t", "\t7.3605 eV\t",
+              "\t12.4 g/cm³\t", "\t2607 K\t", "\t4423 K\t", "\t16\t", "Klaus", "1844", "\t0.238 J/(g·K)\t"}},
+        {91, {"Uranium\t", "U", "\tsolid\t", "\tActinide\t", "\t1.38\t", "\t6.1941 eV\t", "\t19.0 g/cm³\t",
+              "\t1405.15 K\t", "\t4404 K\t", "\t15\t", "Klaproth", "1789", "\t0.116 J/(g·K)\t"}},
+        {105, {"Seaborgium", "Sg", "\tunknown (synthetic)\t", "\tTransactinide\t", "\t\t", "\t\t",
+               "\t35.0 g/cm³ (predicted)\t", "\t\t", "\t\t", "\t\t", nullptr, "1974", "\t\t"}},
+        {112, {"Nihonium", "Nh", "\tunknown (synthetic)\t", "\t\t", "\t\t", "\t\t", "\t\t", "\t\t", "\t\t",
                "\t\t", "\t\t", "2004", "\t\t"}},
-        {117, {"Oganesson", "Og", "\tartificial\t", "\tNoble Gas\t", "\t\t", "\t\t", "\t\t", "\t\t",
+        {117, {"Oganesson", "Og", "\tunknown (synthetic)\t", "\tNoble Gas\t", "\t\t", "\t\t", "\t\t", "\t\t",
                "\t\t", "\t\t", "\t\t", "2006", "\t\t"}},
     };
     for (const auto& [row, cells] : expected)
@@ -265,24 +281,28 @@ TEST_F(ElementDatabaseTest, TellingRowsOfTheOtherGrid) {
 }
 
 TEST_F(ElementDatabaseTest, SpecialFormsOfTheCovalentRadius) {
-    EXPECT_EQ(basic.at(5, 7), "sp(3), sp(2), sp: 77pm, 73pm, 69pm");
+    EXPECT_EQ(basic.at(5, 7), "sp³ 77 pm, sp² 73 pm, sp 69 pm");
     for (int r : {24, 25, 26})
-        EXPECT_TRUE(matches(basic.at(r, 7), R"(High spin:\d+\+-\d+ pm Low spin:\d+\+-\d+ pm)"))
+        EXPECT_TRUE(matches(basic.at(r, 7), R"(high spin \d+ ± \d+ pm, low spin \d+ ± \d+ pm)"))
             << r << ": " << basic.at(r, 7);
     for (int r : rows({{112, 116}}))
-        EXPECT_TRUE(matches(basic.at(r, 7), R"(\d+-\d+ pm)")) << r << ": " << basic.at(r, 7);
-    EXPECT_EQ(basic.at(112, 7), "172-180 pm");
+        EXPECT_TRUE(matches(basic.at(r, 7), R"(\d+–\d+ pm)")) << r << ": " << basic.at(r, 7);
+    EXPECT_EQ(basic.at(112, 7), "172–180 pm");
 }
 
+// Synthetic elements show their phase where it is known: Tc, Pm and Np to Es
+// have been made in bulk, as metals.
 TEST_F(ElementDatabaseTest, PhaseOfEveryElement) {
     const Rows gas = {0, 1, 6, 7, 8, 9, 16, 17, 35, 53, 85};
     const Rows liquid = {34, 79};
-    const Rows artificial = rows({{42, 42}, {60, 60}, {92, 117}});
+    const Rows syntheticSolid = rows({{42, 42}, {60, 60}, {92, 98}});
+    const Rows syntheticUnknown = rows({{99, 117}});
     for (int r = 0; r < kRows; ++r) {
-        const char* phase = contains(gas, r)          ? "\tgas\t"
-                            : contains(liquid, r)     ? "\tliq\t"
-                            : contains(artificial, r) ? "\tartificial\t"
-                                                      : "\tsolid\t";
+        const char* phase = contains(gas, r)                ? "\tgas\t"
+                            : contains(liquid, r)           ? "\tliquid\t"
+                            : contains(syntheticSolid, r)   ? "\tsolid (synthetic)\t"
+                            : contains(syntheticUnknown, r) ? "\tunknown (synthetic)\t"
+                                                            : "\tsolid\t";
         EXPECT_EQ(other.at(r, 2), phase) << "row " << r;
     }
 }
@@ -321,6 +341,17 @@ TEST_F(ElementDatabaseTest, BasicGridHasNoTab) {
             EXPECT_EQ(basic.at(r, c).find('\t'), std::string::npos) << r << ", " << c;
 }
 
+// Superscript digits, as the electron configurations write electron counts.
+const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+const std::string kSuperscriptNumber = "(⁰|¹|²|³|⁴|⁵|⁶|⁷|⁸|⁹)+";
+
+std::vector<int> oxidationStates(const std::string& text) {
+    std::vector<int> states;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) states.push_back(std::stoi(item));
+    return states;
+}
+
 // The noble-gas core that an electron configuration starts with, by row.
 std::string coreOf(int row) {
     if (row < 2) return "";
@@ -333,6 +364,7 @@ std::string coreOf(int row) {
 }
 
 TEST_F(ElementDatabaseTest, EveryValueHasTheFormOfItsColumn) {
+    const Rows gas = {0, 1, 6, 7, 8, 9, 16, 17, 35, 53, 85};
     const Rows placeholderWeights = rows({{42, 42}, {60, 60}, {83, 88}, {92, 117}});
     const std::string number = R"(\d+(\.\d+)?)";
     for (int r = 0; r < kRows; ++r) {
@@ -340,10 +372,10 @@ TEST_F(ElementDatabaseTest, EveryValueHasTheFormOfItsColumn) {
         std::map<int, std::string> basicForms = {
             {2, R"([1-9]\d*)"},
             {3, R"(\d+\.\d+ g/mol)"},
-            {4, coreOf(r) + R"((\d[spdf]\(\d+\))+)"},
+            {4, coreOf(r) + "( ?\\d[spdf]" + kSuperscriptNumber + ")+"},
             {5, R"(-?\d+(, -?\d+)*)"},
             {6, R"(\d+ pm)"},
-            {7, R"(\d+(\+-\d+)? pm)"},
+            {7, R"(\d+( ± \d+)? pm)"},
             {8, R"(\d+ pm)"},
         };
         if (r == 5 || (r >= 24 && r <= 26) || (r >= 112 && r <= 116)) basicForms.erase(7);
@@ -351,6 +383,10 @@ TEST_F(ElementDatabaseTest, EveryValueHasTheFormOfItsColumn) {
             if (!basicEmpty(r, c)) {
                 EXPECT_TRUE(matches(basic.at(r, c), form)) << r << ", " << c << ": " << basic.at(r, c);
             }
+        if (!basicEmpty(r, 5)) {
+            const std::vector<int> states = oxidationStates(basic.at(r, 5));
+            EXPECT_TRUE(std::is_sorted(states.begin(), states.end())) << "row " << r << ": " << basic.at(r, 5);
+        }
         if (contains(placeholderWeights, r))
             EXPECT_EQ(basic.at(r, 3), massPlaceholder) << "row " << r;
         else
@@ -366,14 +402,16 @@ TEST_F(ElementDatabaseTest, EveryValueHasTheFormOfItsColumn) {
             {3, "\t(Nonmetal|Noble Gas|Alkali Metal|Alkaline Earth Metal|Metalloid|Halogen|Metal|"
                 "Transition Metal|Lanthanide|Actinide|Transactinide)\t"},
             {4, "\t" + number + "\t"},
-            {5, "\t" + number + "\t"},
-            {6, R"(\t\d\.\d\dE[+-]\d\d\t)"},
-            {7, "\t" + number + "\t"},
-            {8, "\t" + number + "\t"},
+            {5, "\t" + number + " eV\t"},
+            // Three significant digits, in g/L for a gas.
+            {6, "\t(0\\.0*[1-9]\\d\\d|[1-9]\\.\\d\\d|[1-9]\\d\\.\\d|[1-9]\\d\\d)" +
+                    (contains(gas, r) ? std::string(" g/L") : std::string(" g/cm³( \\(predicted\\))?")) + "\t"},
+            {7, "\t" + number + " K\t"},
+            {8, "\t" + number + " K\t"},
             {9, R"(\t\d+\t)"},
-            {10, before + words + "((, |/ ?)" + words + ")*" + after},
+            {10, before + words + "((, |/)" + words + ")*" + after},
             {11, yearBefore + R"(\d{4})" + yearAfter},
-            {12, "\t" + number + "\t"},
+            {12, "\t" + number + " J/\\(g·K\\)\t"},
         };
         for (const auto& [c, form] : otherForms)
             if (!otherEmpty(r, c)) {
@@ -429,10 +467,17 @@ std::vector<Record> readCsv(std::istream& in) {
     return records;
 }
 
-// A cell's text as the reference table gives it, in its column's form.
+// A cell's text as the reference table gives it, in its column's form (tabs
+// and empty values placed, oxidation states in ascending order).
 std::string fromBasicRecord(const Record& record, int row, int col) {
     if (auto empty = basicEmpty(row, col)) return *empty;
-    return record.at(kBasicFields[col]);
+    const std::string& value = record.at(kBasicFields[col]);
+    if (col != 5 || value.empty()) return value;
+    std::vector<int> states = oxidationStates(value);
+    std::sort(states.begin(), states.end());
+    std::string out;
+    for (int s : states) out += (out.empty() ? "" : ", ") + std::to_string(s);
+    return out;
 }
 
 std::string fromOtherRecord(const Record& record, int row, int col) {
@@ -445,6 +490,61 @@ std::string fromOtherRecord(const Record& record, int row, int col) {
     return value;
 }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A basic grid cell put back into the reference table's plain form: what the
+// screen adds for readability (superscripts, "±", en dashes) taken away.
+std::string plainBasic(int col, std::string text) {
+    if (col == 4) {
+        std::string out, count;
+        for (std::size_t i = 0; i <= text.size();) {
+            bool digit = false;
+            for (int d = 0; d < 10 && i < text.size(); ++d)
+                if (text.compare(i, std::strlen(kSuperscripts[d]), kSuperscripts[d]) == 0) {
+                    count += static_cast<char>('0' + d);
+                    i += std::strlen(kSuperscripts[d]);
+                    digit = true;
+                    break;
+                }
+            if (digit) continue;
+            if (!count.empty()) out += "(" + count + ")";
+            count.clear();
+            if (i < text.size() && text[i] != ' ') out += text[i];
+            ++i;
+        }
+        return out;
+    }
+    if (col == 7) {
+        text = std::regex_replace(text, std::regex("high spin (.*), low spin (.*)"), "High spin:$1 Low spin:$2");
+        return replaced(replaced(text, " ± ", "+-"), "–", "-");
+    }
+    return text;
+}
+
+// An other grid cell put back into the reference table's plain form: units,
+// the density's unit and rounding, and the phase words taken back.
+std::string plainOther(int col, std::string text) {
+    const std::pair<int, const char*> units[] = {{5, " eV"}, {7, " K"}, {8, " K"}, {12, " J/(g·K)"}};
+    for (auto [c, unit] : units)
+        if (c == col) text = replaced(text, std::string(unit) + "\t", "\t");
+    if (col == 2) {
+        text = replaced(replaced(text, "liquid", "liq"), "\tunknown (synthetic)", "\tartificial");
+        text = replaced(text, "\tsolid (synthetic)", "\tartificial");
+    }
+    if (col == 6 && text != "\t\t") {
+        const double value = std::stod(text.substr(1));
+        const bool perLitre = text.find(" g/L") != std::string::npos;
+        char exponent[16];
+        std::snprintf(exponent, sizeof exponent, "%.2E", perLitre ? value / 1000 : value);
+        text = "\t" + std::string(exponent) + "\t";
+    }
+    return text;
+}
+
 enum class Grid { Basic, Other };
 
 struct Departure {
@@ -454,40 +554,51 @@ struct Departure {
     const char* text;
 };
 
-// Every cell whose text is not the reference table's value in its column's
-// form: the texts the screen fixes, the table's known faults mended, and the
-// values it lacks.
+// Every cell whose value is not the reference table's: the texts the screen
+// fixes, the table's known faults mended, and the values it lacks.
 const Departure kDepartures[] = {
     {Grid::Basic, 12, 0, "Aluminium"},
-    {Grid::Basic, 35, 0, "Kripton"},
     {Grid::Basic, 54, 0, "Caesium"},
-    {Grid::Basic, 73, 0, "Tangsten"},
-    {Grid::Basic, 84, 0, "Astatium"},
-    {Grid::Basic, 109, 0, "Darmstadium"},
-    {Grid::Basic, 115, 0, "Livermonium"},
+    {Grid::Basic, 73, 0, "Tungsten"},
     {Grid::Other, 110, 0, "Roentgenium "},
     {Grid::Other, 109, 1, "Ds "},
-    {Grid::Basic, 5, 5, "4, 3, 2, 1, 0, -1, -2, -3, -4"},
     {Grid::Basic, 24, 5, "-2, -1, 1, 2, 3, 4, 5, 6, 7"},
-    {Grid::Basic, 112, 5, "5, 3, 2, 1, -1"},
-    {Grid::Basic, 117, 5, "6, 4, 2, 1, 0, -1"},
-    {Grid::Basic, 5, 7, "sp(3), sp(2), sp: 77pm, 73pm, 69pm"},
-    {Grid::Basic, 112, 7, "172-180 pm"},
+    {Grid::Basic, 112, 5, "-1, 1, 2, 3, 5"},
+    {Grid::Basic, 117, 5, "-1, 0, 1, 2, 4, 6"},
+    {Grid::Basic, 5, 7, "sp³ 77 pm, sp² 73 pm, sp 69 pm"},
+    {Grid::Basic, 112, 7, "172–180 pm"},
     {Grid::Other, 42, 10, "Perrier"},
     // Misspelt discoverers.
     {Grid::Other, 3, 10, "Vauquelin"},
     {Grid::Other, 12, 10, "Wöhler"},
     {Grid::Other, 14, 10, "Brand"},
+    {Grid::Other, 22, 10, "del Río"},
     {Grid::Other, 36, 10, "Bunsen and Kirchhoff\t"},
     {Grid::Other, 54, 10, "Bunsen and Kirchhoff"},
+    {Grid::Other, 61, 10, "de Boisbaudran"},
+    {Grid::Other, 62, 10, "Demarçay"},
+    {Grid::Other, 69, 10, "de Marignac"},
+    {Grid::Other, 70, 10, "Urbain/von Welsbach"},
+    {Grid::Other, 83, 10, "Pierre and Marie Curie"},
+    {Grid::Other, 106, 10, "Armbruster and Münzenberg"},
+    {Grid::Other, 107, 10, "Armbruster and Münzenberg"},
+    // Discoverers and years of discovery.
+    {Grid::Other, 91, 10, "Klaproth"},
+    {Grid::Other, 91, 11, "1789"},
+    {Grid::Other, 20, 11, "1879"},
+    {Grid::Other, 72, 11, "1802"},
+    {Grid::Other, 107, 11, "\t1984\t"},
+    {Grid::Other, 114, 11, "2003"},
     // Contradicted melting and boiling points.
-    {Grid::Other, 4, 7, "\t2349\t"},
-    {Grid::Other, 7, 7, "\t54.36\t"},
-    {Grid::Other, 60, 7, "\t1315\t"},
-    {Grid::Other, 94, 7, "\t1449\t"},
-    {Grid::Other, 95, 7, "\t1618\t"},
-    {Grid::Other, 97, 7, "\t1173\t"},
-    {Grid::Other, 67, 8, "\t3141\t"},
+    {Grid::Other, 4, 7, "\t2349 K\t"},
+    {Grid::Other, 7, 7, "\t54.36 K\t"},
+    {Grid::Other, 43, 7, "\t2607 K\t"},
+    {Grid::Other, 60, 7, "\t1315 K\t"},
+    {Grid::Other, 94, 7, "\t1449 K\t"},
+    {Grid::Other, 95, 7, "\t1618 K\t"},
+    {Grid::Other, 97, 7, "\t1173 K\t"},
+    {Grid::Other, 42, 8, "\t4538 K\t"},
+    {Grid::Other, 67, 8, "\t3141 K\t"},
     // Isotope counts of neptunium to lawrencium.
     {Grid::Other, 92, 9, "\t25\t"},
     {Grid::Other, 93, 9, "\t20\t"},
@@ -501,10 +612,10 @@ const Departure kDepartures[] = {
     {Grid::Other, 101, 9, "\t14\t"},
     {Grid::Other, 102, 9, "\t14\t"},
     // Covalent radius ranges of flerovium to tennessine.
-    {Grid::Basic, 113, 7, "171-177 pm"},
-    {Grid::Basic, 114, 7, "156-158 pm"},
-    {Grid::Basic, 115, 7, "162-166 pm"},
-    {Grid::Basic, 116, 7, "156-157 pm"},
+    {Grid::Basic, 113, 7, "171–177 pm"},
+    {Grid::Basic, 114, 7, "156–158 pm"},
+    {Grid::Basic, 115, 7, "162–166 pm"},
+    {Grid::Basic, 116, 7, "156–157 pm"},
     // Values the table lacks.
     {Grid::Basic, 1, 5, "0"},
     {Grid::Basic, 9, 5, "0"},
@@ -528,7 +639,8 @@ TEST_F(ElementDatabaseTest, HoldsTheReferenceTableSaveItsDocumentedDepartures) {
         const Record& record = records[d.row];
         std::string reference = d.grid == Grid::Basic ? fromBasicRecord(record, d.row, d.col)
                                                       : fromOtherRecord(record, d.row, d.col);
-        EXPECT_NE(reference, d.text) << "not a departure: " << d.row << ", " << d.col;
+        std::string plain = d.grid == Grid::Basic ? plainBasic(d.col, d.text) : plainOther(d.col, d.text);
+        EXPECT_NE(reference, plain) << "not a departure: " << d.row << ", " << d.col;
         (d.grid == Grid::Basic ? basicDepartures : otherDepartures)[{d.row, d.col}] = d.text;
     }
 
@@ -536,18 +648,19 @@ TEST_F(ElementDatabaseTest, HoldsTheReferenceTableSaveItsDocumentedDepartures) {
         ASSERT_EQ(records[r].at("A_atomic_number"), std::to_string(r + 1));
         for (int c = 0; c < basic.columns(); ++c) {
             auto departure = basicDepartures.find({r, c});
-            std::string expected = departure != basicDepartures.end()
-                                       ? departure->second
-                                       : fromBasicRecord(records[r], r, c);
-            EXPECT_EQ(basic.at(r, c), expected) << "basic " << r << ", " << c;
+            if (departure != basicDepartures.end())
+                EXPECT_EQ(basic.at(r, c), departure->second) << "basic " << r << ", " << c;
+            else
+                EXPECT_EQ(plainBasic(c, basic.at(r, c)), fromBasicRecord(records[r], r, c))
+                    << "basic " << r << ", " << c << ": " << basic.at(r, c);
         }
         for (int c = 0; c < other.columns(); ++c) {
             auto departure = otherDepartures.find({r, c});
-            std::string expected = departure != otherDepartures.end()
-                                       ? departure->second
-                                       : fromOtherRecord(records[r], r, c);
-            EXPECT_EQ(other.at(r, c), expected) << "other " << r << ", " << c << ": "
-                                                << shown(other.at(r, c));
+            if (departure != otherDepartures.end())
+                EXPECT_EQ(other.at(r, c), departure->second) << "other " << r << ", " << c;
+            else
+                EXPECT_EQ(plainOther(c, other.at(r, c)), fromOtherRecord(records[r], r, c))
+                    << "other " << r << ", " << c << ": " << shown(other.at(r, c));
         }
     }
 }

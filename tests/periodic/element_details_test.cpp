@@ -31,49 +31,82 @@ TEST_F(ElementDetails, HydrogenFillsEveryLabel) {
         {"AtomicNum", "Atomic Number: 1"},
         {"AtomicMass", "Atomic Mass: 1"},
         {"AtomicWeight", "Atomic Weight: 1.00794 g/mol"},
-        {"EC", "Electronic Configuration: 1s(1)"},
+        {"EC", "Electronic Configuration: 1s¹"},
         {"OxidationStates", "Oxidation States: -1, 1"},
         {"AtomicRad", "Atomic Radius: 53 pm"},
-        {"CovalentRad", "Covalent Radius31+-5 pm"},
+        {"CovalentRad", "Covalent Radius: 31 ± 5 pm"},
         {"VanDerWaalRad", "Van der Waals Radius: 120 pm"},
         {"Phase", "Phase: \tgas\t"},
         {"Electronegativity", "Electronegativity: \t2.2\t"},
-        {"FirstIonization", "First Ionzation: \t13.5984\t"},
-        {"Density", "Density: \t8.99E-05\t"},
-        {"MeltingPoint", "Melting Point: \t14.175\t"},
-        {"BoilingPoint", "Boiling Point: \t20.28\t"},
+        {"FirstIonization", "First Ionisation Energy: \t13.5984 eV\t"},
+        {"Density", "Density: \t0.0899 g/L\t"},
+        {"MeltingPoint", "Melting Point: \t14.175 K\t"},
+        {"BoilingPoint", "Boiling Point: \t20.28 K\t"},
         {"NumberOfIsotopes", "Number of Isotopes: \t3\t"},
-        {"Year", "Year Of Discovery: 1766"},
-        {"SpecificHeat", "Specific Heat: \t14.304\t"},
+        {"Discoverer", "Discovered by: Cavendish"},
+        {"Year", "Year of Discovery: 1766"},
+        {"SpecificHeat", "Specific Heat: \t14.304 J/(g·K)\t"},
     };
     for (auto [label, value] : expected) EXPECT_EQ(text(label), value) << label;
-    EXPECT_EQ(text("Discoverer").rfind("Discovered By: ", 0), 0u);
 }
 
 TEST_F(ElementDetails, OganessonShowsItsEmptyValues) {
     details->openDetails(117);
     EXPECT_EQ(text("Electronegativity"), "Electronegativity: \t\t");
-    EXPECT_EQ(text("Discoverer"), "Discovered By: \t\t");
+    EXPECT_EQ(text("Discoverer"), "Discovered by: \t\t");
     EXPECT_EQ(text("AtomicRad"), "Atomic Radius: -");
-    EXPECT_EQ(text("Year"), "Year Of Discovery: 2006");
-    details->PanelDown();
-    details->openDetails(35);
-    EXPECT_EQ(text("ElementName"), "Kripton");
+    EXPECT_EQ(text("Phase"), "Phase: \tunknown (synthetic)\t");
+    EXPECT_EQ(text("Year"), "Year of Discovery: 2006");
 }
 
-TEST_F(ElementDetails, WithoutPanelDownValuesAppendAndNamesAreReplaced) {
+// Names a student copies into homework, and values as a textbook writes them.
+TEST_F(ElementDetails, NamesAndValuesReadAsInATextbook) {
+    const struct {
+        int row;
+        const char* label;
+        const char* text;
+    } cases[] = {
+        {35, "ElementName", "Krypton"},
+        {73, "ElementName", "Tungsten"},
+        {84, "ElementName", "Astatine"},
+        {109, "ElementName", "Darmstadtium"},
+        {115, "ElementName", "Livermorium"},
+        {35, "CovalentRad", "Covalent Radius: 116 ± 4 pm"},
+        {35, "Density", "Density: \t3.73 g/L\t"},
+        {5, "OxidationStates", "Oxidation States: -4, -3, -2, -1, 0, 1, 2, 3, 4"},
+        {5, "EC", "Electronic Configuration: [He] 2s² 2p²"},
+        {79, "Phase", "Phase: \tliquid\t"},
+        {42, "Phase", "Phase: \tsolid (synthetic)\t"},
+        {98, "Phase", "Phase: \tsolid (synthetic)\t"},
+        {99, "Phase", "Phase: \tunknown (synthetic)\t"},
+        {43, "MeltingPoint", "Melting Point: \t2607 K\t"},
+        {91, "Discoverer", "Discovered by: Klaproth"},
+        {91, "Year", "Year of Discovery: 1789"},
+    };
+    for (const auto& c : cases) {
+        details->openDetails(c.row);
+        EXPECT_EQ(text(c.label), c.text) << "row " << c.row;
+    }
+}
+
+// The raised panel leaves the top rows tappable: a second element replaces
+// the first one's values instead of adding to them.
+TEST_F(ElementDetails, OpeningAnotherElementShowsOnlyThatElement) {
     details->openDetails(0);
     details->openDetails(1);
-    EXPECT_EQ(text("AtomicNum"), "Atomic Number: 12");
     EXPECT_EQ(text("ElementName"), "Helium");
     EXPECT_EQ(text("symbol"), "He");
+    EXPECT_EQ(text("AtomicNum"), "Atomic Number: 2");
+    EXPECT_EQ(text("AtomicWeight"), "Atomic Weight: 4.002602 g/mol");
+    EXPECT_EQ(text("Year"), "Year of Discovery: 1868");
+    EXPECT_EQ(text("SpecificHeat"), "Specific Heat: \t5.193 J/(g·K)\t");
     details->PanelDown();
     EXPECT_EQ(player->lastPlayed(), "Panel Down Animation");
     EXPECT_EQ(text("ElementName"), "");
     EXPECT_EQ(text("symbol"), "");
     EXPECT_EQ(text("AtomicNum"), "Atomic Number: ");
-    EXPECT_EQ(text("CovalentRad"), "Covalent Radius");
-    EXPECT_EQ(text("FirstIonization"), "First Ionzation: ");
+    EXPECT_EQ(text("CovalentRad"), "Covalent Radius: ");
+    EXPECT_EQ(text("FirstIonization"), "First Ionisation Energy: ");
 }
 
 TEST_F(ElementDetails, OutOfRangeStopsAfterThePanelStartedRising) {
@@ -97,7 +130,8 @@ TEST_F(ElementDetails, PanelSlidesUpAndDown) {
     EXPECT_LT(parked, 0.0f);  // below the screen
     details->openDetails(25);
     app.frame(30);
-    EXPECT_FLOAT_EQ(panel.position().y, 20.0f);
+    EXPECT_FLOAT_EQ(panel.position().y, player->states.at("Panel Up Animation").to.y);
+    EXPECT_GT(panel.position().y, 0.0f);  // all of it on the screen
     details->PanelDown();
     app.frame(30);
     EXPECT_FLOAT_EQ(panel.position().y, parked);
@@ -129,6 +163,16 @@ TEST(PeriodicTableScreen, ClickingIronThroughTheRunner) {
     EXPECT_NE(run.out.find("{\"name\":\"ElementName\",\"path\":\"DetailsPanel/ElementName\""), std::string::npos);
     EXPECT_NE(run.out.find("\"text\":\"Iron\""), std::string::npos);
     EXPECT_NE(run.out.find("\"animation\":\"Panel Down Animation\""), std::string::npos);
+}
+
+// Hydrogen, then helium in the top row above the raised panel: the dump
+// shows helium's values alone.
+TEST(PeriodicTableScreen, TappingASecondElementThroughTheRunner) {
+    const auto run = testing::runHeadless("click H\nframes 30\nclick He\nframes 30\ndump\n", "--screen PeriodicTable");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("\"text\":\"Atomic Number: 2\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"text\":\"Year of Discovery: 1868\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"text\":\"Helium\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/component.h"
 #include "platform/renderer.h"
 #include "platform/widgets.h"
@@ -116,6 +119,9 @@ TEST(Widgets, ValueChangesRaiseEventsOnlyWhenTheValueChanges) {
     EXPECT_EQ(slider.value(), 3.0f);
     slider.setValue(9.0f);  // clamped to 5
     EXPECT_EQ(slider.value(), 5.0f);
+    for (float odd : {std::nanf(""), -INFINITY, INFINITY}) slider.setValue(odd);  // no knob position: no change
+    EXPECT_EQ(slider.value(), 5.0f);
+    EXPECT_EQ(Slider(0.0f, 1.0f, false, std::nanf("")).value(), 0.0f);
     dropdown.setIndex(7);  // kept as given
     EXPECT_EQ(dropdown.index(), 7);
     EXPECT_EQ(sliderEvents, 2);
@@ -204,56 +210,57 @@ TEST(Widgets, AnchoredWidgetsKeepTheirPlaceWhenTheScreenResizes) {
     EXPECT_EQ(s.findAny("fixed")->position(), Vec3(0, 0, 0));
 }
 
-}  // namespace
-}  // namespace atomscope
-
-namespace atomscope {
-namespace {
-
-TEST(InputTracking, AMouseDragStandsInForOneTouchWhenAsked) {
-    InputTracker t;
-    t.setMouseStandsInForTouch(true);
-    t.pointerMoved({100, 100});
-    EXPECT_EQ(t.nextFrame().touchCount(), 0);  // hovering is no touch
-    t.pointerPressed();
-    Input down = t.nextFrame();
-    ASSERT_EQ(down.touchCount(), 1);
-    EXPECT_TRUE(down.pointerDown());
-    EXPECT_EQ(down.touch(0).deltaPosition, Vec2(0, 0));
-    t.pointerMoved({130, 90});
-    Input drag = t.nextFrame();
-    ASSERT_EQ(drag.touchCount(), 1);
-    EXPECT_EQ(drag.touch(0).deltaPosition, Vec2(30, -10));
-    EXPECT_FLOAT_EQ(drag.axis("Mouse X"), 3.0f);
-    EXPECT_FALSE(drag.pointerDown());
-    EXPECT_FALSE(drag.touchSupported());
-    t.pointerReleased();
-    EXPECT_EQ(t.nextFrame().touchCount(), 0);
+// A screen with a layout pass is laid out once built, and again (with its
+// state) whenever the size or the dp changes; odd dp values are refused.
+TEST(Widgets, TheLayoutPassRunsForEveryNewSizeAndDensity) {
+    TestApp app;
+    std::vector<Vec3> passes;  // screen size and dp of each pass
+    app.add("s", [&](Screen& s) {
+        s.create("button").add<Button>("B");
+        s.setLayout([&s, &passes] { passes.push_back({s.size(), s.dp()}); });
+    });
+    app.open("s");
+    app.screen().findAny("button")->get<Button>().text = "pressed";
+    app.engine.setScreenSize({360, 640});
+    app.engine.setDp(2.5f);
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        app.engine.setDp(bad);
+    app.engine.setScreenSize({360, 640});  // no change, no pass
+    EXPECT_EQ(passes, (std::vector<Vec3>{{1280, 720, 1}, {360, 640, 1}, {360, 640, 2.5f}}));
+    EXPECT_EQ(app.screen().findAny("button")->get<Button>().text, "pressed");
 }
 
-TEST(InputTracking, AxesAndPressesShowInTheNextFrameOnly) {
-    InputTracker t;
-    t.pointerMoved({10, 10});
-    t.nextFrame();
-    t.pointerMoved({20, 5});
-    t.scroll(1.5f);
-    t.pointerPressed();
-    t.pointerReleased();  // down and up between two frames still counts
-    Input a = t.nextFrame();
-    EXPECT_FLOAT_EQ(a.axis("Mouse X"), 1.0f);
-    EXPECT_FLOAT_EQ(a.axis("Mouse Y"), -0.5f);
-    EXPECT_FLOAT_EQ(a.axis("Mouse ScrollWheel"), 1.5f);
-    EXPECT_TRUE(a.pointerDown());
-    Input b = t.nextFrame();
-    EXPECT_EQ(b.axis("Mouse X"), 0.0f);
-    EXPECT_EQ(b.axis("Mouse ScrollWheel"), 0.0f);
-    EXPECT_FALSE(b.pointerDown());
-    // A first touch turns touch support on and presses the pointer.
-    t.touchMoved(3, {50, 60});
-    Input c = t.nextFrame();
-    EXPECT_TRUE(c.touchSupported());
-    EXPECT_TRUE(c.pointerDown());
-    EXPECT_EQ(c.pointerPosition(), Vec2(50, 60));
+// A menu that pops up beside the pointer is pulled back onto the screen
+// with its buttons where it would stick out; a parked one stays away.
+TEST(Widgets, APopUpMenuIsPulledOntoTheScreen) {
+    TestApp app;
+    app.add("s", [](Screen& s) {
+        Object& menu = s.create("menu");
+        auto& panel = menu.add<Panel>();
+        panel.size = {200, 300};
+        panel.pivot = {0, 0.5f};
+        panel.keepOnScreen = true;
+        Object& item = s.create("item", &menu);
+        item.add<Button>("Close").size = {180, 40};
+        item.setLocalPosition({100, 0, 0});
+    });
+    Screen& s = app.open("s");
+    Object& menu = *s.findAny("menu");
+    const Widget& item = s.findAny("item")->get<Widget>();
+    struct Case {
+        Vec3 at;
+        Vec2 min;  // where the menu's rectangle starts
+    } cases[] = {
+        {{100, 300, 0}, {100, 150}},      // room enough: where it was put
+        {{1200, 700, 0}, {1080, 420}},    // near the top-right corner
+        {{1500, -80, 0}, {1080, 0}},      // beyond the right edge, below the bottom
+        {{-1000, -1000, 0}, {-1000, -1150}},  // parked
+    };
+    for (const Case& c : cases) {
+        menu.setPosition(c.at);
+        EXPECT_EQ(menu.get<Panel>().rect().min, c.min) << c.at.x;
+        EXPECT_EQ(item.rect().center(), c.min + Vec2(100, 150)) << c.at.x;  // the button moves along
+    }
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(ScreenGraph, BackTargetsAreThoseAStudentExpects) {
         {"ALKYNES", "3DmodelsMenu"},        {"AROMATICS", "3DmodelsMenu"},   {"Cyclohexane", "3DmodelsMenu"},
         {"Nitrogen Oxy-Acids", "3DmodelsMenu"}, {"Phosphorus Oxy-Acids", "3DmodelsMenu"},
         {"N-Oxides", "3DmodelsMenu"},       {"S_Molecules", "3DmodelsMenu"}, {"Xe- molecules", "3DmodelsMenu"},
-        {"Ethers", "MoleculeCubes"},        {"Biomolecules", "MoleculeCubes"}, {"Orbitals", "Orbitals"},
+        {"Ethers", "MoleculeCubes"},        {"Biomolecules", "MoleculeCubes"}, {"Orbitals", "3DmodelsMenu"},
         {"MarkownikoffRule", "ReactionCubes"}, {"GrignardReagentFormation", "ReactionCubes"},
         {"SN2_reaction", "ReactionCubes"},  {"MoleculeCubes", "3DmodelsMenu"}, {"ReactionCubes", "MainMenu"},
         {"PeriodicTable", "MainMenu"},      {"CreatorStudio", "MainMenu"},   {"Alcohols", "3DmodelsMenu"},

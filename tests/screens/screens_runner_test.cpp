@@ -37,16 +37,16 @@ TEST(CatalogueScreens, SliderAndDropdownSwitchModelAndHeading) {
     EXPECT_EQ(jsonField(objectJson(alkanes, "Methane"), "shown"), "false");
 
     const std::string alkenes = lastDump("set Slider 4\nset ButeneDropdown 3\ndump\n", "ALKENES");
-    EXPECT_EQ(text(alkenes, "Heading"), "\"Cis-But-2-ene\"");
+    EXPECT_EQ(text(alkenes, "Heading"), "\"cis-But-2-ene\"");
     EXPECT_EQ(jsonField(objectJson(alkenes, "ButeneDropdown"), "shown"), "true");
     EXPECT_EQ(jsonField(objectJson(alkenes, "PropeneDropdown"), "shown"), "false");
 
     const std::string oxides = lastDump("set Slider 2\ndump\n", "N-Oxides");
-    EXPECT_EQ(text(oxides, "Heading"), "\"Nitrogen Dioxide\"");
+    EXPECT_EQ(text(oxides, "Heading"), "\"Nitrogen dioxide\"");
     EXPECT_EQ(jsonField(objectJson(oxides, "Dropdown"), "shown"), "false");
 
     const std::string xenon = lastDump("set Dropdown 3\ndump\n", "Xe- molecules");
-    EXPECT_EQ(text(xenon, "Heading"), "\"XeO4\"");
+    EXPECT_EQ(text(xenon, "Heading"), "\"XeO₄\"");
     EXPECT_EQ(jsonField(objectJson(xenon, "XeO4"), "shown"), "true");
 }
 
@@ -64,13 +64,20 @@ TEST(CatalogueScreens, TheAlcoholTextMovesAndTheBackKeyLeads) {
     EXPECT_NE(dumps[2].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
 }
 
-TEST(OrbitalsScreenRun, SubMenuChoosesAnOrbitalAndSetsTheBackTarget) {
+TEST(OrbitalsScreenRun, SubMenuChoosesAnOrbitalAndTheBackKeyClosesIt) {
     const std::string d = lastDump("click pFamily\nframes\nclick \"2p z button\"\nframes\ndump\n", "Orbitals");
-    EXPECT_EQ(text(d, "Heading"), "\"P(z) orbital\"");
+    EXPECT_EQ(text(d, "Heading"), "\"2p(z) orbital\"");
     EXPECT_EQ(jsonField(objectJson(d, "PointerMarker"), "shown"), "false");
     EXPECT_EQ(jsonField(objectJson(d, "Families"), "shown"), "false");
-    const std::string back = lastDump("click dFamily\nframes\nandroid on\nkey escape down\nframes\ndump\n", "Orbitals");
-    EXPECT_NE(back.find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
+    const auto run = runHeadless("click dFamily\nframes\nandroid on\nkey escape down\nframes 3\ndump\n"
+                                 "key escape up\nframes\nkey escape down\nframes\ndump\n",
+                                 "--screen Orbitals");
+    const auto dumps = dumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_NE(dumps[0].find("\"screen\":\"Orbitals\""), std::string::npos);
+    EXPECT_EQ(jsonField(objectJson(dumps[0], "Families"), "shown"), "true");
+    EXPECT_EQ(jsonField(objectJson(dumps[0], "dFamily menu"), "shown"), "false");
+    EXPECT_NE(dumps[1].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
 }
 
 TEST(SingleModelScreens, ArrowButtonsTurnTheChair) {
@@ -91,7 +98,8 @@ TEST(ReactionScreens, StepThroughTheMechanism) {
     EXPECT_EQ(text(end, "StepCounter"), "\"Step 3 of 3\"");  // no step past the last
 }
 
-// A pixel where a tap lands on an object of that name, found in-process.
+// A pixel where a tap lands on an object of that name (or on the shape that
+// draws it, as the creator's parts have), found in-process.
 Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
     testing::TestApp app;
     registerAllScreens(app.registry);
@@ -102,7 +110,8 @@ Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
         const auto pixel = camera.worldToScreen(o->position());
         if (!pixel) continue;
         const auto hit = s.raycast(camera.screenPointToRay(*pixel));
-        if (hit && hit->object->name() == object && !app.engine.widgetAt(*pixel)) return *pixel;
+        const Object* part = hit && hit->object->name() == "shape" ? hit->object->parent() : hit ? &hit->object.get() : nullptr;
+        if (part && part->name() == object && !app.engine.widgetAt(*pixel)) return *pixel;
     }
     ADD_FAILURE() << "no tappable " << object << " on " << screenName;
     return {0, 0};

@@ -65,7 +65,7 @@ TEST_F(AlkeneVariants, TheTypicalSequence) {
     EXPECT_EQ(s->findAny("SliderValue")->get<Label>().text(), "3");
     pick(propeneDrop, 1);
     EXPECT_EQ(current(), "propadiene");
-    EXPECT_EQ(a->heading->text(), "Prop-1,2-diene");
+    EXPECT_EQ(a->heading->text(), "Propa-1,2-diene");
     EXPECT_TRUE(propeneShown());
     slide(4);
     EXPECT_EQ(current(), "but-1-ene");
@@ -73,7 +73,7 @@ TEST_F(AlkeneVariants, TheTypicalSequence) {
     EXPECT_TRUE(buteneShown());
     pick(buteneDrop, 3);
     EXPECT_EQ(current(), "cis");
-    EXPECT_EQ(a->heading->text(), "Cis-But-2-ene");
+    EXPECT_EQ(a->heading->text(), "cis-But-2-ene");
     EXPECT_TRUE(buteneShown());
     slide(3);  // from butene index 3 back to propene
     EXPECT_EQ(current(), "propene");

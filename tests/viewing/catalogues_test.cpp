@@ -91,7 +91,7 @@ TEST(Catalogues, AlkyneSliderStartsAtTwoCarbons) {
                          {{1, nullptr, "", "1"},
                           {2, "ethyne", "Ethyne", "2"},
                           {3, "propyne", "Propyne", "3"},
-                          {4, "butyne", "Butyne", "4"}});
+                          {4, "butyne", "But-1-yne", "4"}});
 }
 
 // -- dropdown catalogues: index -> model and heading -----------------------
@@ -123,9 +123,9 @@ TEST(Catalogues, BiomoleculeDropdown) {
         {{&Biomolecules::alphaGlucose, "alphaGlucose"}, {&Biomolecules::betaGlucose, "betaGlucose"},
          {&Biomolecules::glyceraldehyde, "glyceraldehyde"}, {&Biomolecules::gluconicAcid, "gluconicAcid"},
          {&Biomolecules::dihydroxyacetone, "dihydroxyacetone"}, {&Biomolecules::erythrose, "erythrose"}},
-        {{0, "alphaGlucose", "Alpha D Glucose"}, {1, "betaGlucose", "Beta D Glucose"},
-         {2, "glyceraldehyde", "Glyceraldehyde"}, {3, "gluconicAcid", "Gluconic Acid"},
-         {4, "dihydroxyacetone", "Dihydroxy Acetone"}, {5, "erythrose", "Erythrose"}, {6, nullptr, ""}, {-1, nullptr, ""}});
+        {{0, "alphaGlucose", "α-D-Glucose"}, {1, "betaGlucose", "β-D-Glucose"},
+         {2, "glyceraldehyde", "D-Glyceraldehyde"}, {3, "gluconicAcid", "D-Gluconic acid"},
+         {4, "dihydroxyacetone", "Dihydroxyacetone"}, {5, "erythrose", "D-Erythrose"}, {6, nullptr, ""}, {-1, nullptr, ""}});
 }
 
 TEST(Catalogues, NitrogenOxyacidDropdown) {
@@ -133,8 +133,8 @@ TEST(Catalogues, NitrogenOxyacidDropdown) {
         {{&N_oxyacids::hyponitrous_res1, "res1"}, {&N_oxyacids::hyponitrous_res2, "res2"},
          {&N_oxyacids::nitric, "nitric"}, {&N_oxyacids::peroxynitric, "peroxynitric"},
          {&N_oxyacids::nitrous_cis, "cis"}, {&N_oxyacids::nitrous_trans, "trans"}},
-        {{0, "res1", "hyponitrous acid res1"}, {1, "res2", "hyponitrous acid res2"}, {2, "nitric", "Nitric Acid"},
-         {3, "peroxynitric", "Peroxynitric Acid"}, {4, "cis", "Nitrous Acid(cis)"}, {5, "trans", "Nitrous Acid(trans)"},
+        {{0, "res1", "trans-Hyponitrous acid"}, {1, "res2", "cis-Hyponitrous acid"}, {2, "nitric", "Nitric acid"},
+         {3, "peroxynitric", "Peroxynitric acid"}, {4, "cis", "cis-Nitrous acid"}, {5, "trans", "trans-Nitrous acid"},
          {6, nullptr, ""}});
 }
 
@@ -144,10 +144,10 @@ TEST(Catalogues, PhosphorusOxyacidDropdown) {
          {&P_oxyacids::metaphosphoric, "meta"}, {&P_oxyacids::orthophosphoric, "ortho"},
          {&P_oxyacids::peroxophosphoric, "peroxo"}, {&P_oxyacids::phosphorous, "phosphorous"},
          {&P_oxyacids::pyrophosphoric, "pyroic"}, {&P_oxyacids::pyrophosphorus, "pyrous"}},
-        {{0, "hypo", "hypophosphoric acid"}, {1, "cyclo", "cyclotrimetaphosphoric acid"},
-         {2, "meta", "metaphosphoric acid"}, {3, "ortho", "orthophosphoric acid"},
-         {4, "peroxo", "Peroxophosphoric Acid"}, {5, "phosphorous", "Phosphorous acid"},
-         {6, "pyroic", "pyrophosphoric acid"}, {7, "pyrous", "pyrophosphorus acid"}, {8, nullptr, ""}});
+        {{0, "hypo", "Hypophosphoric acid"}, {1, "cyclo", "Cyclotrimetaphosphoric acid"},
+         {2, "meta", "Metaphosphoric acid"}, {3, "ortho", "Orthophosphoric acid"},
+         {4, "peroxo", "Peroxophosphoric acid"}, {5, "phosphorous", "Phosphorous acid"},
+         {6, "pyroic", "Pyrophosphoric acid"}, {7, "pyrous", "Pyrophosphorous acid"}, {8, nullptr, ""}});
 }
 
 TEST(Catalogues, SulphurDropdown) {
@@ -155,9 +155,9 @@ TEST(Catalogues, SulphurDropdown) {
         {{&SMolecules::S8, "S8"}, {&SMolecules::SulphurDioxide, "SO2"}, {&SMolecules::SulphurTrioxide, "SO3"},
          {&SMolecules::SulphurMonochloride, "S2Cl2"}, {&SMolecules::SulphurDifluride, "SF2"},
          {&SMolecules::SulphurTetrafluride, "SF4"}, {&SMolecules::SulphurHexafluride, "SF6"}},
-        {{0, "S8", "Sulphur Alpha(S8)"}, {1, "SO2", "Sulphur Dioxide"}, {2, "SO3", "Sulphur Trioxide"},
-         {3, "S2Cl2", "Sulphur Monochloride"}, {4, "SF2", "Sulphur Difluride"}, {5, "SF4", "Sulphur Tetrafluride"},
-         {6, "SF6", "Sulphur Hexafluride"}, {7, nullptr, ""}});
+        {{0, "S8", "α-Sulphur (S₈)"}, {1, "SO2", "Sulphur dioxide"}, {2, "SO3", "Sulphur trioxide"},
+         {3, "S2Cl2", "Sulphur monochloride"}, {4, "SF2", "Sulphur difluoride"}, {5, "SF4", "Sulphur tetrafluoride"},
+         {6, "SF6", "Sulphur hexafluoride"}, {7, nullptr, ""}});
 }
 
 TEST(Catalogues, XenonDropdown) {
@@ -165,8 +165,8 @@ TEST(Catalogues, XenonDropdown) {
         {{&XeMolecules::XeF2, "XeF2"}, {&XeMolecules::XeF4, "XeF4"}, {&XeMolecules::XeF6, "XeF6"},
          {&XeMolecules::XeO4, "XeO4"}, {&XeMolecules::XeOF2, "XeOF2"}, {&XeMolecules::XeOF4, "XeOF4"},
          {&XeMolecules::XeO2F2, "XeO2F2"}, {&XeMolecules::XeO2F4, "XeO2F4"}, {&XeMolecules::XeO3F2, "XeO3F2"}},
-        {{0, "XeF2", "XeF2"}, {1, "XeF4", "XeF4"}, {2, "XeF6", "XeF6"}, {3, "XeO4", "XeO4"}, {4, "XeOF2", "XeOF2"},
-         {5, "XeOF4", "XeOF4"}, {6, "XeO2F2", "XeO2F2"}, {7, "XeO2F4", "XeO2F4"}, {8, "XeO3F2", "XeO3F2"},
+        {{0, "XeF2", "XeF₂"}, {1, "XeF4", "XeF₄"}, {2, "XeF6", "XeF₆"}, {3, "XeO4", "XeO₄"}, {4, "XeOF2", "XeOF₂"},
+         {5, "XeOF4", "XeOF₄"}, {6, "XeO2F2", "XeO₂F₂"}, {7, "XeO2F4", "XeO₂F₄"}, {8, "XeO3F2", "XeO₃F₂"},
          {9, nullptr, ""}, {-1, nullptr, ""}});
 }
 
@@ -196,7 +196,7 @@ struct NitrogenOxides : ::testing::Test {
 TEST_F(NitrogenOxides, SliderTruncatesTowardZero) {
     slide(4.7f);
     EXPECT_EQ(f.current(), "N2O4");
-    EXPECT_EQ(f.heading(), "DinitrogenTetraoxide");
+    EXPECT_EQ(f.heading(), "Dinitrogen tetroxide");
     EXPECT_EQ(f.s->findAny("SliderValue")->get<Label>().text(), "4.7");
     slide(0.5f);  // integer 0: nothing but the label
     EXPECT_EQ(f.current(), "N2O4");
@@ -212,23 +212,36 @@ TEST_F(NitrogenOxides, ValueOneShowsTheDropdownAndResetsItWhichChoosesTwice) {
     EXPECT_EQ(dropdownObject->get<Dropdown>().index(), 0);
     EXPECT_EQ(dropdownEvents, 1);  // index 1 -> 0 ran the dropdown operation first
     EXPECT_EQ(f.current(), "NO");
-    EXPECT_EQ(f.heading(), "Nitrogen Monoxide");
+    EXPECT_EQ(f.heading(), "Nitrogen monoxide");
     dropdownObject->get<Dropdown>().setIndex(1);
     EXPECT_EQ(f.current(), "N2O");
-    EXPECT_EQ(f.heading(), "Dinitrogen Oxide");
+    EXPECT_EQ(f.heading(), "Dinitrogen oxide");
 }
 
-TEST_F(NitrogenOxides, DropdownVisibilityFollowsTheOxygenCount) {
-    slide(1);
-    slide(3);  // 1 straight to 3: stays shown
-    EXPECT_TRUE(dropdownObject->shownSelf());
-    slide(1);
-    slide(2);
+// The NO/N2O dropdown belongs to one oxygen atom only: at 2 to 5 it would
+// name a molecule that is not shown.
+TEST_F(NitrogenOxides, DropdownIsShownAtOneOxygenAtomOnly) {
+    const struct {
+        float from, to;
+        const char* model;
+        const char* heading;
+    } cases[] = {{1, 2, "NO2", "Nitrogen dioxide"},
+                 {1, 3, "N2O3", "Dinitrogen trioxide"},
+                 {1, 4, "N2O4", "Dinitrogen tetroxide"},
+                 {1, 5, "N2O5", "Dinitrogen pentoxide"},
+                 {3, 1, "NO", "Nitrogen monoxide"},
+                 {5, 1, "NO", "Nitrogen monoxide"}};
+    for (const auto& c : cases) {
+        slide(c.from);
+        slide(c.to);
+        EXPECT_EQ(dropdownObject->shownSelf(), c.to == 1) << c.from << " -> " << c.to;
+        EXPECT_EQ(f.current(), c.model) << c.from << " -> " << c.to;
+        EXPECT_EQ(f.heading(), c.heading) << c.from << " -> " << c.to;
+    }
+    slide(4);
+    slide(0.5f);  // no model of 0 oxygen atoms: nothing changes
     EXPECT_FALSE(dropdownObject->shownSelf());
-    EXPECT_EQ(f.current(), "NO2");
-    slide(5);  // 3, 4, 5 leave it as it is
-    EXPECT_FALSE(dropdownObject->shownSelf());
-    EXPECT_EQ(f.heading(), "Dinitrogen Pentaoxide");
+    EXPECT_EQ(f.current(), "N2O4");
 }
 
 // -- behaviour shared by every catalogue ------------------------------------

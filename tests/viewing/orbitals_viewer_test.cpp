@@ -32,7 +32,7 @@ struct OrbitalScreen : ::testing::Test {
             viewer->heading = s.create("heading").add<Label>("s orbital");
             for (auto field : {&Orbitals::s, &Orbitals::px, &Orbitals::py, &Orbitals::pz, &Orbitals::dxy, &Orbitals::dxz,
                                &Orbitals::dyz, &Orbitals::dx2y2, &Orbitals::dz2, &Orbitals::fxyz, &Orbitals::fx2y2,
-                               &Orbitals::fy2z2, &Orbitals::fx2z2, &Orbitals::fz3zr3}) {
+                               &Orbitals::fy2z2, &Orbitals::fx2z2, &Orbitals::fz3zr3, &Orbitals::fx3, &Orbitals::fy3}) {
                 Object& m = s.create("orbital");
                 m.setShown(false);
                 viewer->*field = m;
@@ -45,6 +45,8 @@ struct OrbitalScreen : ::testing::Test {
     }
 };
 
+// Headings as a textbook writes them: shell and subshell, superscript
+// powers, a true minus sign.
 TEST_F(OrbitalScreen, ChooseOperationsShowTheirModelWithItsHeading) {
     struct Case {
         void (Orbitals::*op)();
@@ -52,20 +54,24 @@ TEST_F(OrbitalScreen, ChooseOperationsShowTheirModelWithItsHeading) {
         const char* heading;
     };
     const Case cases[] = {
-        {&Orbitals::choose_S_Orbital, &Orbitals::s, "s orbital"},
-        {&Orbitals::choosePx, &Orbitals::px, "P(x) orbital"},
-        {&Orbitals::choosePy, &Orbitals::py, "P(y) orbital"},
-        {&Orbitals::choosePz, &Orbitals::pz, "P(z) orbital"},
-        {&Orbitals::choosDxy, &Orbitals::dxy, "d(xy) orbital"},
-        {&Orbitals::choosDxz, &Orbitals::dxz, "d(xz) orbital"},
-        {&Orbitals::choosDyz, &Orbitals::dyz, "d(yz) orbital"},
-        {&Orbitals::choosDx2y2, &Orbitals::dx2y2, "d(x^2-y^2) orbital"},
-        {&Orbitals::choosDz2, &Orbitals::dz2, "d(z^2) orbital"},
+        {&Orbitals::choose_S_Orbital, &Orbitals::s, "1s orbital"},
+        {&Orbitals::choosePx, &Orbitals::px, "2p(x) orbital"},
+        {&Orbitals::choosePy, &Orbitals::py, "2p(y) orbital"},
+        {&Orbitals::choosePz, &Orbitals::pz, "2p(z) orbital"},
+        {&Orbitals::choosDxy, &Orbitals::dxy, "3d(xy) orbital"},
+        {&Orbitals::choosDxz, &Orbitals::dxz, "3d(xz) orbital"},
+        {&Orbitals::choosDyz, &Orbitals::dyz, "3d(yz) orbital"},
+        {&Orbitals::choosDx2y2, &Orbitals::dx2y2, "3d(x²−y²) orbital"},
+        {&Orbitals::choosDz2, &Orbitals::dz2, "3d(z²) orbital"},
         {&Orbitals::choosFxyz, &Orbitals::fxyz, "4f(xyz) orbital"},
-        {&Orbitals::choosFx2y2, &Orbitals::fx2y2, "4f(z(x^2-y^2)) orbital"},
-        {&Orbitals::choosFx2z2, &Orbitals::fx2z2, "4f(y(x^2-z^2)) orbital"},
-        {&Orbitals::choosFy2z2, &Orbitals::fy2z2, "4f(x(z^2-y^2)) orbital"},
-        {&Orbitals::choosFz3zr3, &Orbitals::fz3zr3, "4f(5z^3--3zr^3) orbital"},
+        {&Orbitals::choosFx2y2, &Orbitals::fx2y2, "4f(z(x²−y²)) orbital"},
+        {&Orbitals::choosFx2z2, &Orbitals::fx2z2, "4f(y(x²−z²)) orbital"},
+        {&Orbitals::choosFy2z2, &Orbitals::fy2z2, "4f(x(z²−y²)) orbital"},
+        {&Orbitals::choosFz3zr3, &Orbitals::fz3zr3, "4f(5z³−3zr²) orbital"},
+        {&Orbitals::chooseFx3, &Orbitals::fx3, "4f(5x³−3xr²) orbital"},
+        {&Orbitals::chooseFy3, &Orbitals::fy3, "4f(5y³−3yr²) orbital"},
+        {&Orbitals::choosePx, &Orbitals::px, "2p(x) orbital"},
+        {&Orbitals::choosePx, &Orbitals::px, "2p(x) orbital"},  // again: hidden and shown, still shown
     };
     Orbitals& orbitals = *viewer;
     for (const Case& c : cases) {
@@ -84,6 +90,8 @@ TEST_F(OrbitalScreen, DeactivatedOrbitalStillTurnsAndComesBackInItsOwnOrientatio
     viewer->rotationSpeed = 0.1f;
     viewer->deactivateCurrentModel();
     EXPECT_FALSE(viewer->s->shown());
+    app.input.pointerMoved({0, 0});
+    app.input.pointerPressed();
     app.input.pointerMoved({100, 0});
     app.frame();
     const Quat turned = viewer->s->rotation();
@@ -118,16 +126,61 @@ TEST_F(OrbitalScreen, MarkerFollowsThePointerWhileTheSubMenuIsClosed) {
     EXPECT_TRUE(mainButton->shown());
 }
 
-TEST_F(OrbitalScreen, BackTargetFollowsTheSubMenuFlag) {
+TEST_F(OrbitalScreen, BackKeyClosesTheSubMenuThenLeaves) {
     app.engine.setAndroid(true);
-    app.input.setBackHeld(true);
-    viewer->choosePz();
-    app.frame();  // flag clear: the orbital screen starts afresh
-    EXPECT_EQ(app.screen().name(), "Orbitals");
-    EXPECT_EQ(viewer->heading->text(), "s orbital");
     groups->removeImportantUI();
+    groups->restoreSubUI();
+    viewer->choosePz();
+    app.input.setBackHeld(true);
+    app.frame(5);  // one press, held for several frames: the sub-menu closes, nothing more
+    EXPECT_EQ(app.screen().name(), "Orbitals");
+    EXPECT_FALSE(groups->isInSubUI);
+    EXPECT_TRUE(mainButton->shown());
+    EXPECT_FALSE(subButton->shown());
+    EXPECT_EQ(viewer->heading->text(), "2p(z) orbital");  // the same screen, not a fresh one
+    app.input.setBackHeld(false);
     app.frame();
+    app.input.setBackHeld(true);
+    app.frame();  // a second press, from the main group, leaves
     EXPECT_EQ(app.screen().name(), "3DmodelsMenu");
+}
+
+TEST_F(OrbitalScreen, BackKeyActsOnlyOnAndroid) {
+    groups->removeImportantUI();
+    app.input.setBackHeld(true);
+    app.frame();
+    EXPECT_TRUE(groups->isInSubUI);
+    EXPECT_EQ(app.screen().name(), "Orbitals");
+}
+
+TEST(OrbitalSizes, SwitchesBuiltAndLaterLobesBetweenFittedAndTrueSizes) {
+    testing::TestApp app;
+    app.add("s", [](Screen&) {});
+    Screen& s = app.open("s");
+    auto& sizes = s.create("sizes").add<OrbitalSizes>();
+    sizes.toggle = s.create("toggle").add<Button>();
+    sizes.note = s.create("note").add<Label>();
+    sizes.start();
+    const std::string fittedNote = sizes.note->text(), fittedToggle = sizes.toggle->text;
+    EXPECT_NE(fittedNote.find("Not to scale"), std::string::npos);
+    Object& small = s.create("1s lobes");
+    sizes.add(small, 0.08f);
+    EXPECT_EQ(small.localScale(), Vec3(1));
+
+    sizes.toggleToScale();
+    EXPECT_TRUE(sizes.toScale);
+    EXPECT_EQ(small.localScale(), Vec3(0.08f));
+    Object& large = s.create("4f lobes");
+    sizes.add(large, 0.9f);  // built while shown to scale
+    EXPECT_EQ(large.localScale(), Vec3(0.9f));
+    EXPECT_NE(sizes.note->text().find("To scale"), std::string::npos);
+    EXPECT_NE(sizes.toggle->text, fittedToggle);
+
+    sizes.toggleToScale();
+    EXPECT_EQ(small.localScale(), Vec3(1));
+    EXPECT_EQ(large.localScale(), Vec3(1));
+    EXPECT_EQ(sizes.note->text(), fittedNote);
+    EXPECT_EQ(sizes.toggle->text, fittedToggle);
 }
 
 TEST(RotationButtons, TurnAboutWorldAxesAndUndoEachOther) {
@@ -172,9 +225,10 @@ TEST(RotationButtons, OneFingerTurnsNothingTwoFingersZoom) {
     EXPECT_EQ(r.current->rotation(), Quat(1, 0, 0, 0));
     app.input.touchMoved(1, {110, 100});
     app.frame();
-    app.input.touchMoved(1, {900, 100});  // spread far: clamped at 0.1
+    app.input.touchMoved(1, {900, 100});  // spread from 190 to 600 px apart
     app.frame();
-    EXPECT_FLOAT_EQ(r.cam->fieldOfView(), 0.1f);
+    const float expected = glm::degrees(2.0f * std::atan(std::tan(glm::radians(30.0f)) * 190.0f / 600.0f));
+    EXPECT_NEAR(r.cam->fieldOfView(), expected, 1e-3f);
 }
 
 }  // namespace

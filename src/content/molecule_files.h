@@ -1,0 +1,65 @@
+#pragma once
+// Molecule files that users bring: MDL molfiles and SDF (V2000 and V3000),
+// XYZ and PDB. A file is read whole and checked before anything is shown;
+// each error names the file, the line where it applies and what is wrong.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/molecule.h"
+
+namespace atomscope {
+
+enum class MoleculeFormat { Mdl, Xyz, Pdb };
+
+// Files larger than this are refused before they are read.
+inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
+
+// The format a file's name says (.mol, .sdf, .sd, .mdl, .xyz, .pdb, .ent,
+// any case), else the one its text looks like.
+MoleculeFormat guessFormat(const std::string& fileName, std::string_view text);
+
+// One molecule file, its records parsed when asked for: an SDF file holds
+// several molecules, every other file one (an XYZ file's first frame, a
+// PDB file's first model).
+class MoleculeFile {
+public:
+    // Reads a file from disk; throws MolfileError for a file that is not
+    // there, a directory, an empty or oversized file, binary data, or a
+    // first record that cannot be read.
+    static MoleculeFile read(const std::string& path);
+    // The same for a file's text (a dropped or uploaded file); `name` is
+    // the file's name, shown in messages and used to tell the format.
+    static MoleculeFile fromText(std::string name, std::string text);
+
+    const std::string& name() const { return name_; }
+    MoleculeFormat format() const { return format_; }
+    int recordCount() const { return static_cast<int>(records_.size()); }
+    // Record `index` (from 0); throws MolfileError when it cannot be read.
+    // Every atom has a known element and finite coordinates, every bond
+    // names two different atoms of the record, and there is at least one atom.
+    Molecule record(int index) const;
+
+private:
+    struct Span {
+        std::size_t begin, end;
+        int firstLine;
+    };
+    std::string name_;
+    std::string text_;
+    MoleculeFormat format_ = MoleculeFormat::Mdl;
+    std::vector<Span> records_;
+};
+
+// The readers behind MoleculeFile, each for one format's text.
+Molecule parseXyz(std::string_view text, const std::string& source);
+Molecule parsePdb(std::string_view text, const std::string& source);
+
+// Adds a single bond between every two atoms closer than the sum of their
+// covalent radii plus `tolerance` ångström (and farther than 0.4 Å), as
+// viewers do for files that list no bonds; bonds already there stay.
+// Grows with the number of atoms, not its square.
+void perceiveBonds(Molecule& m, float tolerance = 0.45f);
+
+}  // namespace atomscope

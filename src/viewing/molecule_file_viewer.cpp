@@ -1,0 +1,195 @@
+#include "viewing/molecule_file_viewer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "viewing/gestures.h"
+
+namespace atomscope {
+
+namespace {
+
+std::string digits(const std::string& number, bool super) {
+    static const char* const sub[] = {"\xE2\x82\x80", "\xE2\x82\x81", "\xE2\x82\x82", "\xE2\x82\x83", "\xE2\x82\x84",
+                                      "\xE2\x82\x85", "\xE2\x82\x86", "\xE2\x82\x87", "\xE2\x82\x88", "\xE2\x82\x89"};
+    static const char* const sup[] = {"\xE2\x81\xB0", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3", "\xE2\x81\xB4",
+                                      "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
+    std::string out;
+    for (char c : number) out += (super ? sup : sub)[c - '0'];
+    return out;
+}
+
+std::string plural(std::size_t n, const char* word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::string formulaText(const std::string& plain) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < plain.size()) {
+        if (std::isdigit(static_cast<unsigned char>(plain[i]))) {
+            std::size_t j = i;
+            while (j < plain.size() && std::isdigit(static_cast<unsigned char>(plain[j]))) ++j;
+            const bool charge = j < plain.size() && (plain[j] == '+' || plain[j] == '-');
+            out += digits(plain.substr(i, j - i), charge);
+            i = j;
+        } else if (plain[i] == '+') {
+            out += "\xE2\x81\xBA";
+            ++i;
+        } else if (plain[i] == '-') {
+            out += "\xE2\x81\xBB";
+            ++i;
+        } else {
+            out += plain[i++];
+        }
+    }
+    return out;
+}
+
+void MoleculeFileViewer::start() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file) {
+        if (heading) heading->setText("Your own molecule");
+        if (formula) formula->setText("");
+        if (details) details->setText("Drop a molecule file (MOL, SDF, XYZ, PDB) on the window, or tap Open\xE2\x80\xA6");
+        if (previousButton) previousButton->setShown(false);
+        if (nextButton) nextButton->setShown(false);
+        return;
+    }
+    showRecord(opened.record);
+}
+
+void MoleculeFileViewer::update() {
+    atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
+    if (current) {
+        turn_ = current->rotation();
+        turned_ = true;
+    }
+    placeLabels();
+}
+
+void MoleculeFileViewer::showRecord(int index) {
+    auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file) return;
+    const MoleculeFile& file = *opened.file;
+    index = std::clamp(index, 0, file.recordCount() - 1);
+    try {
+        Molecule m = file.record(index);
+        molecule_ = std::move(m);
+        opened.record = index;
+        if (message) message->setText("");
+    } catch (const MolfileError& e) {
+        // The record on screen stays; the message says why the other did not open.
+        if (message) message->setText(e.what());
+        return;
+    }
+    int implicitH = 0;
+    for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i) implicitH += implicitHydrogens(molecule_, i);
+    if (heading) heading->setText(molecule_.title);
+    if (formula) formula->setText(formulaText(chargedFormula(molecule_)));
+    if (details) {
+        std::string text = plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
+        if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";
+        text += " \xC2\xB7 " + plural(molecule_.bonds.size(), "bond");
+        if (file.recordCount() > 1)
+            text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
+        details->setText(text);
+    }
+    if (previousButton) previousButton->setShown(file.recordCount() > 1);
+    if (nextButton) nextButton->setShown(file.recordCount() > 1);
+    turned_ = false;
+    rebuildModel();
+}
+
+void MoleculeFileViewer::rebuildModel() {
+    Object* parent = nullptr;
+    if (current) {
+        parent = current->parent();
+        screen().destroy(*current);
+    }
+    const ModelStyle look = style_ == Style::SpaceFilling ? ModelStyle::spaceFilling()
+                            : style_ == Style::Sticks     ? ModelStyle::thinSticks()
+                                                          : ModelStyle::ballAndStick();
+    Object& model = buildMoleculeModel(screen(), molecule_, "Molecule", parent, look);
+    model.setLocalRotation(turned_ ? turn_ : viewingRotation(model));
+    current = model;
+    // Frame the whole record: the screen's layout fits the model into the
+    // area its widgets leave free.
+    if (cam && !turned_) screen().layout();
+    for (std::size_t i = 0; i < styleButtons.size(); ++i)
+        if (styleButtons[i]) styleButtons[i]->background = i == static_cast<std::size_t>(style_)
+                                                                ? Color{0.13f, 0.55f, 0.36f, 1.0f}
+                                                                : Color{0.30f, 0.35f, 0.44f, 1.0f};
+    rebuildLabels();
+}
+
+void MoleculeFileViewer::nextRecord() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (opened.file && opened.record + 1 < opened.file->recordCount()) showRecord(opened.record + 1);
+}
+
+void MoleculeFileViewer::previousRecord() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (opened.file && opened.record > 0) showRecord(opened.record - 1);
+}
+
+void MoleculeFileViewer::setStyle(Style style) {
+    if (style == style_ || !engine().runState<OpenedMoleculeFile>().file) {
+        style_ = style;
+        return;
+    }
+    style_ = style;
+    rebuildModel();
+}
+
+void MoleculeFileViewer::onSymbols() {
+    if (symbols && symbols->on() && numbers) numbers->setOn(false);
+    rebuildLabels();
+}
+
+void MoleculeFileViewer::onNumbers() {
+    if (numbers && numbers->on() && symbols) symbols->setOn(false);
+    rebuildLabels();
+}
+
+void MoleculeFileViewer::rebuildLabels() {
+    for (auto& l : labels_)
+        if (l) screen().destroy(*l);
+    labels_.clear();
+    const bool bySymbol = symbols && symbols->on(), byNumber = numbers && numbers->on();
+    if ((!bySymbol && !byNumber) || !current) return;
+    if (static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) {
+        if (message)
+            message->setText("Labels are drawn for molecules of up to " + std::to_string(kMaxLabelledAtoms) + " atoms");
+        return;
+    }
+    for (std::size_t i = 0; i < molecule_.atoms.size(); ++i) {
+        Object& o = screen().create("atom label");
+        auto& l = o.add<Label>(bySymbol ? molecule_.atoms[i].element : std::to_string(i + 1));
+        l.size = Vec2(44, 24) * screen().dp();
+        l.fontSize = 16;
+        l.align = Align::Center;
+        l.textColor = {1, 1, 1, 1};
+        l.background = {0.05f, 0.07f, 0.10f, 0.55f};
+        labels_.push_back(Ref<Object>(o));
+    }
+    placeLabels();
+}
+
+void MoleculeFileViewer::placeLabels() {
+    if (labels_.empty() || !current || !cam) return;
+    const auto& parts = current->children();
+    for (std::size_t i = 0; i < labels_.size() && i < parts.size(); ++i) {
+        if (!labels_[i]) continue;
+        const auto px = cam->worldToScreen(parts[i]->position());
+        labels_[i]->setShown(px.has_value());
+        if (px) labels_[i]->setPosition({px->x, px->y, 0});
+    }
+}
+
+}  // namespace atomscope

@@ -1,0 +1,141 @@
+#include "window/desktop_session.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/gl/png_writer.h"
+
+namespace atomscope {
+
+namespace {
+
+[[maybe_unused]] constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // not in the browser
+constexpr float kFixedStep = 1.0f / 60.0f;
+
+}  // namespace
+
+DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& screens, Downloads& downloads)
+    : window_(options.width, options.height),
+      ui_(window_.handle(), window_.context(), options.uiScale),
+      widgets_(ui_),
+      space_(window_.space()),
+      engine_(screens, browser_, downloads, space_.drawable) {
+    engine_.setAndroid(options.android);
+    engine_.setDp(options.uiScale);
+    openFirstScreen(engine_, options);
+}
+
+void DesktopSession::handle(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                space_ = window_.space();
+                engine_.setScreenSize(space_.drawable);
+                windowDirty_ = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                windowDirty_ = true;
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                closed_ = true;
+                break;
+            default:
+                break;
+        }
+    } else if (e.type == SDL_QUIT) {
+        closed_ = true;
+    } else if (e.type == SDL_DROPFILE && e.drop.file) {
+        // A file dropped on the window: the app opens it from any screen.
+        const std::string path = e.drop.file;
+        SDL_free(e.drop.file);
+        engine_.openFile({std::filesystem::path(path).filename().string(), path, {}});
+    }
+    ui_.processEvent(e);
+    input_.handle(e, space_);
+    eventsCame_ = true;
+}
+
+void DesktopSession::pumpEvents() {
+    SDL_Event e;
+#ifndef __EMSCRIPTEN__  // the browser's animation frames pace the web build, which must never block
+    if (paced_ && resting_) {
+        if (SDL_WaitEvent(&e)) handle(e);
+        // Wake at once, and step as if the last frame had just been.
+        nextFrame_ = Clock::now();
+        lastFrame_ = nextFrame_ - kFramePeriod;
+    }
+    if (paced_) {
+        // Sleep until this frame's turn, waking for events as they come.
+        for (auto now = Clock::now(); now < nextFrame_; now = Clock::now()) {
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now).count();
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
+        }
+        const auto now = Clock::now();
+        nextFrame_ = std::max(nextFrame_ + kFramePeriod, now);
+    }
+#endif
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+DesktopSession::SceneStamp DesktopSession::sceneStamp() const {
+    if (!engine_.hasScreen()) return {};
+    return {engine_.screenLoads(), engine_.screen().sceneChangeCount()};
+}
+
+void DesktopSession::frame() {
+    pumpEvents();
+    if (closed_) return;
+    const auto now = Clock::now();
+    const float seconds =
+        paced_ ? std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f) : kFixedStep;
+    lastFrame_ = now;
+
+    engine_.setInput(input_.nextFrame());
+    engine_.frame(seconds);
+    if (engine_.quitRequested()) {
+        closed_ = true;  // the user left the app
+        return;
+    }
+
+    const SceneStamp scene = sceneStamp();
+    const UiPointer pointer = input_.nextUiPointer();
+    ui_.beginFrame(space_, pointer, seconds);
+    widgets_.draw(engine_, space_, pointer, engine_.screenLoads());
+    const std::uint64_t lastUi = uiFingerprint_;
+    uiFingerprint_ = ui_.endFrame();
+    ++framesRun_;
+
+    // The widget layer may take a frame or two to settle after an event
+    // (hover, an opening popup): rest only once its picture stands still.
+    resting_ = !eventsCame_ && !engine_.wantsFrame() && uiFingerprint_ == lastUi;
+    eventsCame_ = false;
+
+    const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_;
+    if (!changed) return;
+    drawPicture();
+    window_.present();
+}
+
+void DesktopSession::frames(int count) {
+    for (int i = 0; i < count && !closed_; ++i) frame();
+}
+
+void DesktopSession::drawPicture() {
+    ++picturesDrawn_;
+    scene_.draw(engine_.hasScreen() ? &engine_.screen() : nullptr, space_.drawable, window_.multisampled());
+    ui_.render();
+    drawnScene_ = sceneStamp();
+    drawnUi_ = uiFingerprint_;
+    windowDirty_ = false;
+}
+
+bool DesktopSession::screenshot(const std::string& path) {
+    drawPicture();
+    const bool saved = saveFramebufferPng(path, static_cast<int>(space_.drawable.x), static_cast<int>(space_.drawable.y));
+    window_.present();
+    return saved;
+}
+
+}  // namespace atomscope

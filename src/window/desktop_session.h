@@ -1,0 +1,98 @@
+#pragma once
+// One run of the app in a window: the window and GL context, the engine and
+// its screens, the scene and widget passes, and the frame loop that ties
+// them together.
+//
+// A frame: SDL's events feed the input adapter; the engine runs its step
+// with that Input; the widget pass runs (it hands the user's clicks to the
+// engine for the next step); then the picture is drawn and shown only when
+// it would differ from the one on screen.
+//
+// At rest, when a frame without new events changed neither the screen nor
+// the widgets and the engine has nothing under way, the paced loop sleeps in
+// SDL's event wait without a timeout: no step, no widget pass, no drawing,
+// until the next event.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "window/input_adapter.h"
+#include "platform/gl/scene_renderer.h"
+#include "window/sdl_browser.h"
+#include "window/ui_context.h"
+#include "window/widget_drawer.h"
+#include "window/window.h"
+#include "platform/engine.h"
+#include "runner/command_line.h"
+
+namespace atomscope {
+
+class DesktopSession {
+public:
+    // Opens the window and the options' first screen (which must exist).
+    DesktopSession(const Options& options, const ScreenRegistry& screens, Downloads& downloads);
+
+    Engine& engine() { return engine_; }
+    const SdlBrowser& browser() const { return browser_; }
+    const Window& window() const { return window_; }
+    const PixelSpace& space() const { return space_; }
+    const WidgetDrawer& widgets() const { return widgets_; }
+    bool closed() const { return closed_; }
+    // Whether the next paced frame sleeps until an event comes.
+    bool resting() const { return resting_; }
+    // Frames run (engine step and widget pass) and pictures drawn so far.
+    // (Readable from another thread.)
+    long framesRun() const { return framesRun_; }
+    long picturesDrawn() const { return picturesDrawn_; }
+
+    // Paced frames wait for their turn at about 60 a second, sleeping in
+    // SDL's event wait, and step the engine by the real time that passed.
+    // Unpaced ones (scripts, benchmarks) run at once with a fixed step.
+    void setPaced(bool paced) { paced_ = paced; }
+    // Draws every frame, whether or not the picture changed.
+    void setAlwaysDraw(bool always) { alwaysDraw_ = always; }
+
+    void frame();
+    void frames(int count);
+    // Draws the current picture and saves it; false when the file cannot be written.
+    bool screenshot(const std::string& path);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    // What the scene pass drew from: which screen, and how many changes to
+    // its 3D picture it had seen.
+    struct SceneStamp {
+        std::uint64_t screen = 0;
+        std::uint64_t changes = 0;
+        bool operator==(const SceneStamp&) const = default;
+    };
+
+    void pumpEvents();
+    void handle(const SDL_Event& event);
+    SceneStamp sceneStamp() const;
+    void drawPicture();
+
+    Window window_;
+    UiContext ui_;
+    SceneRenderer scene_;
+    WidgetDrawer widgets_;
+    InputAdapter input_;
+    SdlBrowser browser_;
+    PixelSpace space_;
+    Engine engine_;
+
+    bool paced_ = true;
+    bool alwaysDraw_ = false;
+    bool closed_ = false;
+    bool windowDirty_ = true;  // resized, exposed: the window needs a picture
+    bool eventsCame_ = false;  // since the last frame
+    bool resting_ = false;
+    std::atomic<long> framesRun_ = 0, picturesDrawn_ = 0;
+    SceneStamp drawnScene_;
+    std::uint64_t uiFingerprint_ = 0, drawnUi_ = 0;
+    Clock::time_point nextFrame_ = Clock::now();
+    Clock::time_point lastFrame_ = Clock::now();
+};
+
+}  // namespace atomscope

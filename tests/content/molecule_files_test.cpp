@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "content/element_properties.h"
+#include "content/molecule_files.h"
+
+namespace atomscope {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A V2000 atom line: coordinates, element, mass difference, charge code.
+std::string atomLine(float x, float y, float z, const std::string& e, int massDiff = 0, int chargeCode = 0) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%10.4f%10.4f%10.4f %-3s%2d%3d  0  0  0  0  0  0  0  0  0  0", x, y, z, e.c_str(),
+                  massDiff, chargeCode);
+    return buf;
+}
+
+std::string bondLine(int a, int b, int order) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%3d%3d%3d  0", a, b, order);
+    return buf;
+}
+
+std::string countsLine(int atoms, int bonds) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%3d%3d  0  0  0  0  0  0  0  0999 V2000", atoms, bonds);
+    return buf;
+}
+
+// Ethanol without hydrogens, as compound databases often write it.
+std::string heavyEthanol(const std::string& title = "ethanol") {
+    return title + "\n  test\n\n" + countsLine(3, 2) + "\n" + atomLine(0, 0, 0, "C") + "\n" + atomLine(1.52f, 0, 0, "C") +
+           "\n" + atomLine(2.0f, 1.35f, 0, "O") + "\n" + bondLine(1, 2, 1) + "\n" + bondLine(2, 3, 1) + "\nM  END\n";
+}
+
+Molecule firstRecord(const std::string& name, const std::string& text) {
+    return MoleculeFile::fromText(name, text).record(0);
+}
+
+TEST(ElementProperties, EveryElementIsThereWithPlausibleRadii) {
+    ASSERT_EQ(allElements().size(), 118u);
+    for (int z = 1; z <= 118; ++z) {
+        const ElementProperties* e = findElement(z);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->number, z);
+        EXPECT_EQ(findElement(e->symbol), e);
+        EXPECT_GT(e->covalentRadius, 0.2f) << e->symbol;
+        EXPECT_LT(e->covalentRadius, 2.7f) << e->symbol;
+        EXPECT_GT(e->vanDerWaalsRadius, 1.0f) << e->symbol;
+    }
+    EXPECT_FLOAT_EQ(findElement("C")->covalentRadius, 0.76f);
+    EXPECT_EQ(findElementAnyCase("CL"), findElement("Cl"));
+    EXPECT_EQ(findElement("Xx"), nullptr);
+}
+
+TEST(Molfiles, ImplicitHydrogensAndChargesMakeTheFormula) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* formula;
+    };
+    const std::string acetate = "acetate\n\n\n" + countsLine(4, 3) + "\n" + atomLine(0, 0, 0, "C") + "\n" +
+                                atomLine(1.5f, 0, 0, "C") + "\n" + atomLine(2.2f, 1.1f, 0, "O") + "\n" +
+                                atomLine(2.2f, -1.1f, 0, "O", 0, 5) + "\n" + bondLine(1, 2, 1) + "\n" +
+                                bondLine(2, 3, 2) + "\n" + bondLine(2, 4, 1) + "\nM  END\n";
+    const std::string ammonium = "ammonium\n\n\n" + countsLine(1, 0) + "\n" + atomLine(0, 0, 0, "N") +
+                                 "\nM  CHG  1   1   1\nM  END\n";
+    std::string benzene = "benzene\n\n\n" + countsLine(6, 6) + "\n";
+    for (int i = 0; i < 6; ++i)
+        benzene += atomLine(1.39f * std::cos(i * 1.0472f), 1.39f * std::sin(i * 1.0472f), 0, "C") + "\n";
+    for (int i = 0; i < 6; ++i) benzene += bondLine(i + 1, (i + 1) % 6 + 1, 4) + "\n";
+    benzene += "M  END\n";
+    const std::string dmso = "dmso\n\n\n" + countsLine(4, 3) + "\n" + atomLine(0, 0, 0, "S") + "\n" +
+                             atomLine(1.8f, 0, 0, "C") + "\n" + atomLine(-1.8f, 0, 0, "C") + "\n" +
+                             atomLine(0, 1.5f, 0, "O") + "\n" + bondLine(1, 2, 1) + "\n" + bondLine(1, 3, 1) + "\n" +
+                             bondLine(1, 4, 2) + "\nM  END\n";
+    const Case cases[] = {{"hydrogens left out", heavyEthanol(), "C2H6O"},
+                          {"charge on the atom line", acetate, "C2H3O2-"},
+                          {"M  CHG", ammonium, "H4N+"},
+                          {"aromatic bonds", benzene, "C6H6"},
+                          {"expanded octet", dmso, "C2H6OS"}};
+    for (const Case& c : cases) EXPECT_EQ(chargedFormula(firstRecord("x.mol", c.text)), c.formula) << c.what;
+}
+
+TEST(Molfiles, IsotopesFromMassDifferenceIsoLinesAndHeavyHydrogen) {
+    const std::string text = "labelled\n\n\n" + countsLine(3, 2) + "\n" + atomLine(0, 0, 0, "C", 1) + "\n" +
+                             atomLine(1.1f, 0, 0, "D") + "\n" + atomLine(-1.4f, 0, 0, "O") + "\n" + bondLine(1, 2, 1) +
+                             "\n" + bondLine(1, 3, 1) + "\nM  ISO  1   3  18\nM  END\n";
+    const Molecule m = firstRecord("x.mol", text);
+    // The ISO block replaces the atom lines' mass differences, as the format says.
+    EXPECT_EQ(m.atoms[0].isotope, 0);
+    EXPECT_EQ(m.atoms[1].element, "H");
+    EXPECT_EQ(m.atoms[1].isotope, 0);
+    EXPECT_EQ(m.atoms[2].isotope, 18);
+    const std::string noIso = "labelled\n\n\n" + countsLine(1, 0) + "\n" + atomLine(0, 0, 0, "C", 1) + "\nM  END\n";
+    EXPECT_EQ(firstRecord("x.mol", noIso).atoms[0].isotope, 13);
+}
+
+TEST(Molfiles, V3000WithPropertiesAndContinuedLines) {
+    const std::string text =
+        "glycinate\n  test\n\n  0  0  0     0  0            999 V3000\n"
+        "M  V30 BEGIN CTAB\nM  V30 COUNTS 4 3 0 0 0\nM  V30 BEGIN ATOM\n"
+        "M  V30 1 N 0 0 0 0\nM  V30 2 C 1.47 0 0 0 MASS=13\nM  V30 3 C 2.0 1.4 0 0\n"
+        "M  V30 4 O 3.2 1.5 0 -\nM  V30 0 CHG=-1\n"
+        "M  V30 END ATOM\nM  V30 BEGIN BOND\nM  V30 1 1 1 2\nM  V30 2 1 2 3\nM  V30 3 1 3 4\n"
+        "M  V30 END BOND\nM  V30 END CTAB\nM  END\n";
+    const Molecule m = firstRecord("g.mol", text);
+    ASSERT_EQ(m.atoms.size(), 4u);
+    ASSERT_EQ(m.bonds.size(), 3u);
+    EXPECT_EQ(m.atoms[1].isotope, 13);
+    EXPECT_EQ(m.atoms[3].charge, -1);
+    EXPECT_EQ(chargedFormula(m), "C2H6NO-");
+}
+
+TEST(Sdf, RecordsStepAndAnErrorNamesTheLineInTheWholeFile) {
+    const std::string one = heavyEthanol("first") + "> <NAME>\nethanol\n\n$$$$\n";
+    const std::string two = heavyEthanol("second") + "$$$$\n";
+    const std::string broken = "third\n\n\n" + countsLine(1, 0) + "\n" + atomLine(0, 0, 0, "Zz") + "\nM  END\n$$$$\n";
+    const MoleculeFile file = MoleculeFile::fromText("set.sdf", one + two + broken);
+    ASSERT_EQ(file.recordCount(), 3);
+    EXPECT_EQ(file.record(0).title, "first");
+    EXPECT_EQ(file.record(1).title, "second");
+    const int brokenLine = static_cast<int>(std::count(one.begin(), one.end(), '\n') +
+                                            std::count(two.begin(), two.end(), '\n')) + 5;
+    try {
+        file.record(2);
+        FAIL() << "an unknown element was read";
+    } catch (const MolfileError& e) {
+        EXPECT_EQ(std::string(e.what()), "set.sdf:" + std::to_string(brokenLine) + ": unknown element 'Zz'");
+    }
+}
+
+TEST(Xyz, SymbolsOrNumbersTitleFirstFrameAndPerceivedBonds) {
+    const std::string water = "3\nwater from a calculation\nO 0 0 0.1173\nh 0 0.7572 -0.4692\n1 0 -0.7572 -0.4692\n";
+    const std::string trajectory = water + "3\nframe 2\nO 0 0 0\nH 0 9 0\nH 0 -9 0\n";
+    const Molecule m = firstRecord("w.xyz", trajectory);
+    EXPECT_EQ(m.title, "water from a calculation");
+    EXPECT_EQ(m.formula(), "H2O");
+    ASSERT_EQ(m.bonds.size(), 2u);  // O-H twice, no H-H
+    EXPECT_NEAR(m.atoms[1].position.y, 0.7572f, 1e-5f);
+    EXPECT_FALSE(m.hydrogensImplicit);
+}
+
+TEST(Pdb, AtomsElementsAlternatesConectAndTheFirstModel) {
+    const std::string text =
+        "TITLE     A SMALL TEST PIECE\n"
+        "MODEL        1\n"
+        "ATOM      1  N   GLY A   1      -1.195   0.700   0.000  1.00  0.00           N\n"
+        "ATOM      2  CA  GLY A   1       0.000   0.000   0.000  1.00  0.00\n"
+        "ATOM      3  C   GLY A   1       1.250   0.830   0.000  1.00  0.00           C\n"
+        "ATOM      4  O  AGLY A   1       1.250   2.060   0.000  0.60  0.00           O\n"
+        "ATOM      5  O  BGLY A   1       2.300   0.300   0.000  0.40  0.00           O\n"
+        "HETATM    6 CA    CA A 101      10.000  10.000  10.000  1.00  0.00          CA2+\n"
+        "HETATM    7 FE   HEM A 102      20.000  20.000  20.000  1.00  0.00\n"
+        "HETATM    8  O   HOH A 103      20.000  21.900  20.000  1.00  0.00           O\n"
+        "CONECT    7    8\n"
+        "ENDMDL\n"
+        "MODEL        2\n"
+        "ATOM      1  N   GLY A   1      50.000   0.700   0.000  1.00  0.00           N\n"
+        "ENDMDL\n";
+    const Molecule m = firstRecord("p.pdb", text);
+    ASSERT_EQ(m.atoms.size(), 7u);  // alternate B and model 2 left out
+    EXPECT_EQ(m.title, "A SMALL TEST PIECE");
+    EXPECT_EQ(m.atoms[1].element, "C");   // " CA " in a residue is the alpha carbon
+    EXPECT_EQ(m.atoms[4].element, "Ca");  // "CA  " in HETATM is calcium
+    EXPECT_EQ(m.atoms[4].charge, 2);
+    EXPECT_EQ(m.atoms[5].element, "Fe");
+    auto bonded = [&](int a, int b) {
+        return std::any_of(m.bonds.begin(), m.bonds.end(), [&](const MoleculeBond& x) {
+            return (x.from == a && x.to == b) || (x.from == b && x.to == a);
+        });
+    };
+    EXPECT_TRUE(bonded(0, 1));
+    EXPECT_TRUE(bonded(1, 2));
+    EXPECT_TRUE(bonded(2, 3));
+    EXPECT_TRUE(bonded(5, 6));  // 1.9 Å Fe-O from CONECT (distance alone would bond it too)
+    EXPECT_EQ(m.bonds.size(), 4u);
+}
+
+TEST(MoleculeFile, BadInputGetsAClearMessage) {
+    const fs::path dir = fs::temp_directory_path() / "atomscope-bad-molecules";
+    fs::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    };
+    const std::string big = (dir / "huge.pdb").string();
+    { std::ofstream(big) << "x"; }
+    fs::resize_file(big, 3ull << 30);  // sparse: refused by its size before any reading
+    const std::string truncated = heavyEthanol().substr(0, heavyEthanol().find("M  END") - 20);
+    const std::string nanCoords = "1\n\nC nan 0 0\n";
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(dir / "missing.mol").string(), "missing.mol: no such file"},
+        {dir.string(), "atomscope-bad-molecules: this is a folder, not a molecule file"},
+        {write("empty.sdf", "\n \n"), "empty.sdf: the file is empty"},
+        {write("junk.mol", std::string("\x89PNG\r\n\x1a\n\0\0\0", 12)), "junk.mol: this is binary data, not a molecule file"},
+        {write("cut.mol", truncated), "cut.mol:9: the counts line promises 3 atoms and 2 bonds, but the file ends before"},
+        {write("short.xyz", "4\n\nC 0 0 0\nH 1 0 0\n"), "short.xyz:4: the first line promises 4 atoms, but the file lists 2"},
+        {write("long.xyz", "1\n\nC 0 0 0\nH 1 0 0\n"), "long.xyz:4: more atom lines than the first line's count of 1"},
+        {write("element.xyz", "1\n\nQq 0 0 0\n"), "element.xyz:3: unknown element 'Qq'"},
+        {write("nan.xyz", nanCoords), "nan.xyz:3: x coordinate nan is out of range"},
+        {write("far.xyz", "1\n\nC 1e30 0 0\n"), "far.xyz:3: x coordinate 1e30 is out of range"},
+        {write("none.xyz", "0\nnothing\n"), "none.xyz:1: the file holds no atoms"},
+        {write("none.pdb", "HEADER    NOTHING\nEND\n"), "none.pdb: the file holds no atoms"},
+        {big, "huge.pdb: the file is 3072 MB; molecule files up to 64 MB open"},
+    };
+    for (const Case& c : cases) {
+        try {
+            MoleculeFile::read(c.path);
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const MolfileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    fs::remove_all(dir);
+}
+
+TEST(PerceiveBonds, FindsEveryNeighbourOfALargeGridAndNoMore) {
+    Molecule m;
+    constexpr int n = 20;  // 8,000 atoms 1.5 Å apart: bonds along the axes, none on the diagonals
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y)
+            for (int z = 0; z < n; ++z) m.atoms.push_back({"C", Vec3(x, y, z) * 1.5f, 0, false, 0});
+    perceiveBonds(m);
+    EXPECT_EQ(m.bonds.size(), static_cast<std::size_t>(3 * n * n * (n - 1)));
+}
+
+}  // namespace
+}  // namespace atomscope

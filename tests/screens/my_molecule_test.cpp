@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/run_app.h"
+
+namespace atomscope {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::dumpLines;
+using testing::jsonField;
+using testing::objectJson;
+using testing::runHeadless;
+
+// Hydrogen peroxide: every atom placed so that distance, angle and dihedral
+// are known from the coordinates (O-O 1.475, H-O 0.95, H-O-O 94.8°, dihedral 111.5°).
+const char* kPeroxide =
+    "4\nhydrogen peroxide\n"
+    "O 0.0000 0.7375 0.0000\n"
+    "O 0.0000 -0.7375 0.0000\n"
+    "H 0.9467 0.8175 0.0000\n"
+    "H -0.3473 -0.8175 0.8807\n";
+
+class MyMolecule : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("atomscope-mymolecule-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+};
+
+std::vector<float> numbers(const std::string& json) {
+    std::vector<float> out;
+    std::string s = json;
+    for (char& c : s)
+        if (c == '[' || c == ']' || c == ',') c = ' ';
+    std::istringstream in(s);
+    for (float v; in >> v;) out.push_back(v);
+    return out;
+}
+
+std::string text(const std::string& dump, const std::string& name) { return jsonField(objectJson(dump, name), "text"); }
+
+TEST_F(MyMolecule, AFileOpensFromTheCommandLineAndTheScriptWithItsFormulaAndCounts) {
+    const std::string xyz = write("peroxide.xyz", kPeroxide);
+    const auto byOption = runHeadless("dump\n", "--open " + xyz);
+    const auto byScript = runHeadless("open " + xyz + "\nframes 1\ndump\n");
+    for (const auto* run : {&byOption, &byScript}) {
+        ASSERT_EQ(run->status, 0) << run->out;
+        const auto dumps = dumpLines(run->out);
+        ASSERT_EQ(dumps.size(), 1u);
+        const std::string& d = dumps[0];
+        EXPECT_EQ(jsonField(d.substr(0, 40), "screen"), "\"MyMolecule\"");
+        EXPECT_EQ(text(d, "Heading"), "\"hydrogen peroxide\"");
+        EXPECT_EQ(text(d, "Formula"), "\"H\xE2\x82\x82O\xE2\x82\x82\"");
+        EXPECT_EQ(text(d, "Details"), "\"4 atoms \xC2\xB7 3 bonds\"");
+        EXPECT_EQ(jsonField(objectJson(d, "O1"), "material"), "\"O\"");
+        EXPECT_FALSE(jsonField(objectJson(d, "H4"), "pixel").empty());
+        for (const char* bond : {"bond O1-O2", "bond O1-H3", "bond O2-H4"}) EXPECT_FALSE(objectJson(d, bond).empty()) << bond;
+        EXPECT_TRUE(objectJson(d, "bond H3-H4").empty());
+    }
+}
+
+TEST_F(MyMolecule, SdfRecordsStepForwardAndBackAndAMolfileCountsItsImplicitHydrogens) {
+    auto record = [](const std::string& title, const char* element) {
+        return title + "\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n    0.0000    0.0000    0.0000 " + element +
+               "   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n$$$$\n";
+    };
+    const std::string sdf = write("set.sdf", record("methane", "C") + record("water", "O") + record("ammonia", "N"));
+    const auto run = runHeadless("dump\nclick \"Next record\"\ndump\nclick \"Next record\"\nclick \"Next record\"\ndump\n"
+                                 "click \"Previous record\"\ndump\n",
+                                 "--open " + sdf);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto d = dumpLines(run.out);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(text(d[0], "Heading"), "\"methane\"");
+    EXPECT_EQ(text(d[0], "Formula"), "\"CH\xE2\x82\x84\"");
+    EXPECT_EQ(text(d[0], "Details"), "\"5 atoms (4 hydrogens not drawn) \xC2\xB7 0 bonds \xC2\xB7 record 1 of 3\"");
+    EXPECT_EQ(text(d[1], "Heading"), "\"water\"");
+    EXPECT_EQ(text(d[2], "Heading"), "\"ammonia\"");  // the last record stays at the end
+    EXPECT_EQ(text(d[3], "Heading"), "\"water\"");
+}
+
+TEST_F(MyMolecule, StylesChangeTheAtomsAndSticks) {
+    const std::string xyz = write("peroxide.xyz", kPeroxide);
+    const auto run = runHeadless("dump\nclick SpaceFillingButton\ndump\nclick SticksButton\ndump\n", "--open " + xyz);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto d = dumpLines(run.out);
+    ASSERT_EQ(d.size(), 3u);
+    const float ball = numbers(jsonField(objectJson(d[0], "O1"), "scale"))[0];
+    const float space = numbers(jsonField(objectJson(d[1], "O1"), "scale"))[0];
+    const float stick = numbers(jsonField(objectJson(d[2], "O1"), "scale"))[0];
+    EXPECT_NEAR(space, 2 * 1.52f, 1e-3f);  // the van der Waals diameter of oxygen
+    EXPECT_LT(stick, ball);
+    EXPECT_TRUE(objectJson(d[1], "bond O1-O2").empty());
+    EXPECT_FALSE(objectJson(d[2], "bond O1-O2").empty());
+}
+
+TEST_F(MyMolecule, LabelsShowSymbolsOrNumbers) {
+    const std::string xyz = write("peroxide.xyz", kPeroxide);
+    const auto run = runHeadless("click Symbols\ndump\nclick Numbers\ndump\nclick Numbers\ndump\n", "--open " + xyz);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto d = dumpLines(run.out);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(text(d[0], "atom label"), "\"O\"");
+    EXPECT_EQ(jsonField(objectJson(d[1], "Symbols"), "on"), "false");  // one kind of label at a time
+    EXPECT_EQ(text(d[1], "atom label"), "\"1\"");
+    EXPECT_TRUE(objectJson(d[2], "atom label").empty());
+}
+
+TEST_F(MyMolecule, MeasuresDistanceAngleAndDihedralFromTheFilesCoordinates) {
+    const std::string xyz = write("peroxide.xyz", kPeroxide);
+    // Taps go where the atoms are drawn at the start: a mouse that is not
+    // held turns nothing.
+    std::string script = "click Measure\ndump\n";
+    const auto first = runHeadless(script, "--open " + xyz);
+    ASSERT_EQ(first.status, 0) << first.out;
+    const std::string d = dumpLines(first.out).back();
+    auto pixel = [&](const char* atom) {
+        const auto p = numbers(jsonField(objectJson(d, atom), "pixel"));
+        return std::to_string(p[0]) + " " + std::to_string(p[1]) + "\n";
+    };
+    const std::string taps = "tap " + pixel("H3") + "frames 1\ntap " + pixel("O1") + "frames 1\n";
+    const auto run = runHeadless(script + taps + "dump\ntap " + pixel("O2") + "frames 1\ndump\ntap " + pixel("H4") +
+                                     "frames 1\ndump\ntap 5 300\nframes 1\ndump\n",
+                                 "--open " + xyz);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto dumps = dumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(text(dumps[1], "Measurement"), "\"H3\xE2\x80\x93O1  0.95 \xC3\x85\"");
+    EXPECT_EQ(text(dumps[2], "Measurement"), "\"H3\xE2\x80\x93O1\xE2\x80\x93O2  94.8\xC2\xB0\"");
+    EXPECT_EQ(text(dumps[3], "Measurement"), "\"dihedral H3\xE2\x80\x93O1\xE2\x80\x93O2\xE2\x80\x93H4  111.5\xC2\xB0\"");
+    EXPECT_NE(text(dumps[4], "Measurement").find("Tap atoms"), std::string::npos);  // empty space clears
+}
+
+TEST_F(MyMolecule, ABadFileLeavesTheAppAsItWasAndSaysWhy) {
+    const std::string xyz = write("peroxide.xyz", kPeroxide);
+    const std::string bad = write("broken.xyz", "3\n\nO 0 0 0\nH 1 0 0\n");
+    const auto fromMenu = runHeadless("open " + bad + "\nframes 1\ndump\n");
+    ASSERT_EQ(fromMenu.status, 0) << fromMenu.out;
+    const std::string d = dumpLines(fromMenu.out).back();
+    EXPECT_EQ(jsonField(d.substr(0, 40), "screen"), "\"MainMenu\"");
+    EXPECT_EQ(text(d, "FileMessage"), "\"Cannot open broken.xyz:4: the first line promises 3 atoms, but the file lists 2\"");
+    // Over a molecule already shown, the molecule stays.
+    const auto over = runHeadless("open " + bad + "\nframes 1\ndump\n", "--open " + xyz);
+    const std::string o = dumpLines(over.out).back();
+    EXPECT_EQ(text(o, "Heading"), "\"hydrogen peroxide\"");
+    EXPECT_NE(text(o, "FileMessage").find("broken.xyz:4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace atomscope
