@@ -87,6 +87,9 @@ DesktopSession::SceneStamp DesktopSession::sceneStamp() const {
 void DesktopSession::frame() {
     pumpEvents();
     if (closed_) return;
+    // At rest nothing would change: no step, no widget pass. (The desktop
+    // slept in the event wait above; the browser's frames come regardless.)
+    if (paced_ && resting_ && !eventsCame_) return;
     const auto now = Clock::now();
     const float seconds =
         paced_ ? std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f) : kFixedStep;

@@ -11,7 +11,8 @@
 // At rest, when a frame without new events changed neither the screen nor
 // the widgets and the engine has nothing under way, the paced loop sleeps in
 // SDL's event wait without a timeout: no step, no widget pass, no drawing,
-// until the next event.
+// until the next event. In the browser, whose animation frames keep coming,
+// such frames return at once.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
