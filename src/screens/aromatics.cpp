@@ -9,15 +9,18 @@ namespace atomscope {
 namespace {
 
 // A screen with one model turned by one finger (or a mouse drag).
-void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name) {
+void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name,
+                 bool explainShape = false) {
     Object& camera = viewerFrame(screen, heading, backTarget, true);
-    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, file, name}});
+    const std::vector<ModelFile<SingleMoleculeScenes>> models{{&SingleMoleculeScenes::current, file, name}};
+    auto& viewer = modelViewer<SingleMoleculeScenes>(screen, camera, models);
+    if (explainShape) shapeGuide(screen, viewer, models);
 }
 
 }  // namespace
 
 void buildAromatics(Screen& screen) {
-    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene");
+    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene", true);
 }
 
 void buildEthers(Screen& screen) {

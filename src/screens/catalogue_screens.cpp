@@ -21,11 +21,13 @@ const char* headingOf(Ref<Object> Viewer::*field) {
 // The screen opens on the first model, under the heading its choose
 // operation writes.
 template <class Viewer>
-Viewer& catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models) {
+Viewer& catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models,
+                  bool explainShapes = false) {
     const bool ownBackKey = Viewer::kTraits.backTarget != nullptr;
     Object& camera = viewerFrame(screen, headingOf(models.front().field), backTarget, !ownBackKey);
     Viewer& viewer = modelViewer(screen, camera, models);
     viewer.heading = screen.findAny("Heading")->get<Label>();
+    if (explainShapes) shapeGuide(screen, viewer, models);
     return viewer;
 }
 
@@ -66,7 +68,7 @@ void buildAlkanes(Screen& screen) {
                                  {{&Alkanes::methane, "methane", "Methane"},
                                   {&Alkanes::ethane, "ethane", "Ethane"},
                                   {&Alkanes::propane, "propane", "Propane"},
-                                  {&Alkanes::butane, "butane", "Butane"}});
+                                  {&Alkanes::butane, "butane", "Butane"}}, true);
     bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 4, 1), v, &Alkanes::onSliderChange);
 }
 
@@ -131,7 +133,7 @@ void buildNitrogenOxides(Screen& screen) {
                                    {&N_oxides::NitrogenDioxide, "NO2", "NO2"},
                                    {&N_oxides::DinitrogenTrioxide, "N2O3", "N2O3"},
                                    {&N_oxides::DinitrogenTetraoxide, "N2O4", "N2O4"},
-                                   {&N_oxides::DinitrogenPentaoxide, "N2O5", "N2O5"}});
+                                   {&N_oxides::DinitrogenPentaoxide, "N2O5", "N2O5"}}, true);
     bindSlider(catalogueSlider(screen, "Number of oxygen atoms", 1, 5, 1), v, &N_oxides::OnSliderChange);
     Object& dropdown = ui::dropdown(screen, "Dropdown", ui::bottomCenter({0, 130}, {460, 52}),
                                     {"Nitrogen monoxide (NO)", "Dinitrogen oxide (N₂O)"});
@@ -145,7 +147,7 @@ void buildNitrogenOxyAcids(Screen& screen) {
                                      {&N_oxyacids::nitric, "HNO3", "HNO3"},
                                      {&N_oxyacids::peroxynitric, "HNO4", "HNO4"},
                                      {&N_oxyacids::nitrous_cis, "cis-HNO2", "cis-HNO2"},
-                                     {&N_oxyacids::nitrous_trans, "trans-HNO2", "trans-HNO2"}});
+                                     {&N_oxyacids::nitrous_trans, "trans-HNO2", "trans-HNO2"}}, true);
     bindDropdown(catalogueDropdown(screen, {"trans-Hyponitrous acid (HON=NOH)", "cis-Hyponitrous acid (HON=NOH)",
                                             "Nitric acid (HNO₃)", "Peroxynitric acid (HOONO₂)",
                                             "cis-Nitrous acid (HONO)", "trans-Nitrous acid (HONO)"}),
@@ -161,7 +163,7 @@ void buildPhosphorusOxyAcids(Screen& screen) {
                                      {&P_oxyacids::peroxophosphoric, "H3PO5", "H3PO5"},
                                      {&P_oxyacids::phosphorous, "H3PO3", "H3PO3"},
                                      {&P_oxyacids::pyrophosphoric, "H4P2O7", "H4P2O7"},
-                                     {&P_oxyacids::pyrophosphorus, "H4P2O5", "H4P2O5"}});
+                                     {&P_oxyacids::pyrophosphorus, "H4P2O5", "H4P2O5"}}, true);
     bindDropdown(catalogueDropdown(screen, {"Hypophosphoric acid (H₄P₂O₆)",
                                             "Cyclotrimetaphosphoric acid ((HPO₃)₃)",
                                             "Metaphosphoric acid (HPO₃)",
@@ -181,7 +183,7 @@ void buildSulphurMolecules(Screen& screen) {
                                      {&SMolecules::SulphurMonochloride, "S2Cl2", "S2Cl2"},
                                      {&SMolecules::SulphurDifluride, "SF2", "SF2"},
                                      {&SMolecules::SulphurTetrafluride, "SF4", "SF4"},
-                                     {&SMolecules::SulphurHexafluride, "SF6", "SF6"}});
+                                     {&SMolecules::SulphurHexafluride, "SF6", "SF6"}}, true);
     bindDropdown(catalogueDropdown(screen, {"α-Sulphur (S₈)", "Sulphur dioxide (SO₂)",
                                             "Sulphur trioxide (SO₃)",
                                             "Sulphur monochloride (S₂Cl₂)",
@@ -200,7 +202,7 @@ void buildXenonMolecules(Screen& screen) {
                                       {&XeMolecules::XeOF4, "XeOF4", "XeOF4"},
                                       {&XeMolecules::XeO2F2, "XeO2F2", "XeO2F2"},
                                       {&XeMolecules::XeO2F4, "XeO2F4", "XeO2F4"},
-                                      {&XeMolecules::XeO3F2, "XeO3F2", "XeO3F2"}});
+                                      {&XeMolecules::XeO3F2, "XeO3F2", "XeO3F2"}}, true);
     bindDropdown(catalogueDropdown(screen, {"XeF₂ (linear)", "XeF₄ (square planar)",
                                             "XeF₆ (distorted octahedral)", "XeO₄ (tetrahedral)",
                                             "XeOF₂ (T-shaped)", "XeOF₄ (square pyramidal)",

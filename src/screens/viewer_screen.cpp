@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "content/lone_pair_model.h"
+#include "content/vsepr.h"
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
 #include "viewing/rotation.h"
+#include "viewing/shape_guide.h"
 
 namespace atomscope {
 
@@ -42,6 +45,27 @@ void measureTool(Screen& screen) {
     measurement.label = label.get<Label>();
     measurement.toggle = toggle;
     toggle.onValueChanged = {bind(Ref<Measurement>(measurement), &Measurement::onToggle)};
+}
+
+void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
+    auto& guide = screen.create("ShapeGuide").add<ShapeGuide>();
+    for (const ShapeModel& m : models) {
+        guide.models.push_back({m.model, moleculeShapeText(m.molecule)});
+        for (const Ref<Object>& lobe : addLonePairLobes(screen, m.model, m.molecule)) guide.lobes.push_back(lobe);
+    }
+    Object& label = ui::label(screen, "Shape", "", ui::topLeft({16, -80}, {560, 30}));
+    label.get<Label>().fontSize = 19;
+    guide.label = label.get<Label>();
+    if (guide.lobes.empty()) return;
+    Object& toggleObject = screen.create("Lone pairs");
+    auto& toggle = toggleObject.add<Toggle>("Lone pairs");
+    toggle.pivot = toggle.anchor = {0, 1};
+    toggle.textColor = ui::kAccentText;
+    toggle.size = {150, 44};
+    toggle.fontSize = 18;
+    toggleObject.setPosition({16, screen.size().y - 118, 0});
+    guide.toggle = toggle;
+    toggle.onValueChanged = {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)};
 }
 
 void rotationArrows(Screen& screen, Rotation& rotation) {
