@@ -17,6 +17,19 @@ void Label::setText(std::string text) {
     changed();
 }
 
+void TextField::setText(std::string text) {
+    if (text_ == text) return;
+    text_ = std::move(text);
+    changed();
+    const auto actions = onValueChanged;
+    for (const auto& action : actions) runGuarded(action);
+}
+
+void TextField::submit() {
+    const auto actions = onSubmit;
+    for (const auto& action : actions) runGuarded(action);
+}
+
 void Button::press() {
     const auto actions = onClick;  // an action may rebind the button
     for (const auto& action : actions) runGuarded(action);

@@ -114,6 +114,21 @@ private:
     int index_;
 };
 
+// A line of text the user types. Every change raises onValueChanged; the
+// Enter key (or a script's `set`) submits it, raising onSubmit.
+class TextField : public Widget {
+public:
+    explicit TextField(std::string placeholder = {}) : placeholder(std::move(placeholder)) {}
+    std::string placeholder;  // shown, greyed, while the text is empty
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void submit();
+    std::vector<Action> onValueChanged, onSubmit;
+
+private:
+    std::string text_;
+};
+
 class RawImage : public Widget {
 public:
     const PicturePtr& picture() const { return picture_; }

@@ -103,6 +103,10 @@ void dumpObject(Json& j, const Object& o, const Camera* camera) {
         j.key("text");
         j.string(b->text);
     }
+    if (const auto* f = o.find<TextField>()) {
+        j.key("text");
+        j.string(f->text());
+    }
     if (const auto* t = o.find<Toggle>()) {
         j.key("on");
         j.raw(t->on() ? "true" : "false");

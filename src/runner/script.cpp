@@ -123,9 +123,10 @@ ScriptCommand parseTokens(const std::vector<std::string>& t, int line) {
             break;
         case Kind::Set: {
             c.name = t[1];
-            const auto value = parseFiniteDouble(t[2]);
-            if (!value) fail(line, "bad number '" + t[2] + "'");
-            c.value = *value;
+            // Its widget decides what the value may be: a number for a
+            // slider or dropdown, any text for a text field.
+            c.value = parseFiniteDouble(t[2]);
+            c.text = t[2];
             break;
         }
         case Kind::Press:

@@ -3,11 +3,13 @@
 // main group of family buttons and a sub-menu of the family's orbitals.
 #include <glm/gtx/quaternion.hpp>
 #include <tuple>
+#include <utility>
 
 #include "content/orbitals.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
+#include "screens/run_state.h"
 #include "screens/viewer_screen.h"
 #include "viewing/orbitals_viewer.h"
 
@@ -175,6 +177,10 @@ void buildOrbitals(Screen& screen) {
                   {"dFamily", "d orbitals \xE2\x80\xBA", 4, 5, nullptr},
                   {"fFamily", "f orbitals \xE2\x80\xBA", 9, 7, "The cubic set of seven"}};
     ui::button(screen, "sOrbital", "1s orbital", inPanel(families, 0), chooseActions(entries[0]), &families);
+    // A screen that sent the student here for one subshell (the periodic
+    // table's "See its orbitals") opens on that family's first orbital.
+    std::vector<Action> requested;
+    const char subshell = std::exchange(screen.engine().runState<OrbitalRequest>().subshell, 0);
     int row = 1;
     for (const auto& f : family) {
         // Each family's sub-menu panel is listed in the shared sub-menu group
@@ -192,9 +198,13 @@ void buildOrbitals(Screen& screen) {
         }
         ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", inPanel(panel, f.count, captioned),
                    {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)}, &panel);
-        ui::button(screen, f.name, f.text, inPanel(families, row++),
-                   {bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)}, &families);
+        const std::vector<Action> open{bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)};
+        ui::button(screen, f.name, f.text, inPanel(families, row++), open, &families);
         panel.setShown(false);
+        if (f.name[0] == subshell) {
+            requested = chooseActions(entries[f.first]);
+            requested.insert(requested.end(), open.begin(), open.end());
+        }
     }
     ui::button(screen, "HideOrbital", "Hide orbital", inPanel(families, 4),
                {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families);
@@ -213,6 +223,7 @@ void buildOrbitals(Screen& screen) {
     dot.blocksPointer = false;
     marker.add<TouchPosFollower>();
     viewer.rotationFollower = marker;
+    for (const Action& a : requested) runGuarded(a);
 }
 
 }  // namespace atomscope

@@ -66,6 +66,14 @@ Object& dropdown(Screen& screen, std::string name, const Place& place, std::vect
     return o;
 }
 
+Object& textField(Screen& screen, std::string name, std::string placeholder, const Place& place, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    auto& f = placed(o, o.add<TextField>(std::move(placeholder)), place, parent);
+    f.background = kSurface;
+    f.textColor = kInk;
+    return o;
+}
+
 Object& panel(Screen& screen, std::string name, const Place& place, Object* parent) {
     Object& o = screen.create(std::move(name), parent);
     placed(o, o.add<Panel>(), place, parent);

@@ -53,6 +53,8 @@ Object& slider(Screen& screen, std::string name, const Place& place, float min, 
                float value, Object* parent = nullptr);
 Object& dropdown(Screen& screen, std::string name, const Place& place, std::vector<std::string> options,
                  Object* parent = nullptr);
+Object& textField(Screen& screen, std::string name, std::string placeholder, const Place& place,
+                  Object* parent = nullptr);
 Object& panel(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 Object& image(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 
