@@ -5,10 +5,10 @@
 
 #include "platform/engine.h"
 #include "runner/command_line.h"
-#include "runner/headless.h"
+#include "headless/headless.h"
 #include "screens/all_screens.h"
 #ifdef ATOMSCOPE_HAVE_DESKTOP
-#include "platform/desktop/desktop_app.h"
+#include "window/desktop_app.h"
 #endif
 #ifdef ATOMSCOPE_HAVE_NET
 #include "platform/net/net_downloads.h"

@@ -1,6 +1,8 @@
 #include "content/element_style.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/element_properties.h"
 
@@ -30,13 +32,59 @@ constexpr std::array kElements{
     Entry{"I", 0x940094, 1.39f},  Entry{"Xe", 0x429EB0, 1.40f},
 };
 
+float relativeLuminance(Color c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+struct Hsl {
+    float h, s, l;  // hue in turns (0..1), saturation and lightness 0..1
+};
+
+Hsl toHsl(Color c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    const float l = (hi + lo) * 0.5f, d = hi - lo;
+    if (d <= 0.0f) return {0.0f, 0.0f, l};
+    const float s = d / (1.0f - std::abs(2.0f * l - 1.0f));
+    float h = hi == c.r ? std::fmod((c.g - c.b) / d + 6.0f, 6.0f) : hi == c.g ? (c.b - c.r) / d + 2.0f : (c.r - c.g) / d + 4.0f;
+    return {h / 6.0f, s, l};
+}
+
+Color fromHsl(Hsl x, float alpha) {
+    const float chroma = (1.0f - std::abs(2.0f * x.l - 1.0f)) * x.s;
+    auto channel = [&](float n) {
+        const float k = std::fmod(n + x.h * 12.0f, 12.0f);
+        return x.l - chroma * 0.5f * std::clamp(std::min(k - 3.0f, 9.0f - k), -1.0f, 1.0f);
+    };
+    return {channel(0.0f), channel(8.0f), channel(4.0f), alpha};
+}
+
+// The colour itself where it stands out against the background; else the
+// least lighter colour of the same hue and saturation that does.
+Color onBackground(Color c) {
+    if (contrastRatio(c, kSceneBackground) >= kAtomContrast) return c;
+    const Hsl hsl = toHsl(c);
+    float lo = hsl.l, hi = 1.0f;
+    for (int i = 0; i < 24; ++i) {
+        const float mid = (lo + hi) * 0.5f;
+        if (contrastRatio(fromHsl({hsl.h, hsl.s, mid}, c.a), kSceneBackground) >= kAtomContrast) hi = mid;
+        else lo = mid;
+    }
+    return fromHsl({hsl.h, hsl.s, hi}, c.a);
+}
+
 }  // namespace
+
+float contrastRatio(Color a, Color b) {
+    const float la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 ElementStyle elementStyle(std::string_view symbol) {
     for (const Entry& e : kElements)
-        if (e.symbol == symbol) return {rgb(e.color), e.radius};
-    if (const ElementProperties* e = findElement(symbol)) return {rgb(e->cpkColour), e->covalentRadius};
-    return {rgb(0xFF1493), 1.5f};
+        if (e.symbol == symbol) return {onBackground(rgb(e.color)), e.radius};
+    if (const ElementProperties* e = findElement(symbol)) return {onBackground(rgb(e->cpkColour)), e->covalentRadius};
+    return {onBackground(rgb(0xFF1493)), 1.5f};
 }
 
 }  // namespace atomscope

@@ -1,6 +1,9 @@
 #pragma once
 // How atoms look: the usual CPK colours (as most molecular viewers show them)
-// and single-bond covalent radii.
+// and single-bond covalent radii. The 3D scenes are drawn on a dark
+// background, so the darkest colours (bromine's dark red, iodine's purple,
+// nitrogen's blue) are lifted in lightness, keeping their hue, until they
+// stand out against it.
 #include <string_view>
 
 #include "platform/math.h"
@@ -11,6 +14,17 @@ struct ElementStyle {
     Color color;
     float covalentRadius;  // ångström
 };
+
+// The background every 3D scene is drawn on.
+inline constexpr Color kSceneBackground{0.10f, 0.12f, 0.16f, 1.0f};
+
+// Every atom colour has at least this contrast ratio to the background (the
+// usual minimum for shapes a reader must make out).
+inline constexpr float kAtomContrast = 3.0f;
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black and
+// white), by their relative luminance in sRGB; alpha is ignored.
+float contrastRatio(Color a, Color b);
 
 // Elements beyond the common ones take their colour and radius from the
 // element table; unknown symbols get a neutral pink and a 1.5 Å radius, so they stand out.

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
 #include "content/element_properties.h"
 #include "content/embedded_molecules.h"
+#include "content/text_lines.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -19,16 +20,8 @@ constexpr float kMaxCoordinate = 1.0e5f;
 
 class Reader {
 public:
-    Reader(std::string_view text, const std::string& source, int firstLine) : source_(source), first_(firstLine) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const std::size_t end = std::min(text.find('\n', at), text.size());
-            std::string_view l = text.substr(at, end - at);
-            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-            lines_.push_back(l);
-            at = end + 1;
-        }
-    }
+    Reader(std::string_view text, const std::string& source, int firstLine)
+        : source_(source), first_(firstLine), lines_(splitLines(text)) {}
     std::size_t size() const { return lines_.size(); }
     std::string_view operator[](std::size_t i) const { return lines_[i]; }
     int number(std::size_t i) const { return first_ + static_cast<int>(i); }
@@ -43,12 +36,7 @@ private:
     std::vector<std::string_view> lines_;
 };
 
-std::string trim(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    const auto b = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(a, b - a + 1));
-}
+std::string trim(std::string_view s) { return std::string(trimmed(s)); }
 
 // A fixed-width field of a line (columns from 0); missing columns read empty.
 std::string field(std::string_view line, std::size_t at, std::size_t width) {
@@ -59,7 +47,7 @@ std::string field(std::string_view line, std::size_t at, std::size_t width) {
 template <class T>
 T parseNumber(const std::string& text, const Reader& r, std::size_t line, const char* what) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         r.fail(line, std::string("bad ") + what + " '" + text + "'");
     if constexpr (std::is_floating_point_v<T>)

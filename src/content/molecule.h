@@ -21,6 +21,9 @@ struct MoleculeAtom {
 struct MoleculeBond {
     int from = 0, to = 0;  // atom indices from 0
     int order = 1;         // 1, 2, 3; 4 for aromatic
+    // Being made or broken, as in a transition state; drawn dashed. Molecule
+    // files cannot say so: the screen that shows the species marks it.
+    bool partial = false;
 };
 
 struct Molecule {

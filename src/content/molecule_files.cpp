@@ -10,6 +10,8 @@
 #include <unordered_set>
 
 #include "content/element_properties.h"
+#include "content/text_lines.h"
+#include "platform/decimal.h"
 
 namespace atomscope {
 
@@ -21,30 +23,10 @@ constexpr float kMaxCoordinate = 1.0e5f;
     throw MolfileError(source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
 }
 
-std::string_view trimmed(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// The lines of a text, without their line ends.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view l = text.substr(at, end - at);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lines.push_back(l);
-        at = end + 1;
-    }
-    return lines;
 }
 
 std::vector<std::string_view> tokens(std::string_view line) {
@@ -70,7 +52,7 @@ bool parseInt(std::string_view s, long& value) {
 float coordinate(std::string_view s, const std::string& source, int line, const char* axis) {
     s = trimmed(s);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size())
         fail(source, line, std::string("bad ") + axis + " coordinate '" + std::string(s) + "'");
     if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate)
@@ -293,9 +275,10 @@ MoleculeFile MoleculeFile::read(const std::string& path) {
 }
 
 MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
+    // An upload may come cut just past the limit: its size is only known to be more.
     if (text.size() > kMaxMoleculeFileBytes)
-        fail(name, 0, "the file is " + std::to_string(text.size() >> 20) + " MB; molecule files up to " +
-                          std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+        fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
+                          " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");

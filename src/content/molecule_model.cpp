@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -16,11 +17,16 @@ namespace atomscope {
 
 namespace {
 
-// Materials are shared by all atoms of one element.
-MaterialPtr elementMaterial(const std::string& element) {
-    static std::map<std::string, MaterialPtr> cache;
-    auto& m = cache[element];
-    if (!m) m = makeMaterial(element, elementStyle(element).color);
+// Materials are shared by all atoms of one element; the see-through ones
+// draw partial bonds.
+MaterialPtr elementMaterial(const std::string& element, bool seeThrough = false) {
+    static std::map<std::pair<std::string, bool>, MaterialPtr> cache;
+    auto& m = cache[{element, seeThrough}];
+    if (!m) {
+        Color c = elementStyle(element).color;
+        if (seeThrough) c.a = 0.55f;
+        m = makeMaterial(seeThrough ? element + " partial" : element, c, seeThrough);
+    }
     return m;
 }
 
@@ -30,11 +36,55 @@ float atomRadius(const std::string& element, const ModelStyle& style) {
     return style.atomScale * radius + style.atomPadding;
 }
 
+// The bonds at atom `atom` other than bond `except`, as (neighbour, bond) pairs.
+template <class F>
+void forNeighbours(const Molecule& m, int atom, std::size_t except, F&& f) {
+    for (std::size_t k = 0; k < m.bonds.size(); ++k) {
+        if (k == except) continue;
+        const MoleculeBond& o = m.bonds[k];
+        if (o.from == atom) f(o.to, o);
+        else if (o.to == atom) f(o.from, o);
+    }
+}
+
+// The middle of the smallest aromatic ring through bond `k`, if it lies in one:
+// a breadth-first walk from one end to the other over aromatic bonds.
+std::optional<Vec3> aromaticRingCentre(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) {
+    const MoleculeBond& b = m.bonds[k];
+    std::vector<int> cameFrom(m.atoms.size(), -2);
+    std::vector<int> queue{b.to};
+    cameFrom[static_cast<std::size_t>(b.to)] = -1;
+    for (std::size_t head = 0; head < queue.size() && cameFrom[static_cast<std::size_t>(b.from)] == -2; ++head) {
+        const int atom = queue[head];
+        forNeighbours(m, atom, k, [&](int next, const MoleculeBond& o) {
+            if (o.order != 4 || cameFrom[static_cast<std::size_t>(next)] != -2) return;
+            cameFrom[static_cast<std::size_t>(next)] = atom;
+            queue.push_back(next);
+        });
+    }
+    if (cameFrom[static_cast<std::size_t>(b.from)] == -2) return std::nullopt;
+    Vec3 sum(0.0f);
+    int count = 0;
+    for (int atom = b.from; atom != -1; atom = cameFrom[static_cast<std::size_t>(atom)], ++count)
+        sum += at[static_cast<std::size_t>(atom)];
+    return sum / static_cast<float>(count);
+}
+
 // A direction perpendicular to the bond in which parallel sticks are laid:
-// in the plane of a neighbouring atom where there is one, so a double bond
-// lies in the plane of its substituents.
-Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, const MoleculeBond& b) {
+// towards the middle of the ring for an aromatic bond in a ring, else in the
+// plane of a neighbouring atom where there is one, so a double bond lies in
+// the plane of its substituents.
+Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) {
+    const MoleculeBond& b = m.bonds[k];
     const Vec3 axis = glm::normalize(at[b.to] - at[b.from]);
+    auto across = [&](Vec3 d) -> std::optional<Vec3> {
+        const Vec3 perp = d - glm::dot(d, axis) * axis;
+        if (glm::length(perp) <= 1e-3f) return std::nullopt;
+        return glm::normalize(perp);
+    };
+    if (b.order == 4)
+        if (const auto centre = aromaticRingCentre(m, at, k))
+            if (const auto inward = across(*centre - at[b.from])) return *inward;
     for (const MoleculeBond& other : m.bonds) {
         int neighbour = -1;
         if (other.from == b.from && other.to != b.to) neighbour = other.to;
@@ -42,9 +92,7 @@ Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, const MoleculeB
         else if (other.from == b.to && other.to != b.from) neighbour = other.to;
         else if (other.to == b.to && other.from != b.from) neighbour = other.from;
         if (neighbour < 0) continue;
-        const Vec3 d = at[neighbour] - at[b.from];
-        const Vec3 perp = d - glm::dot(d, axis) * axis;
-        if (glm::length(perp) > 1e-3f) return glm::normalize(perp);
+        if (const auto spread = across(at[static_cast<std::size_t>(neighbour)] - at[b.from])) return *spread;
     }
     const Vec3 helper = std::abs(axis.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
     return glm::normalize(glm::cross(axis, helper));
@@ -61,6 +109,32 @@ void addStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, V
     stick.setLocalScale({radius * 2.0f, length, radius * 2.0f});
     stick.add<MeshRenderer>(Mesh::cylinder(), material);
     stick.add<Collider>(Collider::capsule(0.5f, 1.0f, 1));
+}
+
+// A stick from a to b in two halves, each in its atom's material.
+void addSplitStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
+                   const MaterialPtr& nearA, const MaterialPtr& nearB) {
+    const Vec3 middle = (a + b) * 0.5f;
+    addStick(screen, parent, name, a, middle, radius, nearA);
+    addStick(screen, parent, name, middle, b, radius, nearB);
+}
+
+// A dashed line of short sticks from a to b, starting and ending with a dash;
+// each dash takes the material of the atom on its half.
+void addDashes(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
+               const MaterialPtr& nearA, const MaterialPtr& nearB) {
+    constexpr float kDash = 0.16f, kGap = 0.12f;
+    const float length = glm::length(b - a);
+    if (length <= 0.0f) return;
+    const int dashes = std::max(2, static_cast<int>(std::round((length + kGap) / (kDash + kGap))));
+    const float pitch = length / (static_cast<float>(dashes) - kGap / (kDash + kGap));
+    const float dash = pitch * kDash / (kDash + kGap);
+    const Vec3 along = (b - a) / length;
+    for (int i = 0; i < dashes; ++i) {
+        const float start = static_cast<float>(i) * pitch;
+        const bool firstHalf = start + dash * 0.5f < length * 0.5f;
+        addStick(screen, parent, name, a + along * start, a + along * (start + dash), radius, firstHalf ? nearA : nearB);
+    }
 }
 
 }  // namespace
@@ -84,23 +158,37 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(a.element));
         atom.add<Collider>(Collider::sphere(0.5f));
     }
-    for (const auto& b : m.bonds) {
-        if (!style.sticks) break;
+    for (std::size_t k = 0; k < m.bonds.size() && style.sticks; ++k) {
+        const MoleculeBond& b = m.bonds[k];
         const Vec3 p = at[b.from], q = at[b.to];
         const std::string name = "bond " + m.atoms[b.from].element + std::to_string(b.from + 1) + "-" +
                                  m.atoms[b.to].element + std::to_string(b.to + 1);
-        const int sticks = b.order == 4 ? 2 : b.order;
+        const std::string& from = m.atoms[b.from].element;
+        const std::string& to = m.atoms[b.to].element;
+        if (b.partial) {  // thin, see-through and dashed: half a bond
+            addDashes(screen, root, name, p, q, style.bondRadius * 0.6f, elementMaterial(from, true),
+                      elementMaterial(to, true));
+            continue;
+        }
+        if (b.order == 4) {
+            // A full stick on the bond and a dashed one on the ring's inner
+            // side, kept short of the ends: a bond and a half, as drawn in
+            // textbooks, never read as a double bond.
+            addSplitStick(screen, root, name, p, q, style.bondRadius, elementMaterial(from), elementMaterial(to));
+            const Vec3 shift = stickSpread(m, at, k) * (style.bondRadius * 3.2f);
+            const Vec3 inset = (q - p) * 0.16f;
+            addDashes(screen, root, name, p + shift + inset, q + shift - inset, style.bondRadius * 0.45f,
+                      elementMaterial(from), elementMaterial(to));
+            continue;
+        }
+        const int sticks = std::clamp(b.order, 1, 3);
         const float radius = sticks == 1 ? style.bondRadius : style.bondRadius * 0.72f;
         const float gap = radius * 2.6f;
-        const Vec3 spread = sticks > 1 ? stickSpread(m, at, b) : Vec3(0.0f);
+        const Vec3 spread = sticks > 1 ? stickSpread(m, at, k) : Vec3(0.0f);
         for (int s = 0; s < sticks; ++s) {
-            const float offset = sticks == 1 ? 0.0f : (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
-            // The second stick of an aromatic bond is thinner: a bond and a half.
-            const float r = b.order == 4 && s == 1 ? radius * 0.6f : radius;
+            const float offset = (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
             const Vec3 shift = spread * offset;
-            const Vec3 middle = (p + q) * 0.5f + shift;
-            addStick(screen, root, name, p + shift, middle, r, elementMaterial(m.atoms[b.from].element));
-            addStick(screen, root, name, middle, q + shift, r, elementMaterial(m.atoms[b.to].element));
+            addSplitStick(screen, root, name, p + shift, q + shift, radius, elementMaterial(from), elementMaterial(to));
         }
     }
     return root;

@@ -9,14 +9,29 @@
 namespace atomscope {
 
 namespace {
+
 constexpr float kStep = 0.1f;       // position and scale
 constexpr float kTurnDegrees = 2.0f;
+constexpr const char* kShape = "shape";
+
+bool isShape(const Object& o) { return o.name() == kShape && o.parent(); }
+
+// The part a tap on `hit` means: the part whose shape was hit.
+Object& partOf(Object& hit) { return isShape(hit) ? *hit.parent() : hit; }
+
+Object* shapeOf(const Object& part) {
+    for (Object* child : part.children())
+        if (child->alive() && child->name() == kShape) return child;
+    return nullptr;
+}
+
 }  // namespace
 
 void CreatorStudio::start() {
     AtomNo = 0;
     BondNo = 0;
     isParent = false;
+    if (const Label* label = currentName.getOrNull()) nothingSelected_ = label->text();
 }
 
 void CreatorStudio::update() {
@@ -25,11 +40,17 @@ void CreatorStudio::update() {
     ray = screen().rayThrough(input().pointerPosition());
     hit = screen().raycast(ray);
     if (!hit) return;
-    Object& tapped = hit->object.get();
+    if (engine().pointerOverWidget()) return;  // the press was meant for the widget
+    Object& tapped = partOf(hit->object.get());
     if (isParent) join(tapped);
     else if (tapped.name() == "new atom") create(newAtom, "atom", AtomNo);
     else if (tapped.name() == "new bond") create(newBond, "bond", BondNo);
     else select(tapped);
+}
+
+bool CreatorStudio::isTemplate(const Object& object) const {
+    return &object == newAtom.getOrNull() || &object == newBond.getOrNull() || object.name() == "new atom" ||
+           object.name() == "new bond";
 }
 
 void CreatorStudio::select(Object& object) {
@@ -40,9 +61,11 @@ void CreatorStudio::select(Object& object) {
 // The tapped object becomes the selection's parent, the selection keeping its
 // place in the world. The objects must stay a tree: with no selection, or a
 // tap on the selection itself or on an object below it, nothing is joined and
-// the tapped object is simply selected; parent mode ends either way.
+// the tapped object is simply selected. A template is no join target: the
+// tap joins nothing and the selection stays. Parent mode ends either way.
 void CreatorStudio::join(Object& parent) {
     isParent = false;
+    if (isTemplate(parent)) return;
     if (Object* child = current.getOrNull()) child->setParent(&parent);
     select(parent);
 }
@@ -50,34 +73,24 @@ void CreatorStudio::join(Object& parent) {
 void CreatorStudio::create(const Ref<Object>& templateObject, const char* word, int& counter) {
     const Object& original = templateObject.get();
     Object& copy = screen().instantiate(original, {0.0f, 1.0f, 0.0f}, original.rotation());
+    // One tap, one part: whatever else hangs under the template stays behind.
+    for (Object* child : copy.children())
+        if (child->name() != kShape) screen().destroy(*child);
     copy.setParent(&ParentMolecule.get());
     current = copy;
     copy.setName(word + std::to_string(counter));
     ++counter;
-    renumberCopiedParts(copy);
     currentName->setText(copy.name());
-}
-
-// A template that had atoms or bonds joined to it brings copies of them along;
-// they are new atoms and bonds, and get numbers of their own.
-void CreatorStudio::renumberCopiedParts(Object& copy) {
-    for (Object* child : copy.children()) {
-        const std::string& name = child->name();
-        auto numbered = [&](const char* word) {
-            const std::size_t n = std::char_traits<char>::length(word);
-            return name.size() > n && name.compare(0, n, word) == 0 &&
-                   name.find_first_not_of("0123456789", n) == std::string::npos;
-        };
-        if (numbered("atom")) child->setName("atom" + std::to_string(AtomNo++));
-        else if (numbered("bond")) child->setName("bond" + std::to_string(BondNo++));
-        renumberCopiedParts(*child);
-    }
 }
 
 void CreatorStudio::parentTo() { isParent = true; }
 
 void CreatorStudio::deleteCurrent() {
-    if (Object* o = current.getOrNull()) screen().destroy(*o);
+    Object* o = current.getOrNull();
+    if (!o || isTemplate(*o)) return;
+    screen().destroy(*o);
+    current.reset();
+    currentName->setText(nothingSelected_);
 }
 
 void CreatorStudio::move(int axis, float step) {
@@ -99,6 +112,7 @@ void CreatorStudio::turn(int axis, float degrees) {
 void CreatorStudio::scale(int axis, float step) {
     Object* o = current.getOrNull();
     if (!o) return;
+    if (Object* shape = shapeOf(*o)) o = shape;
     Vec3 s = o->localScale();
     s[axis] += step;
     o->setLocalScale(s);

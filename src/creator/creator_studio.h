@@ -3,8 +3,18 @@
 // numbered atom or bond under the molecule's root; tapping anything else
 // selects it. Buttons nudge the selection's position, orientation and scale,
 // delete it, or join it: after parentTo, the next object tapped becomes the
-// selection's parent.
+// selection's parent. A press on a widget never reaches the scene behind it.
+//
+// A part (an atom, a bond, a template) is drawn and hit through a child
+// named "shape" that carries its mesh, hit shape and scale; a tap on a
+// shape is a tap on its part. The part itself keeps the scale of 1, and the
+// scale nudges scale its shape, so that no stretched part ever lies in the
+// chain above another: a joined part keeps its size in the world however its
+// parents are turned and scaled. The templates are not parts of the
+// molecule: they are never selected, joined to or deleted, and a copy of
+// one brings nothing but its shape along.
 #include <optional>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/screen.h"
@@ -50,7 +60,7 @@ private:
     void select(Object& object);
     void join(Object& parent);
     void create(const Ref<Object>& templateObject, const char* word, int& counter);
-    void renumberCopiedParts(Object& copy);
+    bool isTemplate(const Object& object) const;
     void move(int axis, float step);
     void turn(int axis, float degrees);
     void scale(int axis, float step);
@@ -61,6 +71,7 @@ private:
     int AtomNo = 0;
     int BondNo = 0;
     Ref<Object> current;
+    std::string nothingSelected_;  // the label's text before anything was selected
 };
 
 }  // namespace atomscope

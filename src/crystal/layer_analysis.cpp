@@ -1,5 +1,6 @@
 #include "crystal/layer_analysis.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -48,12 +49,44 @@ void LayerAnalysis::update() {
         if (previous >= 0) setLayerMaterial(previous, transparent);
         setLayerMaterial(now, opaque);
     }
-    const Vec2 p = input().pointerPosition();
-    OnClickMenu->setPosition({p.x + 150.0f, p.y + 50.0f, 0.0f});
+    placeMenu(input().pointerPosition());
 }
 
-void LayerAnalysis::setLayerMaterial(int k, const MaterialPtr& material) {
-    for (const auto& o : layer(k)) o->get<MeshRenderer>().setMaterial(material);
+// Beside the pointer: the middle of the menu's left edge 150 px right of and
+// 50 px above it. Where that leaves the screen (a narrow phone), the menu
+// goes as far to the left of the pointer, and then is kept inside the screen.
+void LayerAnalysis::placeMenu(Vec2 pointer) {
+    Vec3 at(pointer.x + 150.0f, pointer.y + 50.0f, 0.0f);
+    OnClickMenu->setPosition(at);
+    const Widget* menu = OnClickMenu->find<Widget>();
+    if (!menu) return;
+    const Rect box = menu->rect();
+    const Vec2 lo = box.min - Vec2(at), hi = box.max - Vec2(at);  // the menu about its position
+    const Vec2 size = screen().size();
+    if (at.x + hi.x > size.x) at.x = pointer.x - 150.0f - (hi.x + lo.x);
+    for (int axis = 0; axis < 2; ++axis)
+        at[axis] = std::max(std::min(at[axis], size[axis] - hi[axis]), -lo[axis]);
+    OnClickMenu->setPosition(at);
+}
+
+// An object's own colour is that of the material the screen gave it; a
+// material of this component's own making stands for the colour it was made from.
+const MaterialPtr& LayerAnalysis::dressed(const Object& o, const MaterialPtr& role) {
+    if (!role) throw MissingReference();
+    const Material* now = o.get<MeshRenderer>().material().get();
+    const auto made = ownColour_.find(now);
+    const Color own = made != ownColour_.end() ? made->second : now ? now->color : Color{};
+    MaterialPtr& m = dressed_[{{own.r, own.g, own.b}, role}];
+    if (!m) {
+        const Color c{own.r * role->color.r, own.g * role->color.g, own.b * role->color.b, role->color.a};
+        m = makeMaterial(role->name, c, role->transparent);
+        ownColour_[m.get()] = own;
+    }
+    return m;
+}
+
+void LayerAnalysis::setLayerMaterial(int k, const MaterialPtr& role) {
+    for (const auto& o : layer(k)) o->get<MeshRenderer>().setMaterial(dressed(*o, role));
 }
 
 void LayerAnalysis::setLayerShown(int k, bool shown) {

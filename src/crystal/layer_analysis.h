@@ -2,11 +2,19 @@
 // Layer analysis of close-packed crystal models. A tap on a layer makes it
 // the current layer, drawn opaque; a layer that stops being current turns
 // transparent. Buttons act on the current layer, the click menu follows the
-// tap, and a dropdown switches between two structure views, the shown one
-// being handed to the screen's Rotation so its buttons turn it.
+// tap (kept on the screen), and a dropdown switches between two structure
+// views, the shown one being handed to the screen's Rotation so its buttons
+// turn it.
+//
+// Every layer object keeps its own colour (its stacking position's, given by
+// the material the screen made it with): `opaque` and `transparent` are the
+// two roles a layer is drawn in, each object in its own colour times the
+// role's colour, with the role's opacity and blending.
 //
 // One family, two classes: Analyze (three layers, A B A) and CCPAnalyze
 // (four layers, A B C A). Their differences are data (LayerFamily).
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,8 +40,8 @@ public:
     Ref<Label> Layername;                // the name of the last layer tapped
     Ref<Object> SimplifiedStructure;
     Ref<Rotation> rotaionScript;
-    MaterialPtr transparent;
-    MaterialPtr opaque;
+    MaterialPtr transparent;  // role of the layers that are not current
+    MaterialPtr opaque;       // role of the current layer
 
     void start() override;
     void update() override;
@@ -61,14 +69,20 @@ protected:
     void showSecondView();
 
 private:
-    void setLayerMaterial(int k, const MaterialPtr& material);
+    void setLayerMaterial(int k, const MaterialPtr& role);
+    const MaterialPtr& dressed(const Object& o, const MaterialPtr& role);
     void setLayerShown(int k, bool shown);
     void showView(bool simplified);
+    void placeMenu(Vec2 pointer);
 
     const LayerFamily& family_;
     std::optional<Hit> hit;
     Ray ray;
     int currentLayer = 0;
+    // Each own colour in each role, shared by the objects of that colour, and
+    // the own colour each of those materials was made from.
+    std::map<std::pair<std::array<float, 3>, MaterialPtr>, MaterialPtr> dressed_;
+    std::map<const Material*, Color> ownColour_;
 };
 
 class Analyze : public LayerAnalysis {

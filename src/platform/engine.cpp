@@ -107,6 +107,9 @@ void Engine::frame(float seconds) {
     deltaTime_ = seconds;
     downloads_.poll();
     if (screen_) {
+        if (input_.pointerDown()) pressOnWidget_ = widgetAt(input_.pointerPosition()) != nullptr;
+        else if (!input_.pointerHeld()) pressOnWidget_ = false;
+        input_.setPressOnWidget(pressOnWidget_ && (input_.pointerHeld() || input_.pointerDown()));
         applyInteractions();
         screen_->updateComponents();
         screen_->advanceAnimations(seconds);

@@ -124,6 +124,7 @@ private:
     bool loadRequested_ = false;
     bool quitRequested_ = false;
     Input input_;
+    bool pressOnWidget_ = false;  // the held press began on a widget
     bool android_ = false;
     long frames_ = 0;
     float deltaTime_ = 1.0f / 60.0f;

@@ -25,6 +25,10 @@ public:
     float axis(std::string_view name) const;
     bool pointerDown() const { return pointerDown_; }  // went down in this frame
     bool pointerHeld() const { return pointerHeld_; }  // a button or a finger is down
+    // The press now held began on a widget: the drag is the widget's (a
+    // slider's knob), not the 3D scene's. Set by the engine each frame.
+    bool pressOnWidget() const { return pressOnWidget_; }
+    void setPressOnWidget(bool onWidget) { pressOnWidget_ = onWidget; }
     // In a frame where the pointer went down, where it went down (a pointer
     // moved on within the frame still taps where it pressed).
     Vec2 pointerPosition() const { return pointer_; }
@@ -39,6 +43,7 @@ private:
     float wheel_ = 0.0f;
     bool pointerDown_ = false;
     bool pointerHeld_ = false;
+    bool pressOnWidget_ = false;
     Vec2 pointer_{0.0f};
     bool backHeld_ = false;
     bool backPressed_ = false;

@@ -30,6 +30,9 @@ class Browser {
 public:
     virtual ~Browser() = default;
     virtual void open(const std::string& url) = 0;
+    // Shows the front end's own chooser of a molecule file, whose pick
+    // reaches the app through Engine::openFile; false when there is none.
+    virtual bool chooseFile() { return false; }
 };
 
 // Serves registered addresses after a given number of polls; any other

@@ -31,8 +31,15 @@ void TextField::submit() {
 }
 
 void Button::press() {
+    if (!enabled_) return;
     const auto actions = onClick;  // an action may rebind the button
     for (const auto& action : actions) runGuarded(action);
+}
+
+void Button::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
 }
 
 Toggle::Toggle(std::string text, bool on) : Button(std::move(text)), on_(on) { background = on ? onBackground : offBackground; }
@@ -47,16 +54,21 @@ void Toggle::setOn(bool on) {
 }
 
 void Toggle::press() {
+    if (!enabled()) return;
     setOn(!on_);
     Button::press();
 }
 
 Slider::Slider(float min, float max, bool wholeNumbers, float value)
-    : min_(min), max_(max), whole_(wholeNumbers), value_(value) {}
+    : min_(std::min(min, max)), max_(std::max(min, max)), whole_(wholeNumbers), value_(min_) {
+    if (std::isfinite(value)) value_ = std::clamp(value, min_, max_);
+    if (whole_) value_ = std::clamp(std::round(value_), min_, max_);
+}
 
 void Slider::setValue(float value) {
+    if (!std::isfinite(value)) return;  // no position of the knob: the slider stays
     value = std::clamp(value, min_, max_);
-    if (whole_) value = std::round(value);
+    if (whole_) value = std::clamp(std::round(value), min_, max_);
     if (value == value_) return;
     value_ = value;
     changed();

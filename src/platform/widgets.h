@@ -61,8 +61,15 @@ public:
     explicit Button(std::string text = {}) : text(std::move(text)) {}
     std::string text;
     std::vector<Action> onClick;
-    // What a user's press does: every bound action, in order.
+    // What a user's press does: every bound action, in order (none when disabled).
     virtual void press();
+    // A disabled button is drawn greyed and ignores presses; it still covers
+    // what lies behind it.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+private:
+    bool enabled_ = true;
 };
 
 // A button that stays on or off: a press flips it, raises onValueChanged,
@@ -89,7 +96,8 @@ public:
     float max() const { return max_; }
     bool wholeNumbers() const { return whole_; }
     float value() const { return value_; }
-    // Clamps to the range (rounding when whole numbers are set).
+    // Clamps to the range (rounding when whole numbers are set); NaN and
+    // infinities leave the value as it was, so it is always finite.
     void setValue(float value);
     std::vector<Action> onValueChanged;
 

@@ -102,6 +102,8 @@ void dumpObject(Json& j, const Object& o, const Camera* camera) {
     if (const auto* b = o.find<Button>()) {
         j.key("text");
         j.string(b->text);
+        j.key("enabled");
+        j.raw(b->enabled() ? "true" : "false");
     }
     if (const auto* f = o.find<TextField>()) {
         j.key("text");

@@ -27,6 +27,10 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 }  // namespace
 
+void ScriptFrontEnd::dropFile(const std::string& path) {
+    engine().openFile({std::filesystem::path(path).filename().string(), path, {}});
+}
+
 ScriptSteps clickAt(ScriptFrontEnd& fe, Vec2 pixel) {
     // The pointer rests on the widget for a frame, so it is hovered also in
     // a script's very first command, then presses and lets go.
@@ -66,10 +70,7 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
     ScriptFrontEnd& fe = frontEnd_;
     switch (c.kind) {
         case Kind::Screen: return {now([&fe, name = c.name] { fe.engine().loadScreen(name); })};
-        case Kind::Open:
-            return {now([&fe, path = c.name] {
-                fe.engine().openFile({std::filesystem::path(path).filename().string(), path, {}});
-            })};
+        case Kind::Open: return {now([&fe, path = c.name] { fe.dropFile(path); })};
         case Kind::Frames: return {now([] {}, c.count)};
         case Kind::Pointer: return {now([&fe, at = c.at] { fe.pointer(at); })};
         case Kind::Press: return {now([&fe] { fe.press(); })};
@@ -113,6 +114,7 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
                 if (value != std::floor(value)) throw CommandRefused("a dropdown index must be a whole number");
                 if (value < 0.0 || value >= static_cast<double>(d->options.size())) {
                     std::ostringstream index;
+                    index.precision(15);
                     index << value;
                     throw CommandRefused(quoted(c.name) + " has no entry " + index.str() + " (it has " +
                                          std::to_string(d->options.size()) + ")");

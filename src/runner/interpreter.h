@@ -61,6 +61,9 @@ public:
     virtual void touch(int id, Vec2 pixel) = 0;
     virtual void untouch(int id) = 0;
     virtual void backKey(bool down) = 0;
+    // A file the user drops on the app; a window takes it through its own
+    // drop event, other front ends hand it to the engine.
+    virtual void dropFile(const std::string& path);
 
     // A user's drag of a slider to `value` (within its range) in exactly
     // three frames; the slider holds the value in the engine step of the last.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/decimal.h"
+
 namespace atomscope {
 
 std::optional<long long> parseWhole(std::string_view text) {
@@ -17,7 +19,7 @@ std::optional<long long> parseWhole(std::string_view text) {
 std::optional<double> parseFiniteDouble(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
+    const auto [at, error] = parseDecimal(text.data(), end, value);
     if (error != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

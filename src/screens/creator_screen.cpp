@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/element_style.h"
 #include "creator/creator_studio.h"
 #include "navigation/screen_names.h"
@@ -43,21 +45,26 @@ Object& paletteCaption(Screen& screen, Camera& camera, Object& target, const cha
 // The molecule creator: a palette of one atom and one bond on the left, the
 // molecule in the middle, the nudge buttons on the right.
 void buildCreatorStudio(Screen& screen) {
-    Camera& camera = ui::camera(screen, {0, 1, -12}, 50, {0.10f, 0.12f, 0.16f, 1}).get<Camera>();
+    Camera& camera = ui::camera(screen, {0, 1, -12}, 50).get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
 
     Object& root = screen.create("ParentMolecule");
-    Object& atom = screen.create("new atom");
-    atom.setPosition({-7.0f, 3.2f, 0});
-    atom.setLocalScale(Vec3(0.9f));
-    atom.add<MeshRenderer>(Mesh::sphere(), makeMaterial("C", elementStyle("C").color));
-    atom.add<Collider>(Collider::sphere());
-    Object& bond = screen.create("new bond");
-    bond.setPosition({-7.0f, 0.6f, 0});
-    bond.setLocalScale({0.22f, 1.5f, 0.22f});
-    bond.add<MeshRenderer>(Mesh::cylinder(), makeMaterial("bond", {0.75f, 0.75f, 0.78f, 1}));
-    bond.add<Collider>(Collider::capsule(0.9f, 1.0f));
+    // Each template is drawn and hit through its "shape" child, which alone
+    // is scaled (see CreatorStudio).
+    auto part = [&](const char* name, Vec3 at, Vec3 size, MeshPtr mesh, MaterialPtr material, Collider hitShape) -> Object& {
+        Object& o = screen.create(name);
+        o.setPosition(at);
+        Object& shape = screen.create("shape", &o);
+        shape.setLocalScale(size);
+        shape.add<MeshRenderer>(std::move(mesh), std::move(material));
+        shape.add<Collider>(hitShape);
+        return o;
+    };
+    Object& atom = part("new atom", {-7.0f, 3.2f, 0}, Vec3(0.9f), Mesh::sphere(),
+                        makeMaterial("C", elementStyle("C").color), Collider::sphere());
+    Object& bond = part("new bond", {-7.0f, 0.6f, 0}, {0.22f, 1.5f, 0.22f}, Mesh::cylinder(),
+                        makeMaterial("bond", {0.75f, 0.75f, 0.78f, 1}), Collider::capsule(0.9f, 1.0f));
     paletteCaption(screen, camera, atom, "Tap: new atom");
     paletteCaption(screen, camera, bond, "Tap: new bond");
 
@@ -66,7 +73,7 @@ void buildCreatorStudio(Screen& screen) {
     studio->newAtom = atom;
     studio->newBond = bond;
     ui::label(screen, "Selected caption", "Selected:", ui::topLeft({170, -86}, {120, 36}));
-    Object& name = ui::label(screen, "currentName", "nothing yet", ui::topLeft({290, -86}, {300, 36}));
+    Object& name = ui::label(screen, "currentName", "nothing", ui::topLeft({290, -86}, {300, 36}));
     name.get<Label>().textColor = {1.0f, 0.85f, 0.35f, 1};
     studio->currentName = name.get<Label>();
 

@@ -33,14 +33,31 @@ const MaterialPtr& siteMaterial(char site) {
     return site == 'A' ? a : site == 'B' ? b : c;
 }
 
-// Spheres of the layered packing; sphere of layer k named "layer k".
+// The two roles of the layers (see LayerAnalysis): each layer keeps its
+// stacking colour; the current one solid, the others see-through.
+constexpr float kSeeThrough = 0.3f;
+
+// A stacking colour in the see-through role, as the layers that are not
+// current start.
+const MaterialPtr& seeThroughSiteMaterial(char site) {
+    auto make = [](char k) {
+        Color c = siteColor(k);
+        c.a = kSeeThrough;
+        return makeMaterial("transparent", c, true);
+    };
+    static const MaterialPtr a = make('A'), b = make('B'), c = make('C');
+    return site == 'A' ? a : site == 'B' ? b : c;
+}
+
+// Spheres of the layered packing; sphere of layer k named "layer k". Layer 0
+// starts as the current one; the others start see-through.
 Object& packing(Screen& screen, const std::string& sequence, std::vector<std::vector<Ref<Object>>*> layers) {
     Object& root = screen.create("Packing");
     for (const LatticeSphere& s : closePackedStack(sequence, kRadius, 2)) {
         Object& sphere = screen.create("layer " + std::to_string(s.layer), &root);
         sphere.setLocalPosition(s.position);
         sphere.setLocalScale(Vec3(2 * kRadius));
-        sphere.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+        sphere.add<MeshRenderer>(Mesh::sphere(), s.layer == 0 ? siteMaterial(s.site) : seeThroughSiteMaterial(s.site));
         sphere.add<Collider>(Collider::sphere());
         layers[static_cast<std::size_t>(s.layer)]->emplace_back(sphere);
     }
@@ -111,8 +128,8 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     if constexpr (requires { analysis.DetailedStructure; }) analysis.DetailedStructure = layered;
     else analysis.LayeredStructure = cellView;
     analysis.rotaionScript = rotation;
-    analysis.opaque = makeMaterial("opaque", {0.98f, 0.80f, 0.30f, 1});
-    analysis.transparent = makeMaterial("transparent", {0.80f, 0.86f, 0.95f, 0.22f}, true);
+    analysis.opaque = makeMaterial("opaque", {1, 1, 1, 1});
+    analysis.transparent = makeMaterial("transparent", {1, 1, 1, kSeeThrough}, true);
 
     // The view dropdown; the layered packing first.
     Object& dropdown = ui::dropdown(screen, "Dropdown", ui::topLeft({16, -84}, {300, 52}), {"Layered packing", "Unit cell"});
@@ -138,7 +155,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                   ui::topLeft({56, -262 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
     }
     const float below = -266 - 34.0f * static_cast<float>(std::char_traits<char>::length(text.sequence));
-    Object& key = ui::label(screen, "Legend materials", "gold: the current layer\nglassy: a layer tapped away",
+    Object& key = ui::label(screen, "Legend materials", "solid: the layer you tapped\nsee-through: the other layers",
                             ui::topLeft({24, below}, {300, 50}), &legend);
     key.get<Label>().fontSize = 17;
     key.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};

@@ -44,9 +44,13 @@ std::vector<fs::path> moleculeFilesNearby(std::size_t most) {
 }
 
 // The "Open…" panel: the molecule files nearby as buttons, a tap opens one.
+// Where the front end has a chooser of its own (a browser's), it shows that.
 class OpenPanel : public Component {
 public:
     Ref<Object> panel;
+    void open() {
+        if (!engine().browser().chooseFile()) toggle();
+    }
     void toggle() {
         if (!panel) return;
         panel->setShown(!panel->shown());
@@ -82,7 +86,7 @@ void openPanel(Screen& screen) {
                {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)}, &panel);
     panel.setShown(false);
     ui::button(screen, "OpenButton", "Open\xE2\x80\xA6", ui::topLeft({164, -16}, {132, 52}),
-               {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)});
+               {bind(Ref<OpenPanel>(opener), &OpenPanel::open)});
 }
 
 }  // namespace

@@ -29,25 +29,89 @@ void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Objec
     }
 }
 
-struct Step {
+// One molecule of a step. Where a step shows several, `model` names each
+// (the same name in consecutive steps lets its atoms slide) and `label`
+// stands above it.
+struct Species {
     const char* file;
+    const char* model = nullptr;
+    const char* label = nullptr;
+};
+
+struct Step {
+    // One model, or alternatives shown side by side.
+    std::vector<Species> models;
     const char* caption;
     // The transition state's charge belongs to the whole species, not to the
     // five-bonded carbon its file puts it on.
     bool markCharges = true;
+    // Bonds half made or half broken, by atom numbers from 1 (drawn dashed).
+    std::vector<std::pair<int, int>> partialBonds = {};
 };
+
+Molecule stepMolecule(const Species& species, const Step& step) {
+    Molecule molecule = loadMolecule(species.file);
+    for (MoleculeBond& b : molecule.bonds)
+        for (const auto& [from, to] : step.partialBonds)
+            if ((b.from + 1 == from && b.to + 1 == to) || (b.from + 1 == to && b.to + 1 == from)) b.partial = true;
+    return molecule;
+}
+
+// A step's object: its model, or a group holding its models side by side
+// (along the screen's longer side), each with its label above it. Returns
+// the radius that frames it: the camera fits a radius to the screen's height.
+float buildStep(Screen& screen, Camera& camera, const Step& step, const std::string& name, Ref<Object>& out) {
+    if (step.models.size() == 1) {
+        const Molecule molecule = stepMolecule(step.models.front(), step);
+        Object& model = buildMoleculeModel(screen, molecule, name);
+        if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        out = model;
+        return modelRadius(model);
+    }
+    Object& group = screen.create(name);
+    std::vector<Object*> models;
+    float radius = 0.0f;
+    for (const Species& species : step.models) {
+        const Molecule molecule = stepMolecule(species, step);
+        Object& model = buildMoleculeModel(screen, molecule, species.model, &group);
+        if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        radius = std::max(radius, modelRadius(model));
+        models.push_back(&model);
+    }
+    const Vec2 size = screen.size();
+    const bool wide = size.x >= size.y;
+    const Vec3 along = wide ? Vec3(1, 0, 0) : Vec3(0, -1, 0);  // the first on the left or on top
+    const float pitch = 2.0f * radius + 0.6f;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(models.size() - 1)) * pitch;
+        models[i]->setLocalPosition(along * offset);
+        // The label's anchor: a point above the model that does not turn with it.
+        Object& anchor = screen.create(std::string(step.models[i].model) + " label anchor", &group);
+        anchor.setLocalPosition(along * offset + Vec3(0, radius, 0));
+        Object& text = ui::label(screen, name + " label " + std::to_string(i + 1), step.models[i].label,
+                                 ui::center({0, 0}, {300, 52}));
+        text.get<Label>().align = Align::Center;
+        text.get<Label>().fontSize = 20;
+        text.get<Label>().textColor = {0.80f, 0.86f, 0.94f, 1};
+        auto& follow = text.add<ScreenLabel>();
+        follow.cam = camera;
+        follow.target = anchor;
+        follow.offset = {0, 30};
+    }
+    out = group;
+    const float extent = 0.5f * pitch * static_cast<float>(models.size() - 1) + radius;
+    return wide ? std::max(radius, extent * size.y / size.x) : extent;
+}
 
 void reaction(Screen& screen, const char* heading, const std::vector<Step>& steps) {
     Object& camera = viewerFrame(screen, heading, screens::kReactionCubes, true);
     auto& viewer = screen.create("Viewer").add<ReactionSteps>();
     float radius = 1.0f;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Molecule molecule = loadMolecule(steps[i].file);
-        Object& model = buildMoleculeModel(screen, molecule, "Step " + std::to_string(i + 1));
-        if (steps[i].markCharges) chargeMarks(screen, camera.get<Camera>(), molecule, model);
-        radius = std::max(radius, modelRadius(model));
-        model.setShown(i == 0);
-        viewer.steps.emplace_back(model);
+        Ref<Object> model;
+        radius = std::max(radius, buildStep(screen, camera.get<Camera>(), steps[i], "Step " + std::to_string(i + 1), model));
+        model->setShown(i == 0);
+        viewer.steps.push_back(model);
         viewer.captions.emplace_back(steps[i].caption);
     }
     frameModels(camera, radius);
@@ -66,47 +130,50 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     counter.get<Label>().align = Align::Center;
     viewer.stepCounter = counter.get<Label>();
     Ref<ReactionSteps> ref = viewer;
-    ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::bottomCenter({-220, 36}, {200, 56}),
-               {bind(ref, &ReactionSteps::previousStep)});
-    ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::bottomCenter({220, 36}, {200, 56}),
-               {bind(ref, &ReactionSteps::nextStep)});
+    Object& previous = ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::bottomCenter({-220, 36}, {200, 56}),
+                                  {bind(ref, &ReactionSteps::previousStep)});
+    Object& next = ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::bottomCenter({220, 36}, {200, 56}),
+                              {bind(ref, &ReactionSteps::nextStep)});
+    viewer.previousButton = previous.get<Button>();
+    viewer.nextButton = next.get<Button>();
+    measureTool(screen);
 }
 
 }  // namespace
 
 void buildMarkownikoffRule(Screen& screen) {
     reaction(screen, "Markovnikov's rule: HBr + propene",
-             {{"markovnikov-1-reactants",
+             {{{{"markovnikov-1-reactants"}},
                "Propene and HBr: the polarised H\xE2\x80\x93" "Br bond offers H\xE2\x81\xBA to the electrons of the C=C bond."},
-              {"markovnikov-2-primary-carbocation",
-               "H\xE2\x81\xBA on the middle carbon would give a primary carbocation: only one alkyl group "
-               "stabilises it, so this path is slow."},
-              {"markovnikov-2-secondary-carbocation",
-               "H\xE2\x81\xBA on the end carbon gives a secondary carbocation, stabilised by two alkyl groups: "
-               "this path wins."},
-              {"markovnikov-3-major-product",
-               "Br\xE2\x81\xBB bonds to the positive carbon: 2-bromopropane, the Markovnikov product (major)."},
-              {"markovnikov-3-minor-product",
-               "Through the primary carbocation only a little 1-bromopropane forms (minor product)."}});
+              {{{"markovnikov-2-secondary-carbocation", "Major path", "Major path\nsecondary carbocation"},
+                {"markovnikov-2-primary-carbocation", "Minor path", "Minor path\nprimary carbocation"}},
+               "Two possible paths. H\xE2\x81\xBA on the end carbon gives a secondary carbocation, stabilised by "
+               "two alkyl groups: this path wins. On the middle carbon it would give a primary one, with only one."},
+              {{{"markovnikov-3-major-product", "Major path", "Major product\n2-bromopropane"},
+                {"markovnikov-3-minor-product", "Minor path", "Minor product\n1-bromopropane"}},
+               "Br\xE2\x81\xBB bonds to the positive carbon: mostly 2-bromopropane, the Markovnikov product, "
+               "and only a little 1-bromopropane."}});
 }
 
 void buildGrignardReagentFormation(Screen& screen) {
     reaction(screen, "Forming a Grignard reagent",
-             {{"grignard-1-reactants", "Bromomethane meets magnesium metal in dry ether."},
-              {"grignard-2-product",
+             {{{{"grignard-1-reactants"}}, "Bromomethane meets magnesium metal in dry ether."},
+              {{{"grignard-2-product"}},
                "Magnesium inserts into the C\xE2\x80\x93" "Br bond: methylmagnesium bromide, CH\xE2\x82\x83MgBr. "
                "Its carbon now carries a partial negative charge and attacks as a nucleophile."}});
 }
 
 void buildSN2Reaction(Screen& screen) {
     reaction(screen, "SN2: hydroxide + bromomethane",
-             {{"sn2-1-reactants",
+             {{{{"sn2-1-reactants"}},
                "OH\xE2\x81\xBB attacks the carbon from the side opposite the bromine: backside attack."},
-              {"sn2-2-transition-state",
-               "Transition state: HO\xC2\xB7\xC2\xB7\xC2\xB7" "C\xC2\xB7\xC2\xB7\xC2\xB7" "Br in a line, the three H in one "
-               "plane; carbon is trigonal bipyramidal.",
-               false},
-              {"sn2-3-products",
+              {{{"sn2-2-transition-state"}},
+               "Transition state: the dashed C\xC2\xB7\xC2\xB7\xC2\xB7O and C\xC2\xB7\xC2\xB7\xC2\xB7" "Br bonds are partial, "
+               "one forming, one breaking; HO, C and Br in a line, the three H in one plane around a trigonal "
+               "bipyramidal carbon.",
+               false,
+               {{1, 6}, {1, 5}}},
+              {{{"sn2-3-products"}},
                "Br\xE2\x81\xBB leaves and the CH\xE2\x82\x83 umbrella has flipped: inversion of configuration."}});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/element_style.h"
 #include "platform/action.h"
 #include "platform/camera.h"
 #include "platform/screen.h"
@@ -59,7 +60,7 @@ Object& panel(Screen& screen, std::string name, const Place& place, Object* pare
 Object& image(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 
 // A camera at `position` looking along +z (towards the origin from -z).
-Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background = {0.10f, 0.12f, 0.16f, 1.0f});
+Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color background = kSceneBackground);
 
 // The on-screen back button ("BackButton", top-left) calling a ManuNavigator
 // whose back target is `target` too, so the device's back key leads there as

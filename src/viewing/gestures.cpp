@@ -52,6 +52,8 @@ void Zoom(const Ref<Camera>& cam, float deltaMagnitudeDiff, float speed, float d
 }
 
 void handleGestures(GestureForm form, const Input& input, const GestureTarget& t) {
+    // A drag that began on a widget moves the widget, not the model.
+    if (input.pressOnWidget()) return;
     const int touches = input.touchCount();
     const bool wheelMoved = input.axis("Mouse ScrollWheel") != 0.0f;
     switch (form) {

@@ -227,6 +227,56 @@ TEST(MoleculeModel, BallsAndSticksCentredColouredAndHittable) {
     EXPECT_GT(modelRadius(ethene), 1.5f);
 }
 
+// Ring bonds of benzene drawn as aromatic: a full stick on the bond and a
+// thinner dashed one on the ring's inner side; the same ring written as
+// Kekulé bonds keeps its alternating double sticks.
+TEST(MoleculeModel, AromaticRingsReadAsAromaticKekuleRingsAsDoubleBonds) {
+    testing::TestApp app;
+    app.add("s", [](Screen&) {});
+    Screen& s = app.open("s");
+    const Molecule aromatic = embeddedMolecule("benzene");
+    Molecule kekule = aromatic;
+    int ring = 0;
+    for (MoleculeBond& b : kekule.bonds)
+        if (b.order == 4) b.order = ring++ % 2 == 0 ? 2 : 1;
+    ASSERT_EQ(ring, 6);
+    for (const bool isAromatic : {true, false}) {
+        Object& model = buildMoleculeModel(s, isAromatic ? aromatic : kekule, isAromatic ? "aromatic" : "kekule");
+        std::map<std::string, std::vector<const Object*>> sticks;
+        for (const Object* part : model.children())
+            if (!isAtom(*part)) sticks[part->name()].push_back(part);
+        int doubles = 0;
+        for (const MoleculeBond& b : (isAromatic ? aromatic : kekule).bonds) {
+            if (b.order == 1 && kekule.atoms[b.to].element == "H") continue;
+            const Vec3 p = s.findAny("C" + std::to_string(b.from + 1))->localPosition();
+            const Vec3 q = s.findAny("C" + std::to_string(b.to + 1))->localPosition();
+            const auto& parts = sticks["bond C" + std::to_string(b.from + 1) + "-C" + std::to_string(b.to + 1)];
+            // The ring's middle is the model's root: benzene is centred on it.
+            const float middle = glm::length((p + q) * 0.5f);
+            int onTheBond = 0, inside = 0, outside = 0;
+            for (const Object* stick : parts) {
+                const Vec3 at = stick->localPosition();
+                const float offLine = glm::length(glm::cross(at - p, glm::normalize(q - p)));
+                if (offLine < 1e-3f) ++onTheBond;
+                else if (glm::length(at) < middle) ++inside;
+                else ++outside;
+            }
+            if (isAromatic) {
+                EXPECT_EQ(onTheBond, 2);
+                EXPECT_GE(inside, 3) << "a dashed stick inside the ring";
+                EXPECT_EQ(outside, 0);
+                for (const Object* stick : parts)
+                    if (glm::length(stick->localPosition()) < middle - 1e-3f)
+                        EXPECT_LT(stick->localScale().x, parts.front()->localScale().x);
+            } else {
+                EXPECT_EQ(parts.size(), b.order == 2 ? 4u : 2u);  // whole sticks in two halves each
+                doubles += b.order == 2;
+            }
+        }
+        if (!isAromatic) EXPECT_EQ(doubles, 3);
+    }
+}
+
 TEST(MoleculeModel, ABrokenFileGivesAnEmptyModelNotACrash) {
     testing::TestApp app;
     app.add("s", [](Screen&) {});

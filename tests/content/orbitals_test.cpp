@@ -530,7 +530,7 @@ TEST(LevelSurface, SaddleFacesAreCutByTheirMiddle) {
     // stay apart; with them just below, the middle is above and they join.
     for (const auto& [background, expected] :
          {std::pair{0.0, std::vector<int>{2, 2}}, std::pair{0.4, std::vector<int>{2}}}) {
-        ScalarGrid grid = gridOf(4, 1.0, [background](const glm::dvec3&) { return background; });
+        ScalarGrid grid = gridOf(4, 1.0, [level = background](const glm::dvec3&) { return level; });
         grid.values[grid.index(1, 1, 1)] = 1;
         grid.values[grid.index(2, 2, 1)] = 1;
         const TriangleMesh surface = extractIsosurface(grid, 0.5);

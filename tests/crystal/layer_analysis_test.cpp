@@ -209,6 +209,68 @@ TEST(LayerAnalysis, MenuParksOffScreenUntilTheNextTap) {
     EXPECT_EQ(f.menu->position(), Vec3(at.x + 150, at.y + 50, 0));
 }
 
+// Each layer keeps its own colour whatever the taps: the current one in the
+// opaque role, the others in the see-through one, as the legend says.
+TEST(LayerAnalysis, LayersKeepTheirOwnColoursInBothRoles) {
+    Ccp f;
+    const Color own[] = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.9f, 0.3f, 0.3f, 1}};
+    f.analysis->opaque = makeMaterial("opaque", {1, 1, 1, 1});
+    f.analysis->transparent = makeMaterial("transparent", {1, 1, 1, 0.25f}, true);
+    for (int k = 0; k < 4; ++k)
+        f.spheres[static_cast<std::size_t>(k)]->get<MeshRenderer>().setMaterial(
+            makeMaterial("layer", {own[k].r, own[k].g, own[k].b, 0.25f}, true));
+    for (int tap : {1, 2, 2, 0, 3, 1, 3}) {
+        f.tapOn(tap);
+        for (int k = 0; k < 4; ++k) {
+            const Material& m = *f.spheres[static_cast<std::size_t>(k)]->get<MeshRenderer>().material();
+            const bool current = f.analysis->currentLayerNumber() == k;
+            if (m.name == "layer") continue;  // not yet given a role
+            EXPECT_EQ(m.name, current ? "opaque" : "transparent") << "after tapping " << tap << ", layer " << k;
+            EXPECT_EQ(m.transparent, !current);
+            EXPECT_FLOAT_EQ(m.color.a, current ? 1.0f : 0.25f);
+            EXPECT_TRUE(m.color.r == own[k].r && m.color.g == own[k].g && m.color.b == own[k].b)
+                << "after tapping " << tap << ", layer " << k << " lost its colour";
+        }
+    }
+    // The role's colour tints: a reddish opaque role on the current layer.
+    ASSERT_EQ(f.analysis->currentLayerNumber(), 3);
+    f.analysis->opaque = makeMaterial("opaque", {1, 0.5f, 0.5f, 1});
+    f.analysis->opaqueCurrentLayer();
+    const Material& m = *f.spheres[3]->get<MeshRenderer>().material();
+    EXPECT_FLOAT_EQ(m.color.g, own[3].g * 0.5f);
+    EXPECT_FLOAT_EQ(m.color.r, own[3].r);
+}
+
+// On a narrow screen the menu would open off its right edge: it goes to the
+// left of the pointer instead, and never leaves the screen.
+TEST(LayerAnalysis, TheClickMenuStaysOnTheScreen) {
+    Hcp f;
+    f.menu->get<Panel>().pivot = {0, 0.5f};  // placed by the middle of its left edge
+    f.app.engine.setScreenSize({412, 915});
+    const Vec2 size{412, 915};
+    for (Vec2 p : {Vec2{30, 450}, Vec2{200, 450}, Vec2{400, 450}, Vec2{400, 905}, Vec2{5, 100}}) {
+        f.analysis->CancelMenuButton();
+        // A press that hits a layer, wherever the pointer is: the sphere sits under it.
+        f.spheres[1]->setPosition(f.camera->screenPointToRay(p).origin + f.camera->screenPointToRay(p).direction * 10.0f);
+        f.app.tap(p);
+        const Rect r = f.menu->get<Panel>().rect();
+        EXPECT_GE(r.min.x, 0.0f) << p.x << "," << p.y;
+        EXPECT_LE(r.max.x, size.x) << p.x << "," << p.y;
+        EXPECT_GE(r.min.y, 0.0f) << p.x << "," << p.y;
+        EXPECT_LE(r.max.y, size.y) << p.x << "," << p.y;
+    }
+    // Where it fits, it stands beside the pointer as ever.
+    f.analysis->CancelMenuButton();
+    f.spheres[1]->setPosition(f.camera->screenPointToRay({10, 450}).origin + f.camera->screenPointToRay({10, 450}).direction * 10.0f);
+    f.app.tap({10, 450});
+    EXPECT_EQ(f.menu->position(), Vec3(160, 500, 0));
+    // Too near the right edge: its right edge 150 px left of the pointer.
+    f.analysis->CancelMenuButton();
+    f.spheres[1]->setPosition(f.camera->screenPointToRay({400, 450}).origin + f.camera->screenPointToRay({400, 450}).direction * 10.0f);
+    f.app.tap({400, 450});
+    EXPECT_EQ(f.menu->get<Panel>().rect().max.x, 250.0f);
+}
+
 template <class F>
 void checkViews(F& f, bool indexZeroSimplified) {
     Object& simplified = f.analysis->SimplifiedStructure.get();

@@ -1,4 +1,4 @@
-# The window's command line: no display, a script naming a missing object,
+# The window's command line: no display, a stale display, a script naming a missing object,
 # --size with --screenshot and --frames, the offscreen driver, and --bench.
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
@@ -9,6 +9,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$APP" --frames 1 >/dev/nul
 same "$status" 2 "exit status without a display"
 grep -q -- "--headless" nodisplay.txt || fail "no hint at --headless: $(cat nodisplay.txt)"
 echo "ok: points to --headless"
+
+# A display that does not answer: said so, not a run with no window.
+stale=4242
+while [ -e "/tmp/.X11-unix/X$stale" ]; do stale=$((stale + 1)); done
+status=0
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$stale" timeout 20 "$APP" --frames 1 >/dev/null 2>stale.txt || status=$?
+same "$status" 2 "exit status with a display that does not answer"
+grep -q "DISPLAY=:$stale does not answer" stale.txt || fail "no word of the stale display: $(cat stale.txt)"
+echo "ok: a stale display is named"
 
 # A script naming an object that is not there stops with status 2 at its line.
 printf 'frames 1\nclick NoSuchButton\nframes 1\n' >missing.script

@@ -4,8 +4,15 @@
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
 
+# A part is drawn by its "shape" child: the pixel of the shape at that path.
+shape_pixel() {
+  /usr/bin/python3 -c 'import json, sys
+d = json.loads(sys.argv[1])
+print(*(round(v) for v in next(o["pixel"] for o in d["objects"] if o["path"] == sys.argv[2] + "/shape")))' "$1" "$2"
+}
+
 printf 'dump\n' >layout.script
-read -r ax ay < <(object_pixel "$("$APP" --headless --screen CreatorStudio --script layout.script)" "new atom")
+read -r ax ay < <(shape_pixel "$("$APP" --headless --screen CreatorStudio --script layout.script)" "new atom")
 
 {
   printf 'frames 3\ntap %s %s\nframes 2\ntap %s %s\nframes 2\n' "$ax" "$ay" "$ax" "$ay"
@@ -24,8 +31,8 @@ gap="$(awk -v a="$x0" -v b="$x1" 'BEGIN { printf "%.2f", b - a }')"
 same "$gap" 1.50 "the second atom moved 1.5 along x"
 
 # Two grey blobs of lit carbon with the background between them.
-read -r px0 py0 < <(object_pixel "$made" atom0)
-read -r px1 py1 < <(object_pixel "$made" atom1)
+read -r px0 py0 < <(shape_pixel "$made" ParentMolecule/atom0)
+read -r px1 py1 < <(shape_pixel "$made" ParentMolecule/atom1)
 carbon="136 136 136"  # carbon 0x909090 as lit at its centre
 for p in "$px0 $py0" "$px1 $py1"; do
   read -r x y <<<"$p"

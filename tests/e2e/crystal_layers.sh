@@ -1,6 +1,7 @@
 # The hcp packing in a real window: a tap on a sphere of layer 1 makes that
 # layer the opaque one and the layer that was current (layer 0) see-through,
-# names the layer, and brings the click menu up beside the tap.
+# each in its own stacking colour (B blue, A red), names the layer, and
+# brings the click menu up beside the tap.
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
 
@@ -30,16 +31,18 @@ same "$(object_field "$tapped" Layername text)" "layer 1" "the tapped layer is n
 # Small boxes around the spheres' centres, in image rows (origin top-left).
 box1="$((x1 - 5)) $((720 - y1 - 5)) $((x1 + 6)) $((720 - y1 + 6))"
 box0="$((x0 - 5)) $((720 - y0 - 5)) $((x0 + 6)) $((720 - y0 + 6))"
-opaque="250 204 76"  # the opaque material (0.98, 0.80, 0.30), lit
-at_most "$($PROBE near before.png $box1 $opaque)" 0.0 "layer 1 not opaque before the tap"
-at_least "$($PROBE near after.png $box1 $opaque)" 0.6 "layer 1 drawn in the opaque material"
-at_most "$($PROBE near after.png $box0 $opaque)" 0.0 "layer 0 no longer opaque"
+blue="76 136 224"  # layer 1's own B colour (0.30, 0.55, 0.92), opaque and lit
+red="228 94 84"    # layer 0's own A colour (0.90, 0.36, 0.32), opaque and lit
+at_most "$($PROBE near before.png $box1 $blue)" 0.0 "layer 1 not opaque before the tap"
+at_least "$($PROBE near before.png $box0 $red)" 0.6 "layer 0 opaque in its own colour before the tap"
+at_least "$($PROBE near after.png $box1 $blue)" 0.6 "layer 1 drawn opaque in its own colour"
+at_most "$($PROBE near after.png $box0 $red)" 0.0 "layer 0 no longer opaque"
 bg="26 31 41"
 at_least "$($PROBE differs after.png $box0 $bg)" 1.0 "layer 0's see-through material drawn"
-# A faint pale blue over the dark scene: lighter than the background, bluish.
+# A faint red over the dark scene: lighter than the background, in layer 0's own hue.
 read -r r _ b < <($PROBE pixel after.png "$x0" $((720 - y0)))
 at_least "$r" 50 "layer 0 lighter than the background behind it"
-at_least "$b" $((r + 8)) "layer 0 tinted blue"
+at_least "$r" $((b + 20)) "layer 0 keeps its red"
 
 # The middle of the click menu's left edge 150 px right of and 50 px above the tap.
 same "$(object_field "$tapped" ClickMenu position | tr -d '[] ')" "$((x1 + 150)),$((y1 + 50)),0" "click menu beside the tap"

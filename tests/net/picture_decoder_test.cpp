@@ -165,7 +165,7 @@ TEST_P(PngSizes, AreBoundedPerSideAndInArea) {
     const std::size_t stride = (c.width + 7) / 8;
     const Bytes png =
         testing::writePng({c.width, c.height, PNG_COLOR_TYPE_GRAY, 1, false, Bytes(stride * c.height, 0x55), {}, {}});
-    const PicturePtr got = decode(png);
+    const PicturePtr got = decodePicture(png.data(), png.size(), kMaxPictureSide);
     ASSERT_EQ(static_cast<bool>(got), c.decodes);
     if (!got) return;
     EXPECT_EQ(got->width, c.width);
@@ -238,6 +238,47 @@ TEST(Decoder, DamagedJpegsGiveNoPicture) {
 TEST(Decoder, AJpegOfHundredsOfScansIsRefused) {
     const Bytes jpeg = testing::writeJpeg(halves(60, {220, 40, 30}), {false, 95, true, true});
     EXPECT_FALSE(decode(jpeg));
+}
+
+// A banner's picture larger than a banner needs is scaled down as it is
+// decoded: each pixel the mean of a square, and never the whole picture in
+// memory at once.
+TEST(Decoder, LargePicturesAreScaledDownWhileDecoded) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        int width, height;
+    };
+    // Columns alternate black and white: a mean of whole squares is mid-grey.
+    const int w = 8192, h = 4096;
+    const Bytes stripes = testing::writePng({w, h, PNG_COLOR_TYPE_GRAY, 1, false, Bytes(std::size_t(w / 8) * h, 0x55), {}, {}});
+    Bytes interlaced;
+    {
+        testing::PngLayout layout{2050, 40, PNG_COLOR_TYPE_GRAY, 1, true, Bytes(std::size_t(2056 / 8) * 40, 0x55), {}, {}};
+        interlaced = testing::writePng(layout);
+    }
+    const Bytes jpeg = testing::writeJpeg(halves(60, {220, 40, 30}), {});
+    for (const Case& c : {Case{"8192x4096 png", stripes, 2048, 1024}, Case{"interlaced, odd width", interlaced, 1025, 20}}) {
+        SCOPED_TRACE(c.name);
+        Probe probe;
+        const PicturePtr got = decode(c.file);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->width, c.width);
+        EXPECT_EQ(got->height, c.height);
+        ASSERT_EQ(got->rgba.size(), std::size_t(c.width) * c.height * 4);
+        EXPECT_NEAR(got->rgba[0], 128, 1);
+        EXPECT_EQ(got->rgba[3], 255);
+        if (c.width == 2048) {
+            EXPECT_LE(probe.largest(), got->rgba.size());  // no full-size buffer
+        }
+    }
+    // A JPEG: libjpeg takes 32x16 to a quarter, the rest halves it to fit 5 px.
+    const PicturePtr small = decodePicture(jpeg.data(), jpeg.size(), 5);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width, 4);
+    EXPECT_EQ(small->height, 2);
+    expectNear(*small, 0, 1, {60, 60, 60, 255});
+    expectNear(*small, 3, 0, {220, 40, 30, 255});
 }
 
 }  // namespace

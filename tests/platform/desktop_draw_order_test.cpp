@@ -5,7 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/camera.h"
-#include "platform/desktop/draw_order.h"
+#include "platform/gl/draw_order.h"
 #include "platform/engine.h"
 
 namespace atomscope {

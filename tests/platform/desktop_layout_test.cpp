@@ -2,8 +2,8 @@
 // scripted user actions aim by these, so an error here misses the widget.
 #include <gtest/gtest.h>
 
-#include "platform/desktop/pixel_space.h"
-#include "platform/desktop/widget_layout.h"
+#include "window/pixel_space.h"
+#include "window/widget_layout.h"
 #include "platform/engine.h"
 
 namespace atomscope {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/component.h"
 #include "platform/renderer.h"
 #include "platform/widgets.h"
@@ -116,6 +118,9 @@ TEST(Widgets, ValueChangesRaiseEventsOnlyWhenTheValueChanges) {
     EXPECT_EQ(slider.value(), 3.0f);
     slider.setValue(9.0f);  // clamped to 5
     EXPECT_EQ(slider.value(), 5.0f);
+    for (float odd : {std::nanf(""), -INFINITY, INFINITY}) slider.setValue(odd);  // no knob position: no change
+    EXPECT_EQ(slider.value(), 5.0f);
+    EXPECT_EQ(Slider(0.0f, 1.0f, false, std::nanf("")).value(), 0.0f);
     dropdown.setIndex(7);  // kept as given
     EXPECT_EQ(dropdown.index(), 7);
     EXPECT_EQ(sliderEvents, 2);

@@ -98,7 +98,8 @@ TEST(ReactionScreens, StepThroughTheMechanism) {
     EXPECT_EQ(text(end, "StepCounter"), "\"Step 3 of 3\"");  // no step past the last
 }
 
-// A pixel where a tap lands on an object of that name, found in-process.
+// A pixel where a tap lands on an object of that name (or on the shape that
+// draws it, as the creator's parts have), found in-process.
 Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
     testing::TestApp app;
     registerAllScreens(app.registry);
@@ -109,7 +110,8 @@ Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
         const auto pixel = camera.worldToScreen(o->position());
         if (!pixel) continue;
         const auto hit = s.raycast(camera.screenPointToRay(*pixel));
-        if (hit && hit->object->name() == object && !app.engine.widgetAt(*pixel)) return *pixel;
+        const Object* part = hit && hit->object->name() == "shape" ? hit->object->parent() : hit ? &hit->object.get() : nullptr;
+        if (part && part->name() == object && !app.engine.widgetAt(*pixel)) return *pixel;
     }
     ADD_FAILURE() << "no tappable " << object << " on " << screenName;
     return {0, 0};

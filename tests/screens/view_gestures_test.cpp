@@ -122,5 +122,22 @@ TEST(ViewGestures, HostileTouchesLeaveTheViewFinite) {
     }
 }
 
+// A drag that starts on a widget (the slider's knob, a button) belongs to it:
+// the model stays as it was, by finger and by mouse alike.
+TEST(ViewGestures, ADragThatStartsOnAWidgetTurnsNothing) {
+    const char* drags[] = {
+        "touch 0 432 58\nframes\ntouch 0 520 90\nframes\ntouch 0 640 160\nframes\nuntouch 0\nframes\n",
+        "pointer 432 58\nframes\npress\nframes\npointer 520 90\nframes\npointer 640 160\nframes\nrelease\nframes\n",
+    };
+    for (const char* drag : drags) {
+        const auto d = dumpsOf(std::string("dump\n") + drag + "dump\n", "ALKANES");
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(rotations(d[0]), rotations(d[1])) << drag;
+    }
+    // The same drag on empty space turns the model.
+    const auto d = dumpsOf("dump\ntouch 0 300 300\nframes\ntouch 0 400 340\nframes\nuntouch 0\nframes\ndump\n", "ALKANES");
+    EXPECT_NE(rotations(d[0]), rotations(d[1]));
+}
+
 }  // namespace
 }  // namespace atomscope

@@ -12,8 +12,14 @@ namespace atomscope {
 inline constexpr int kMaxPictureSide = 8192;
 inline constexpr long long kMaxPicturePixels = 32LL * 1024 * 1024;
 
+// A banner never needs more than a few times a screen's width: larger
+// pictures are scaled down while they are decoded, by a whole factor (each
+// pixel the mean of a square of the file's), so that neither side exceeds
+// this and their memory is that of the smaller picture.
+inline constexpr int kMaxDecodedSide = 2048;
+
 // Null for unknown formats, damaged or truncated data, and pictures beyond
-// the bounds above.
-PicturePtr decodePicture(const unsigned char* data, std::size_t size);
+// the bounds above. `maxSide` bounds the decoded picture's sides.
+PicturePtr decodePicture(const unsigned char* data, std::size_t size, int maxSide = kMaxDecodedSide);
 
 }  // namespace atomscope

@@ -1,0 +1,39 @@
+#pragma once
+// Shader programs of the scene pass. Sources are written in the subset that
+// GLSL 3.30 core and GLSL ES 3.00 share; a version prefix picks the dialect.
+#include <stdexcept>
+#include <string>
+
+#include "platform/gl/gl.h"
+
+namespace atomscope {
+
+struct ShaderError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// "#version 330 core", or "#version 300 es" when built for OpenGL ES.
+const char* glslVersion();
+
+class ShaderProgram {
+public:
+    // Throws ShaderError with the compiler's log.
+    ShaderProgram(const char* vertexSource, const char* fragmentSource);
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    void use() const { glUseProgram(id_); }
+    GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+private:
+    GLuint id_ = 0;
+};
+
+// The two programs of the scene pass; both share one lighting function.
+extern const char* const kMeshVertexShader;
+extern const char* const kMeshFragmentShader;
+extern const char* const kSphereVertexShader;
+extern const char* const kSphereFragmentShader;
+
+}  // namespace atomscope

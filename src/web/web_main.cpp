@@ -1,0 +1,184 @@
+// The web front end: the window's code (SDL2, OpenGL ES 3 as WebGL 2, Dear
+// ImGui) drawing into the page's canvas. The browser owns the loop: each
+// animation frame runs one frame of the session, which lives on the heap
+// because main() returns at once and its stack is gone.
+//
+// The page (page.js) hands over four things: the browser's history back,
+// which acts as the device's back key; scripts for window.atomscope.run;
+// molecule files picked or dropped on the page; the ?screen=NAME of the
+// address, read here at start.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "window/desktop_session.h"
+#include "window/script_player.h"
+#include "platform/gl/shaders.h"
+#include "platform/net/browser/fetch_downloads.h"
+#include "runner/interpreter.h"
+#include "screens/all_screens.h"
+
+namespace {
+
+using namespace atomscope;
+
+// clang-format off
+EM_JS(char*, page_requested_screen, (), {
+    const name = new URLSearchParams(location.search).get("screen") || "";
+    return stringToNewUTF8(name);
+});
+EM_JS(void, page_started, (), { Module.atomscopeStarted(); });
+// Behind the app's own two history entries lies the page before it, if any.
+EM_JS(void, page_leave, (), { history.go(-2); });
+EM_JS(void, page_failed, (const char* message), { Module.atomscopeFailed(UTF8ToString(message)); });
+EM_JS(void, page_script_done, (int id, int status, const char* output, const char* errors), {
+    Module.atomscopeScriptDone(id, status, UTF8ToString(output), UTF8ToString(errors));
+});
+// clang-format on
+
+// A script of window.atomscope.run, played by the one interpreter with the
+// live app's frames: its `frames N` are the next N animation frames.
+struct RunningScript {
+    RunningScript(int id, std::string text, DesktopSession& session)
+        : id(id), player(session), interpreter(player, scriptFromText(std::move(text)), out, errors) {}
+    int id;
+    std::ostringstream out, errors;
+    ScriptPlayer player;
+    ScriptInterpreter interpreter;
+    int framesLeft = 0;
+};
+
+struct WebApp {
+    Options options;
+    ScreenRegistry screens;
+    FetchDownloads downloads;
+    std::unique_ptr<DesktopSession> session;
+    std::unique_ptr<ScriptPlayer> device;  // the phone's own back key
+    std::deque<std::pair<int, std::string>> waiting;
+    std::unique_ptr<RunningScript> script;
+    bool backHeld = false;  // the back key went down for the coming frame
+    bool started = false;
+};
+
+WebApp* app = nullptr;
+
+void finishScript() {
+    const RunningScript& s = *app->script;
+    page_script_done(s.id, s.interpreter.status(), s.out.str().c_str(), s.errors.str().c_str());
+    app->script.reset();
+}
+
+// Plays the running script (or starts the next waiting one) up to its next
+// frames; false when no script needs this frame.
+bool scriptWantsFrame() {
+    while (app->script || !app->waiting.empty()) {
+        if (!app->script) {
+            auto [id, text] = std::move(app->waiting.front());
+            app->waiting.pop_front();
+            app->script = std::make_unique<RunningScript>(id, std::move(text), *app->session);
+            app->session->setPaced(false);  // the fixed step of every front end's scripts
+        }
+        RunningScript& s = *app->script;
+        if (s.framesLeft > 0) return true;
+        if (const auto frames = s.interpreter.advance()) {
+            s.framesLeft = *frames;
+            continue;
+        }
+        finishScript();
+        app->session->setPaced(true);
+    }
+    return false;
+}
+
+// Opens the session; false after telling the page why it cannot.
+bool openSession() {
+    try {
+        app->session = std::make_unique<DesktopSession>(app->options, app->screens, app->downloads);
+        app->device = std::make_unique<ScriptPlayer>(*app->session);
+        return true;
+    } catch (const WindowError& e) {
+        page_failed(e.what());
+    } catch (const ShaderError& e) {
+        page_failed(e.what());
+    }
+    return false;
+}
+
+void tick(void*) {
+    if (scriptWantsFrame()) --app->script->framesLeft;
+    app->session->frame();
+    if (app->session->closed()) {
+        // The back key on the main menu leaves the app: the browser goes to
+        // the page before it. Where there is none, the app starts afresh.
+        page_leave();
+        if (app->script) finishScript();  // leaving the app ends a script, as in the other front ends
+        app->device.reset();
+        app->session.reset();
+        app->options.screen = "MainMenu";
+        if (!openSession()) emscripten_cancel_main_loop();
+        return;
+    }
+    if (app->backHeld) {  // held for exactly one frame: one step back
+        app->device->backKey(false);
+        app->backHeld = false;
+    }
+    if (!app->started) {
+        app->started = true;
+        page_started();
+    }
+}
+
+std::string startScreen(const ScreenRegistry& screens) {
+    char* raw = page_requested_screen();
+    std::string name = raw;
+    std::free(raw);
+    if (name.empty()) return "MainMenu";
+    if (screens.find(name)) return name;
+    std::cerr << "atomscope: no screen named \"" << name << "\"; starting at MainMenu\n";
+    return "MainMenu";
+}
+
+}  // namespace
+
+extern "C" {
+
+// The browser's history went back: the device's back key, pressed once.
+EMSCRIPTEN_KEEPALIVE void atomscope_back() {
+    if (!app || !app->session || app->backHeld) return;
+    app->device->backKey(true);
+    app->backHeld = true;
+}
+
+// A file the user picked or dropped on the page, its bytes as they are.
+EMSCRIPTEN_KEEPALIVE void atomscope_open(const char* name, const char* data, int size) {
+    if (!app || !app->session || size < 0) return;
+    app->session->engine().openFile({name, {}, std::string(data, static_cast<std::size_t>(size))});
+}
+
+EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {
+    if (app) app->waiting.emplace_back(id, script);
+}
+
+}  // extern "C"
+
+int main() {
+    app = new WebApp;
+    registerAllScreens(app->screens);
+    double width = 0, height = 0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    Options& options = app->options;
+    options.width = std::max(1, static_cast<int>(width));
+    options.height = std::max(1, static_cast<int>(height));
+    options.uiScale = static_cast<float>(std::clamp(emscripten_get_device_pixel_ratio(), 0.5, 4.0));
+    options.android = true;  // phones and tablets: the history back is the back key
+    options.screen = startScreen(app->screens);
+    if (!openSession()) return 1;
+    emscripten_set_main_loop_arg(tick, nullptr, 0, false);
+    return 0;
+}

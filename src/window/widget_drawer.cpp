@@ -1,0 +1,340 @@
+#include "window/widget_drawer.h"
+
+#include <imgui.h>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "window/ui_context.h"
+#include "window/widget_layout.h"
+
+namespace atomscope {
+
+namespace {
+
+constexpr Color kAccent{0.16f, 0.45f, 0.75f, 1.0f};
+constexpr Color kInk{0.12f, 0.14f, 0.18f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+ImU32 rgba(Color c, float alpha = 1.0f) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha)); }
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+// Tabs have no glyph: they show as a few spaces.
+std::string expandTabs(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\t') out += "    ";
+        else out += c;
+    }
+    return out;
+}
+
+const char* nextUtf8(const char* s, const char* end) {
+    const auto lead = static_cast<unsigned char>(*s);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(s + length, end);
+}
+
+struct Line {
+    const char* begin;
+    const char* end;
+};
+
+std::vector<Line> layoutLines(const ImFont* font, const std::string& text, float width, bool wrap) {
+    std::vector<Line> lines;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        const char* paragraphEnd = std::find(p, end, '\n');
+        if (!wrap || p == paragraphEnd) {
+            lines.push_back({p, paragraphEnd});
+        } else {
+            for (const char* s = p; s < paragraphEnd;) {
+                const char* brk = font->CalcWordWrapPositionA(1.0f, s, paragraphEnd, width);
+                if (brk <= s) brk = nextUtf8(s, paragraphEnd);
+                lines.push_back({s, brk});
+                s = brk;
+                while (s < paragraphEnd && *s == ' ') ++s;
+            }
+        }
+        if (paragraphEnd == end) break;
+        p = paragraphEnd + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A widget's rectangle in the widget layer's space (origin top-left).
+struct WidgetDrawer::Box {
+    ImVec2 min, max;
+    float width() const { return max.x - min.x; }
+    float height() const { return max.y - min.y; }
+    ImVec2 size() const { return {width(), height()}; }
+};
+
+namespace {
+
+void drawText(ImDrawList* list, const ImFont* font, const std::string& raw, ImVec2 min, ImVec2 max, Align align,
+              bool wrap, ImU32 colour) {
+    const std::string text = expandTabs(raw);
+    const float size = font->FontSize;
+    const std::vector<Line> lines = layoutLines(font, text, max.x - min.x, wrap);
+    const float total = size * static_cast<float>(lines.size());
+    // Centred in its box when it fits, from the top when it does not.
+    float y = min.y + std::max(0.0f, (max.y - min.y - total) * 0.5f);
+    for (const Line& line : lines) {
+        const char* visibleEnd = line.end;
+        while (visibleEnd > line.begin && visibleEnd[-1] == ' ') --visibleEnd;
+        const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.begin, visibleEnd).x;
+        float x = min.x;
+        if (align == Align::Center) x = min.x + (max.x - min.x - w) * 0.5f;
+        else if (align == Align::Right) x = max.x - w;
+        list->AddText(font, size, ImVec2(std::floor(x), std::floor(y)), colour, line.begin, visibleEnd);
+        y += size;
+    }
+}
+
+}  // namespace
+
+void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer& pointer,
+                        std::uint64_t screenSerial) {
+    entries_.clear();
+    space_ = &space;
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(space.drawable.x, space.drawable.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("##widgets", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar();
+    list_ = ImGui::GetWindowDrawList();
+    if (engine.hasScreen()) {
+        Object* top = pointer.present ? engine.widgetAt(pointer.pixel) : nullptr;
+        ImGui::PushID(static_cast<int>(screenSerial));
+        for (Object* o : engine.screen().objects()) {
+            Widget* w = o->find<Widget>();
+            if (!w || !o->shown()) continue;
+            const Rect r = w->rect();
+            const Vec2 a = space.flip({r.min.x, r.max.y}), b = space.flip({r.max.x, r.min.y});
+            const Box box{ImVec2(a.x, a.y), ImVec2(b.x, b.y)};
+            const bool interactive = o == top || o == active_.getOrNull();
+            ImGui::PushID(o);
+            if (auto* button = dynamic_cast<Button*>(w)) this->button(engine, *o, *button, box, interactive);
+            else if (auto* s = dynamic_cast<Slider*>(w)) slider(engine, *o, *s, box, interactive);
+            else if (auto* d = dynamic_cast<Dropdown*>(w)) dropdown(engine, *o, *d, box, interactive);
+            else if (auto* f = dynamic_cast<TextField*>(w)) textField(engine, *o, *f, box, interactive);
+            else if (auto* l = dynamic_cast<Label*>(w)) label(*l, box);
+            else if (auto* img = dynamic_cast<RawImage*>(w)) image(*img, box);
+            else if (auto* p = dynamic_cast<Panel*>(w)) panel(*p, box);
+            ImGui::PopID();
+        }
+        ImGui::PopID();
+    }
+    ImGui::End();
+    textures_.releaseUnused();
+}
+
+std::optional<Rect> WidgetDrawer::entryRect(const Object& dropdown, int index) const {
+    const auto it = entries_.find({&dropdown, index});
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+WidgetDrawer::Hit WidgetDrawer::hit(Object& o, const Box& box, bool interactive) {
+    if (!interactive || box.width() < 1.0f || box.height() < 1.0f) return {};
+    ImGui::SetCursorScreenPos(box.min);
+    Hit h;
+    h.clicked = ImGui::InvisibleButton("hit", box.size());
+    h.pressed = ImGui::IsItemActivated();
+    h.hovered = ImGui::IsItemHovered();
+    h.held = ImGui::IsItemActive();
+    if (h.held) active_ = Ref<Object>(o);
+    else if (active_.getOrNull() == &o) active_.reset();
+    return h;
+}
+
+void WidgetDrawer::button(Engine& engine, Object& o, const Button& b, const Box& box, bool interactive) {
+    const Hit h = hit(o, box, interactive);
+    if (h.clicked) engine.pressButton(o);
+    const float s = ui_.scale();
+    const float rounding = std::min(12.0f * s, box.height() * 0.5f);
+    Color bg = b.background;
+    Color ink = b.textColor;
+    if (!b.enabled()) {  // greyed, and no hover or press look
+        const float grey = 0.299f * bg.r + 0.587f * bg.g + 0.114f * bg.b;
+        bg = mix(bg, {grey, grey, grey, bg.a}, 0.85f);
+        bg = mix(bg, kInk, 0.35f);
+        ink.a *= 0.45f;
+    } else if (h.held) {
+        bg = mix(bg, kBlack, 0.16f);
+    } else if (h.hovered) {
+        bg = mix(bg, kWhite, 0.12f);
+    }
+    const ImVec2 drop(0.0f, 2.0f * s);
+    list_->AddRectFilled(ImVec2(box.min.x + drop.x, box.min.y + drop.y), ImVec2(box.max.x + drop.x, box.max.y + drop.y),
+                         rgba(kBlack, 0.22f * b.background.a), rounding);
+    list_->AddRectFilled(box.min, box.max, rgba(bg), rounding);
+    list_->PushClipRect(box.min, box.max, true);
+    drawText(list_, ui_.font(b.fontSize), b.text, box.min, box.max, Align::Center, false, rgba(ink));
+    list_->PopClipRect();
+}
+
+void WidgetDrawer::slider(Engine& engine, Object& o, const Slider& s, const Box& box, bool interactive) {
+    const SliderTrack track = sliderTrack(s.rect(), ui_.scale());
+    const float knobX = track.xOf(s);
+    const Hit h = hit(o, box, interactive);
+    if (h.held) {
+        const float mouseX = ImGui::GetIO().MousePos.x;
+        // Grabbing the knob keeps it under the pointer; a press on the track jumps there.
+        if (h.pressed) grabOffset_ = std::abs(mouseX - knobX) <= track.knobRadius ? mouseX - knobX : 0.0f;
+        const float value = track.valueAt(s, mouseX - grabOffset_);
+        if (value != s.value()) engine.moveSlider(o, value);
+    }
+    const float sc = ui_.scale();
+    const float y = space_->drawable.y - track.y;
+    const float half = std::max(2.0f, 3.0f * sc);
+    // The track a shade darker than the widget's background, so it shows on light panels too.
+    list_->AddRectFilled(ImVec2(track.left - half, y - half), ImVec2(track.right + half, y + half),
+                         rgba(mix(s.background, kInk, 0.18f)), half);
+    list_->AddRectFilled(ImVec2(track.left - half, y - half), ImVec2(knobX + half, y + half), rgba(kAccent), half);
+    const float range = s.max() - s.min();
+    if (s.wholeNumbers() && range > 0.0f && range <= 20.0f)
+        for (int i = 0; i <= static_cast<int>(range); ++i) {
+            const float x = track.left + (track.right - track.left) * static_cast<float>(i) / range;
+            list_->AddCircleFilled(ImVec2(x, y), 1.6f * sc, rgba(kInk, 0.35f));
+        }
+    const float r = track.knobRadius;
+    if (h.hovered || h.held) list_->AddCircleFilled(ImVec2(knobX, y), r * 1.45f, rgba(kAccent, 0.20f), 32);
+    list_->AddCircleFilled(ImVec2(knobX, y + 1.5f * sc), r, rgba(kBlack, 0.20f), 32);
+    list_->AddCircleFilled(ImVec2(knobX, y), r, rgba(kWhite), 32);
+    list_->AddCircle(ImVec2(knobX, y), r - 1.25f * sc, rgba(kAccent), 32, 2.5f * sc);
+}
+
+void WidgetDrawer::dropdown(Engine& engine, Object& o, const Dropdown& d, const Box& box, bool interactive) {
+    const bool open = ImGui::IsPopupOpen("list");
+    const Hit h = hit(o, box, interactive);
+    if (h.pressed) listOpenAtPress_ = open;  // the press itself closes an open list
+    if (h.clicked && !listOpenAtPress_) ImGui::OpenPopup("list");
+    const float s = ui_.scale();
+    const float rounding = std::min(10.0f * s, box.height() * 0.5f);
+    const Color bg = h.hovered ? mix(d.background, kWhite, 0.5f) : d.background;
+    list_->AddRectFilled(box.min, box.max, rgba(bg), rounding);
+    list_->AddRect(box.min, box.max, rgba(kInk, h.held ? 0.45f : 0.20f), rounding, 0, 1.5f * s);
+    const float pad = 14.0f * s;
+    const float arrowX = box.max.x - pad - 6.0f * s;
+    const float midY = (box.min.y + box.max.y) * 0.5f;
+    list_->AddTriangleFilled(ImVec2(arrowX - 6.0f * s, midY - 3.0f * s), ImVec2(arrowX + 6.0f * s, midY - 3.0f * s),
+                             ImVec2(arrowX, midY + 4.0f * s), rgba(d.textColor));
+    // The chosen option, or the placeholder (fainter) while none is chosen.
+    const int index = d.index();
+    const bool chosen = index >= 0 && index < static_cast<int>(d.options.size());
+    const ImVec2 textMax(arrowX - 10.0f * s, box.max.y);
+    list_->PushClipRect(box.min, textMax, true);
+    drawText(list_, ui_.font(d.fontSize), chosen ? d.options[static_cast<std::size_t>(index)] : d.placeholder,
+             ImVec2(box.min.x + pad, box.min.y), textMax, Align::Left, false, rgba(d.textColor, chosen ? 1.0f : 0.55f));
+    list_->PopClipRect();
+
+    // The open list: below the box, or above it when there is more room there.
+    const float entryHeight = std::max(box.height(), 40.0f * s);
+    const float gap = 4.0f * s, margin = 8.0f * s;
+    const ImVec2 listPad(6.0f * s, 6.0f * s);
+    if (ImGui::IsPopupOpen("list")) {
+        const float wanted = entryHeight * static_cast<float>(d.options.size()) + 2.0f * listPad.y;
+        const float below = space_->drawable.y - box.max.y - gap - margin;
+        const float above = box.min.y - gap - margin;
+        const bool down = wanted <= below || below >= above;
+        const float height = std::max(entryHeight, std::min(wanted, down ? below : above));
+        ImGui::SetNextWindowPos(ImVec2(box.min.x, down ? box.max.y + gap : box.min.y - gap - height));
+        ImGui::SetNextWindowSize(ImVec2(box.width(), height));
+    }
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, listPad);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
+    if (ImGui::BeginPopup("list", ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings)) {
+        ImGui::PushFont(ui_.font(d.fontSize));
+        for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
+            ImGui::PushID(i);
+            const std::string text = "  " + expandTabs(d.options[static_cast<std::size_t>(i)]);
+            if (ImGui::Selectable(text.c_str(), i == index, 0, ImVec2(0, entryHeight))) engine.pickDropdown(o, i);
+            if (ImGui::IsItemVisible()) {
+                const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+                const Vec2 lo = space_->flip({a.x, b.y}), hi = space_->flip({b.x, a.y});
+                entries_[{&o, i}] = Rect{lo, hi};
+            }
+            ImGui::PopID();
+        }
+        ImGui::PopFont();
+        ImGui::EndPopup();
+    }
+    ImGui::PopStyleVar(2);
+}
+
+void WidgetDrawer::textField(Engine& engine, Object& o, const TextField& f, const Box& box, bool interactive) {
+    const float s = ui_.scale();
+    const float rounding = std::min(10.0f * s, box.height() * 0.5f);
+    const bool editing = typing_.getOrNull() == &o;
+    list_->AddRectFilled(box.min, box.max, rgba(f.background), rounding);
+    list_->AddRect(box.min, box.max, rgba(editing ? kAccent : kInk, editing ? 1.0f : 0.25f), rounding, 0, 1.5f * s);
+    const float pad = 12.0f * s;
+    ImFont* font = ui_.font(f.fontSize);
+    if (!interactive && !editing) {
+        // Not under the pointer and not typed into: drawn, but takes no input.
+        const bool empty = f.text().empty();
+        list_->PushClipRect(box.min, box.max, true);
+        drawText(list_, font, empty ? f.placeholder : f.text(), ImVec2(box.min.x + pad, box.min.y), box.max,
+                 Align::Left, false, rgba(f.textColor, empty ? 0.55f : 1.0f));
+        list_->PopClipRect();
+        return;
+    }
+    char buffer[256];
+    const std::size_t n = std::min(f.text().size(), sizeof buffer - 1);
+    f.text().copy(buffer, n);
+    buffer[n] = '\0';
+    ImGui::PushFont(font);
+    for (ImGuiCol c : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
+        ImGui::PushStyleColor(c, IM_COL32(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, rgba(f.textColor));
+    ImGui::PushStyleColor(ImGuiCol_TextDisabled, rgba(f.textColor, 0.55f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, std::max(0.0f, (box.height() - font->FontSize) * 0.5f)));
+    ImGui::SetCursorScreenPos(box.min);
+    ImGui::SetNextItemWidth(box.width());
+    const bool entered = ImGui::InputTextWithHint("##text", f.placeholder.c_str(), buffer, sizeof buffer,
+                                                  ImGuiInputTextFlags_EnterReturnsTrue);
+    if (ImGui::IsItemActive()) typing_ = Ref<Object>(o);
+    else if (editing) typing_.reset();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(5);
+    ImGui::PopFont();
+    if (entered || f.text() != buffer) engine.typeText(o, buffer, entered);
+}
+
+void WidgetDrawer::label(const Label& l, const Box& box) {
+    if (l.background.a > 0.0f) list_->AddRectFilled(box.min, box.max, rgba(l.background));
+    drawText(list_, ui_.font(l.fontSize), l.text(), box.min, box.max, l.align, l.wrap, rgba(l.textColor));
+}
+
+void WidgetDrawer::image(RawImage& img, const Box& box) {
+    const GLuint texture = textures_.textureFor(img.picture());
+    if (texture == 0) {
+        // Still loading, or nothing to show: the widget's background holds the place.
+        if (img.background.a > 0.0f) list_->AddRectFilled(box.min, box.max, rgba(img.background), 8.0f * ui_.scale());
+        return;
+    }
+    list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), box.min, box.max,
+                    ImVec2(0, 0), ImVec2(1, 1), rgba(img.tint));
+}
+
+void WidgetDrawer::panel(const Panel& p, const Box& box) {
+    list_->AddRectFilled(box.min, box.max, rgba(p.background), p.rounding);
+}
+
+}  // namespace atomscope
