@@ -34,6 +34,9 @@ public:
     Vec2 pointerPosition() const { return pointer_; }
     bool backHeld() const { return backHeld_; }
     bool backPressed() const { return backPressed_; }  // went down in this frame
+    // Something took the back key (an open panel it closed): the rest of the
+    // frame sees it up.
+    void takeBack() { backHeld_ = backPressed_ = false; }
 
 private:
     friend class InputTracker;

@@ -1,10 +1,29 @@
 #include "screens/all_screens.h"
 
 #include "navigation/screen_names.h"
+#include "screens/ui.h"
 
 namespace atomscope {
 
-void registerAllScreens(ScreenRegistry& registry) {
+namespace {
+
+// Every screen is built with its help.
+class HelpedRegistry {
+public:
+    explicit HelpedRegistry(ScreenRegistry& registry) : registry_(registry) {}
+    void add(const char* name, void (*build)(Screen&)) {
+        registry_.add(name, [build](Screen& screen) { ui::withHelp(screen, build); });
+    }
+    void setFileOpener(FileOpener opener) { registry_.setFileOpener(std::move(opener)); }
+
+private:
+    ScreenRegistry& registry_;
+};
+
+}  // namespace
+
+void registerAllScreens(ScreenRegistry& screens) {
+    HelpedRegistry registry(screens);
     registry.add(screens::kMainMenu, buildMainMenu);
     registry.add(screens::kAromatics, buildAromatics);
     registry.add(screens::kModelsMenu, buildModelsMenu);

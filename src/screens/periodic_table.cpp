@@ -178,11 +178,11 @@ void buildPeriodicTable(Screen& screen) {
     auto& search = screen.create("Search").add<ElementSearch>();
     search.database = database;
     search.cells = trends.cells;
-    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::topLeft({160, -16}, {300, 48}));
+    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::topLeft({268, -16}, {300, 48}));
     field.get<TextField>().fontSize = 18;
     search.field = field.get<TextField>();
     field.get<TextField>().onSubmit = {bind(Ref<ElementSearch>(search), &ElementSearch::OnSubmit)};
-    Object& message = ui::label(screen, "ElementSearchMessage", "", ui::topLeft({160, -68}, {420, 28}));
+    Object& message = ui::label(screen, "ElementSearchMessage", "", ui::topLeft({268, -68}, {420, 28}));
     message.get<Label>().fontSize = 17;
     message.get<Label>().textColor = {1.0f, 0.78f, 0.45f, 1};
     search.message = message.get<Label>();

@@ -1,6 +1,10 @@
 #include "screens/ui.h"
 
+#include <algorithm>
+
+#include "navigation/help_panel.h"
 #include "navigation/navigators.h"
+#include "screens/help_texts.h"
 #include "viewing/view_reset.h"
 
 namespace atomscope::ui {
@@ -103,6 +107,40 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     button(screen, "BackButton", "\xE2\x80\xB9 Back", topLeft({16, -16}, {132, 52}),
            {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
     return navigator;
+}
+
+void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
+    Ref<HelpPanel> help = screen.create("Help panel").add<HelpPanel>();
+    build(screen);
+    const bool hasBack = screen.findAny("BackButton") != nullptr;
+    Object& open = button(screen, "Help", "Help", topLeft({hasBack ? 156.0f : 16.0f, -16}, {96, 52}),
+                          {bind(help, &HelpPanel::open)});
+    open.get<Button>().background = {0.30f, 0.35f, 0.44f, 1};
+    // A veil over the whole screen, so that the tap that closes the help
+    // presses nothing under it.
+    Object& veil = panel(screen, "HelpVeil", center({0, 0}, {16000, 16000}));
+    veil.get<Panel>().background = {0.0f, 0.0f, 0.0f, 0.45f};
+    veil.get<Panel>().rounding = 0;
+    const Vec2 size{std::min(screen.size().x - 32.0f, 680.0f), std::min(screen.size().y - 120.0f, 460.0f)};
+    Object& card = panel(screen, "HelpPanel", center({0, 0}, size), &veil);
+    Object& title = label(screen, "HelpTitle", "How this screen works", center({0, size.y / 2 - 34}, {size.x - 48, 40}),
+                          &card);
+    title.get<Label>().fontSize = 26;
+    title.get<Label>().textColor = kInk;
+    title.get<Label>().align = Align::Center;
+    Object& text = label(screen, "HelpText", std::string(helpText(screen.name())),
+                         center({0, -8}, {size.x - 48, size.y - 130}), &card);
+    auto& l = text.get<Label>();
+    l.wrap = true;
+    l.fontSize = 19;
+    l.textColor = kInk;
+    Object& hint = label(screen, "HelpHint", "Tap anywhere or press back to close", center({0, -size.y / 2 + 26}, {size.x - 48, 30}),
+                         &card);
+    hint.get<Label>().fontSize = 16;
+    hint.get<Label>().align = Align::Center;
+    hint.get<Label>().textColor = {0.40f, 0.44f, 0.52f, 1};
+    veil.setShown(false);
+    help->panel = veil;
 }
 
 void resetViewButton(Screen& screen) {

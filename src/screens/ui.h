@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks for screen builders: widget objects placed by anchor and
 // pixel offset, the camera, the back button and the theme's colours.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,12 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 // before the screen's viewer: a viewer that makes its own back-key check then
 // has the last word within a frame.
 ManuNavigator& backButton(Screen& screen, const std::string& target);
+
+// Builds a screen with its help: the help panel's component first (it takes
+// the back key while the help is open), then the screen, then the "Help"
+// button (top left, beside the back button) and the panel with the screen's
+// text from the help table, drawn over everything else.
+void withHelp(Screen& screen, const std::function<void(Screen&)>& build);
 
 // The way back to a 3D screen's start view: the "Reset view" button
 // ("ResetViewButton", top right under the hint) and a double tap on empty 3D
