@@ -10,10 +10,11 @@ void HelpPanel::close() { panel->setShown(false); }
 
 void HelpPanel::update() {
     const Input& in = input();
-    if (holdingBack_ && !in.backHeld()) holdingBack_ = false;
+    const bool back = in.backHeld() || in.keyHeld(Key::Back);
+    if (holdingBack_ && !back) holdingBack_ = false;
     if (isOpen() && in.pointerDown()) tapping_ = true;
-    if (isOpen() && (in.backHeld() || (tapping_ && !in.pointerHeld()))) {
-        holdingBack_ = in.backHeld();
+    if (isOpen() && (back || (tapping_ && !in.pointerHeld()))) {
+        holdingBack_ = back;
         close();
     }
     if (!in.pointerHeld()) tapping_ = false;

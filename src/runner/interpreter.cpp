@@ -84,7 +84,9 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
         case Kind::Wheel: return {now([&fe, axis = c.amount] { fe.wheel(axis); })};
         case Kind::Touch: return {now([&fe, id = c.count, at = c.at] { fe.touch(id, at); })};
         case Kind::Untouch: return {now([&fe, id = c.count] { fe.untouch(id); })};
-        case Kind::Key: return {now([&fe, down = c.on] { fe.backKey(down); })};
+        case Kind::Key:
+            if (const auto key = scriptKey(c.name)) return {now([&fe, key = *key, down = c.on] { fe.key(key, down); })};
+            return {now([&fe, down = c.on] { fe.backKey(down); })};
         case Kind::Android: return {now([&fe, on = c.on] { fe.engine().setAndroid(on); })};
         case Kind::Click: {
             Object& o = shownObject(c);

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace atomscope {
@@ -52,6 +53,10 @@ struct ScriptCommand {
     std::string text;             // set: the value as written (a text field takes any)
     bool on = false;      // key down, android on
 };
+
+// The shortcut key a script names ("left", "plus", "backspace"); escape is
+// the back key, no shortcut.
+std::optional<Key> scriptKey(std::string_view name);
 
 // A script error names its line: "line 3: unknown command 'jump'".
 struct ScriptError : std::runtime_error {

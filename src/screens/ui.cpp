@@ -5,6 +5,7 @@
 #include "navigation/help_panel.h"
 #include "navigation/navigators.h"
 #include "screens/help_texts.h"
+#include "viewing/keyboard_view.h"
 #include "viewing/view_reset.h"
 
 namespace atomscope::ui {
@@ -145,6 +146,7 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
 
 void resetViewButton(Screen& screen) {
     Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
+    screen.create("Keyboard").add<KeyboardView>().reset = reset;
     Object& b = button(screen, "ResetViewButton", "Reset view", topRight({-16, -64}, {132, 44}),
                        {bind(reset, &ViewReset::resetView)});
     b.get<Button>().fontSize = 18;

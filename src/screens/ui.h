@@ -77,8 +77,9 @@ ManuNavigator& backButton(Screen& screen, const std::string& target);
 void withHelp(Screen& screen, const std::function<void(Screen&)>& build);
 
 // The way back to a 3D screen's start view: the "Reset view" button
-// ("ResetViewButton", top right under the hint) and a double tap on empty 3D
-// space. Call it from any screen that turns or zooms its models.
+// ("ResetViewButton", top right under the hint), a double tap on empty 3D
+// space, and the keyboard's R (with the arrow keys that turn and + and −
+// that zoom). Call it from any screen that turns or zooms its models.
 void resetViewButton(Screen& screen);
 
 }  // namespace atomscope::ui
