@@ -22,5 +22,6 @@ inline constexpr const char* kOrbitals = "Orbitals";
 inline constexpr const char* kMarkownikoffRule = "MarkownikoffRule";
 inline constexpr const char* kGrignardReagentFormation = "GrignardReagentFormation";
 inline constexpr const char* kSN2Reaction = "SN2_reaction";
+inline constexpr const char* kSettings = "Settings";
 
 }  // namespace atomscope::screens

@@ -22,7 +22,12 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
     {"MainMenu",
      "Welcome to Atomscope. Pick what you want to explore: molecules in 3D, the periodic table, the shapes of "
-     "atomic orbitals, crystal packings, reactions step by step, or build a molecule yourself."},
+     "atomic orbitals, crystal packings, reactions step by step, or build a molecule yourself. "
+     "Settings changes the colours and the text size."},
+    {"Settings",
+     "Colour-blind-safe colours give the atoms colours that stay apart for every common kind of colour "
+     "blindness, and write each atom's symbol on it. Text size makes the writing larger. Both stay as you set "
+     "them until you close the app; the molecule shows how they look."},
     {"3DmodelsMenu",
      "Choose a family of molecules. Hydrocarbons holds the alkanes, alkenes, alkynes, benzene and "
      "cyclohexane; Inorganic molecules holds the oxy-acids, oxides and the sulphur and xenon compounds."},

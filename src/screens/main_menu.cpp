@@ -73,6 +73,7 @@ void buildMainMenu(Screen& screen) {
         {"CcpButton", "Crystal: cubic close packing", screens::kCcpStructure},
         {"CreatorButton", "Molecule creator", screens::kCreatorStudio},
         {"MyMoleculeButton", "Open a molecule file", screens::kMyMolecule},
+        {"SettingsButton", "Settings: colours, text size", screens::kSettings},
     };
     // Two columns, centred a little above the middle.
     const int count = static_cast<int>(std::size(entries));

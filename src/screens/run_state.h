@@ -4,6 +4,13 @@
 // the next one is built.
 namespace atomscope {
 
+// The student's display settings, chosen on "Settings" and applied by
+// every screen as it is built (screens/display_settings.h).
+struct DisplaySettings {
+    bool colourBlindSafe = false;  // the safe atom colours, and symbols on the atoms
+    float textScale = 1.0f;        // every text's size times this
+};
+
 // The subshell the orbital screen opens on ('s', 'p', 'd' or 'f'; 0 for its
 // usual start). The orbital screen takes the request when it is built.
 struct OrbitalRequest {
