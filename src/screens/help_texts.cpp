@@ -81,10 +81,12 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
      "field and press Enter. From an element, See its orbitals and See its crystal lead on."},
     {"HCPStructure",
      "Hexagonal close packing: layers of spheres stacked A B A B. Tap a layer to pick it, then hide, show or "
-     "make it see-through. Turn with the arrows, pinch or scroll to zoom. Each sphere touches 12 others."},
+     "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
+     "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
     {"CCPStructure",
      "Cubic close packing: layers of spheres stacked A B C A B C. Tap a layer to pick it, then hide, show or "
-     "make it see-through. Turn with the arrows, pinch or scroll to zoom. Each sphere touches 12 others."},
+     "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
+     "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
     {"CreatorStudio",
      "Build your own molecule: tap the atom or the bond at the top to add one, tap a part to select it, then "
      "move, turn or size it with the + and − buttons. Join to… links two parts; Delete removes the selected "
