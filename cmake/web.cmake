@@ -8,13 +8,14 @@ atomscope_layer(atomscope_gl SOURCES ${ATOMSCOPE_GL_SOURCES} src/web/stb_image_w
 target_compile_definitions(atomscope_gl PUBLIC ATOMSCOPE_GLES)
 target_include_directories(atomscope_gl SYSTEM PRIVATE ${ATOMSCOPE_WEB_DEPS}/include/stb)
 atomscope_layer(atomscope_window SOURCES ${ATOMSCOPE_WINDOW_SOURCES} LINKS atomscope_gl atomscope_runner atomscope_imgui)
-target_compile_definitions(atomscope_window PRIVATE ATOMSCOPE_FONT_FILE="/fonts/DejaVuSans.ttf")
+# Where the page preloads the font that the window draws and the layout measures with.
+target_compile_definitions(atomscope_platform PUBLIC ATOMSCOPE_FONT_FILE="/fonts/DejaVuSans.ttf")
 
 atomscope_layer(atomscope_fetch SOURCES
   src/platform/net/browser/fetch_downloads.cpp src/platform/net/browser/stb_picture_decoder.cpp
   LINKS atomscope_platform)
 
-# The font with only the glyphs the widget layer asks for (ui_context.cpp's
+# The font with only the glyphs the widget layer asks for (platform/text.cpp's
 # ranges): a fifth of its size. Without Debian's fonttools, the whole font.
 set(ATOMSCOPE_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(ATOMSCOPE_WEB_FONT ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf)

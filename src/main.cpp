@@ -33,6 +33,7 @@ int runHeadless(const Options& options, const ScreenRegistry& registry, Download
     RecordingBrowser browser;
     Engine engine(registry, browser, downloads, {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine.setAndroid(options.android);
+    engine.setDp(options.uiScale);
     if (!openFirstScreen(engine, options)) {
         std::cerr << "atomscope: no screen named \"" << options.screen << "\"\n";
         return 2;

@@ -13,6 +13,12 @@ void Camera::setFieldOfView(float degrees) {
     changed();
 }
 
+void Camera::setCentreShift(Vec2 shift) {
+    if (!std::isfinite(shift.x) || !std::isfinite(shift.y) || shift_ == shift) return;
+    shift_ = shift;
+    changed();
+}
+
 namespace {
 Vec2 screenSizeOf(const Object& o) {
     const Vec2 s = o.screen().size();
@@ -26,8 +32,8 @@ Ray Camera::screenPointToRay(Vec2 pixel) const {
     const Quat q = o.rotation();
     const Vec3 forward = q * Vec3(0, 0, 1), right = q * Vec3(1, 0, 0), up = q * Vec3(0, 1, 0);
     const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
-    const float ndcX = pixel.x / size.x * 2.0f - 1.0f;
-    const float ndcY = pixel.y / size.y * 2.0f - 1.0f;
+    const float ndcX = pixel.x / size.x * 2.0f - 1.0f - shift_.x;
+    const float ndcY = pixel.y / size.y * 2.0f - 1.0f - shift_.y;
     const Vec3 dir = glm::normalize(forward + right * (ndcX * tanHalf * size.x / size.y) + up * (ndcY * tanHalf));
     return Ray{o.position() + dir * nearClip, dir};
 }
@@ -49,7 +55,8 @@ Mat4 Camera::view() const {
 
 Mat4 Camera::projection() const {
     const Vec2 size = screenSizeOf(object());
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, nearClip, farClip);
+    const Mat4 shifted = glm::translate(Mat4(1.0f), Vec3(shift_, 0.0f));
+    return shifted * glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, nearClip, farClip);
 }
 
 }  // namespace atomscope

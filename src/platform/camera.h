@@ -14,6 +14,12 @@ public:
     float nearClip = 0.05f;
     float farClip = 500.0f;
     Color background{0.10f, 0.12f, 0.16f, 1.0f};
+    // Where the view's centre falls on the screen, as an offset from the
+    // screen's middle in normalised units (-1..1 across each axis): a model
+    // in front of the camera is then seen centred in a part of the screen
+    // (the area the widgets leave free), and zooming keeps it there.
+    Vec2 centreShift() const { return shift_; }
+    void setCentreShift(Vec2 shift);
 
     // Ray from the camera through a pixel (origin bottom-left) of the screen.
     Ray screenPointToRay(Vec2 pixel) const;
@@ -24,6 +30,7 @@ public:
 
 private:
     float fieldOfView_ = 60.0f;
+    Vec2 shift_{0.0f};
 };
 
 }  // namespace atomscope

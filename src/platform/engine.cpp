@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "platform/action.h"
@@ -47,6 +48,10 @@ void Engine::setScreenSize(Vec2 size) {
     const Vec2 delta = size - size_;
     size_ = size;
     if (!screen_ || delta == Vec2(0.0f)) return;
+    if (screen_->hasLayout()) {
+        screen_->layout();
+        return;
+    }
     for (Object* o : screen_->objects()) {
         const Widget* w = o->find<Widget>();
         if (!w) continue;
@@ -56,6 +61,15 @@ void Engine::setScreenSize(Vec2 size) {
         if (topLevel) o->setPosition(o->position() + Vec3(w->anchor * delta, 0.0f));
     }
     screen_->markChanged();
+}
+
+void Engine::setDp(float pixelsPerDp) {
+    if (!std::isfinite(pixelsPerDp) || pixelsPerDp <= 0.0f || pixelsPerDp == dp_) return;
+    dp_ = pixelsPerDp;
+    if (screen_) {
+        screen_->layout();
+        screen_->markChanged();
+    }
 }
 
 Object* Engine::widgetAt(Vec2 pixel) const {
@@ -137,6 +151,7 @@ void Engine::switchScreen() {
     screen_.reset();  // the old screen goes whole before the new one is built
     screen_ = std::make_unique<Screen>(*this, pendingLoad_);
     (*builder)(*screen_);
+    screen_->layout();
     screen_->startComponents();
 }
 

@@ -74,8 +74,16 @@ public:
     Browser& browser() const { return browser_; }
     Downloads& downloads() const { return downloads_; }
     Vec2 screenSize() const { return size_; }
-    // Keeps top-level widgets at their distance to their anchors.
+    // Lays the screen out anew for its new size (see Screen::setLayout); a
+    // screen without a layout keeps its top-level widgets at their distance
+    // to their anchors.
     void setScreenSize(Vec2 size);
+    // Pixels per dp, the interface's unit of length: front ends set it from
+    // the display's density (or the user's choice); the screen is laid out
+    // anew when it changes. Values that are not finite and positive are
+    // ignored.
+    float dp() const { return dp_; }
+    void setDp(float pixelsPerDp);
     long frameCount() const { return frames_; }
     float deltaTime() const { return deltaTime_; }
 
@@ -119,6 +127,7 @@ private:
     Browser& browser_;
     Downloads& downloads_;
     Vec2 size_;
+    float dp_ = 1.0f;
     std::unique_ptr<Screen> screen_;
     std::string pendingLoad_;
     bool loadRequested_ = false;

@@ -21,6 +21,14 @@ Screen::~Screen() {
 
 Vec2 Screen::size() const { return engine_.screenSize(); }
 
+float Screen::dp() const { return engine_.dp(); }
+
+void Screen::layout() {
+    if (!layout_) return;
+    runGuarded(layout_);
+    markChanged();
+}
+
 Object& Screen::create(std::string name, Object* parent) {
     objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
     Object& object = *objects_.back();

@@ -35,6 +35,15 @@ public:
     const std::string& name() const { return name_; }
     Engine& engine() const { return engine_; }
     Vec2 size() const;  // the screen in pixels
+    float dp() const;   // pixels per dp
+
+    // The screen's placement pass: puts its widgets (and frames its camera)
+    // for the screen's current size and dp. The engine runs it once the
+    // builder is done and again whenever the size or the dp changes; it
+    // moves things only, so everything a user did on the screen stays.
+    void setLayout(std::function<void()> layout) { layout_ = std::move(layout); }
+    bool hasLayout() const { return static_cast<bool>(layout_); }
+    void layout();
 
     Object& create(std::string name, Object* parent = nullptr);
     // Destroys the object with everything below it.
@@ -86,6 +95,7 @@ private:
     };
     std::vector<Entry> components_;
     Ref<Camera> mainCamera_;
+    std::function<void()> layout_;
     bool pendingReclaim_ = false;
     std::uint64_t changes_ = 0;
 };

@@ -3,12 +3,86 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/screen.h"
+
 namespace atomscope {
 
 Rect Widget::rect() const {
-    const Vec2 at = Vec2(object().position());
-    const Vec2 min = at - pivot * size;
+    const Vec2 min = Vec2(object().position()) - pivot * size + pull();
     return {min, min + size};
+}
+
+Vec2 Widget::pull() const {
+    for (const Object* o = &object(); o; o = o->parent()) {
+        const Widget* w = o->find<Widget>();
+        if (!w || !w->keepOnScreen) continue;
+        const Vec2 at = Vec2(o->position());
+        if (at.x < 0.0f && at.y < 0.0f) return Vec2(0.0f);  // parked
+        const Vec2 min = at - w->pivot * w->size;
+        const Vec2 screen = o->screen().size();
+        return glm::max(Vec2(0.0f), glm::min(min, screen - w->size)) - min;
+    }
+    return Vec2(0.0f);
+}
+
+SetText setText(const std::string& text, Rect box, const text::Style& style, Align align) {
+    SetText out{text::fit(text, style, box.size()), {}, {}, false};
+    out.shortened = out.fitted.shortened;
+    const text::Fitted& f = out.fitted;
+    // Centred in its box when it fits, from the top when it does not.
+    float top = box.max.y - std::max(0.0f, (box.height() - f.size.y) * 0.5f);
+    out.bounds = {{box.max.x, top}, {box.min.x, top}};
+    std::size_t lineCount = 0;
+    for (const text::Line& line : f.lines) {
+        float x = box.min.x;
+        if (align == Align::Center) x = box.min.x + (box.width() - line.width) * 0.5f;
+        else if (align == Align::Right) x = box.max.x - line.width;
+        out.lineTops.push_back({x, top});
+        out.bounds.min = glm::min(out.bounds.min, Vec2(x, top - f.px));
+        out.bounds.max = glm::max(out.bounds.max, Vec2(x + line.width, top));
+        top -= f.px;
+        lineCount += line.text.empty() ? 0 : 1;
+    }
+    if (style.clip) {  // a ticker shows only what lies in its box
+        out.bounds.min = glm::max(out.bounds.min, box.min);
+        out.bounds.max = glm::min(out.bounds.max, box.max);
+    }
+    if (lineCount == 0) out.bounds = {box.center(), box.center()};
+    return out;
+}
+
+std::optional<SetText> setText(const Widget& widget, float dp) {
+    const Rect r = widget.rect();
+    const float minPx = std::min(widget.minFontSize, widget.fontSize) * dp;
+    const text::Style plain{widget.fontSize * dp, minPx, false, false};
+    if (const auto* l = dynamic_cast<const Label*>(&widget)) {
+        if (l->text().empty()) return std::nullopt;
+        return setText(l->text(), r, {plain.px, minPx, l->wrap, l->clip}, l->align);
+    }
+    if (const auto* b = dynamic_cast<const Button*>(&widget)) {
+        if (b->text.empty()) return std::nullopt;
+        const float pad = std::min(8.0f * dp, 0.08f * r.width());
+        return setText(b->text, {{r.min.x + pad, r.min.y}, {r.max.x - pad, r.max.y}}, plain, Align::Center);
+    }
+    if (const auto* d = dynamic_cast<const Dropdown*>(&widget)) {
+        const int i = d->index();
+        const bool chosen = i >= 0 && i < static_cast<int>(d->options.size());
+        const std::string& shown = chosen ? d->options[static_cast<std::size_t>(i)] : d->placeholder;
+        if (shown.empty()) return std::nullopt;
+        return setText(shown, dropdownTextBox(*d, dp), plain, Align::Left);
+    }
+    if (const auto* f = dynamic_cast<const TextField*>(&widget)) {
+        const std::string& shown = f->text().empty() ? f->placeholder : f->text();
+        if (shown.empty()) return std::nullopt;
+        return setText(shown, {{r.min.x + 12.0f * dp, r.min.y}, {std::max(r.min.x + 12.0f * dp, r.max.x - 8.0f * dp), r.max.y}},
+                       plain, Align::Left);
+    }
+    return std::nullopt;
+}
+
+Rect dropdownTextBox(const Dropdown& d, float dp) {
+    const Rect r = d.rect();
+    return {{r.min.x + 14.0f * dp, r.min.y}, {std::max(r.min.x + 14.0f * dp, r.max.x - 40.0f * dp), r.max.y}};
 }
 
 void Label::setText(std::string text) {

@@ -1,19 +1,23 @@
 #pragma once
 // User-interface widgets. A widget object's world position is in screen
-// pixels (origin bottom-left); its rectangle is `size` placed so that
-// `pivot` (0..1 of the size) sits on that position. When the window is
-// resized, top-level widgets keep their distance to their `anchor` (0..1 of
-// the screen: (0,0) bottom-left, (1,1) top-right).
+// pixels (origin bottom-left); its rectangle is `size` (pixels) placed so
+// that `pivot` (0..1 of the size) sits on that position. Text sizes and
+// roundings are in dp and drawn at that many times the screen's dp pixels.
+// A screen with a layout places its widgets anew when the window is
+// resized; on one without, top-level widgets keep their distance to their
+// `anchor` (0..1 of the screen: (0,0) bottom-left, (1,1) top-right).
 //
 // Value changes raise the widget's event at once, also when code sets the
 // value, and only when the value really changes; each bound action runs
 // guarded to its end before the setter returns.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/action.h"
 #include "platform/object.h"
+#include "platform/text.h"
 
 namespace atomscope {
 
@@ -21,6 +25,9 @@ struct Rect {
     Vec2 min{0.0f}, max{0.0f};
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Vec2 center() const { return (min + max) * 0.5f; }
+    Vec2 size() const { return max - min; }
+    float width() const { return max.x - min.x; }
+    float height() const { return max.y - min.y; }
 };
 
 struct Picture {
@@ -36,12 +43,21 @@ public:
     Vec2 size{160.0f, 48.0f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.0f, 0.0f};
-    float fontSize = 22.0f;
+    float fontSize = 22.0f;     // dp
+    float minFontSize = text::kMinSizeDp;  // dp: text that does not fit shrinks down to this
     Color textColor{0.12f, 0.14f, 0.18f, 1.0f};
     Color background{0.93f, 0.95f, 0.97f, 1.0f};
     bool blocksPointer = true;  // counts for "pointer over a widget"
+    // A menu that pops up where the pointer is: its rectangle is pulled back
+    // onto the screen where it would stick out. A position left of and below
+    // the screen parks it out of sight.
+    bool keepOnScreen = false;
 
+    // The rectangle on the screen, pulled along with the menu it belongs to.
     Rect rect() const;
+
+private:
+    Vec2 pull() const;
 };
 
 class Label : public Widget {
@@ -51,6 +67,9 @@ public:
     void setText(std::string text);
     Align align = Align::Left;
     bool wrap = false;
+    // A ticker: one line at its own size, cut at the rectangle's edges
+    // (otherwise text shrinks, and at the smallest size is shortened, to fit).
+    bool clip = false;
 
 private:
     std::string text_;
@@ -150,7 +169,25 @@ private:
 class Panel : public Widget {
 public:
     Panel() { background = {1.0f, 1.0f, 1.0f, 0.94f}; }
-    float rounding = 12.0f;
+    float rounding = 12.0f;  // dp
 };
+
+// A widget's text as it is drawn: the lines, the top-left corner of each
+// (pixels, origin bottom-left) and the rectangle they cover. Shared by the
+// window and the headless dump, so both tell the same.
+struct SetText {
+    text::Fitted fitted;
+    std::vector<Vec2> lineTops;
+    Rect bounds;
+    bool shortened = false;  // cut with an ellipsis to fit
+};
+// The text of a label, button, dropdown or text field (its placeholder while
+// empty) set into its box at `dp` pixels per dp; none for other widgets and
+// empty texts.
+std::optional<SetText> setText(const Widget& widget, float dp);
+// Where a dropdown's chosen option is written: left of its arrow.
+Rect dropdownTextBox(const Dropdown& dropdown, float dp);
+// The text set into a box as labels are (for lists drawn by the window).
+SetText setText(const std::string& text, Rect box, const text::Style& style, Align align);
 
 }  // namespace atomscope

@@ -69,7 +69,40 @@ private:
     std::string out_;
 };
 
-void dumpObject(Json& j, const Object& o, const Camera* camera) {
+const char* widgetKind(const Widget& w) {
+    if (dynamic_cast<const Label*>(&w)) return "label";
+    if (dynamic_cast<const Toggle*>(&w)) return "toggle";  // before buttons: a toggle is one
+    if (dynamic_cast<const Button*>(&w)) return "button";
+    if (dynamic_cast<const Slider*>(&w)) return "slider";
+    if (dynamic_cast<const Dropdown*>(&w)) return "dropdown";
+    if (dynamic_cast<const RawImage*>(&w)) return "image";
+    if (dynamic_cast<const Panel*>(&w)) return "panel";
+    return "widget";
+}
+
+// The widget's kind and the rectangle it really takes (its text included),
+// and the size its text is set in, as the window draws it.
+void dumpWidget(Json& j, const Widget& w, float dp) {
+    j.key("widget");
+    j.string(widgetKind(w));
+    Rect r = w.rect();
+    const auto text = setText(w, dp);
+    if (text) {
+        r.min = glm::min(r.min, text->bounds.min);
+        r.max = glm::max(r.max, text->bounds.max);
+    }
+    j.key("rect");
+    j.numbers({r.min.x, r.min.y, r.width(), r.height()});
+    if (!text) return;
+    j.key("font");
+    j.number(text->fitted.px);
+    if (text->shortened) {
+        j.key("shortened");
+        j.raw("true");
+    }
+}
+
+void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
     j.raw("{\"name\":");
     j.string(o.name());
     j.key("path");
@@ -85,7 +118,9 @@ void dumpObject(Json& j, const Object& o, const Camera* camera) {
     j.numbers({q.x, q.y, q.z, q.w});
     j.key("scale");
     j.numbers({s.x, s.y, s.z});
-    const bool isWidget = o.find<Widget>() != nullptr;
+    const Widget* widget = o.find<Widget>();
+    const bool isWidget = widget != nullptr;
+    if (widget) dumpWidget(j, *widget, dp);
     if (!isWidget && camera && (o.find<MeshRenderer>() || o.find<Collider>()))
         if (auto px = camera->worldToScreen(p)) {
             j.key("pixel");
@@ -141,6 +176,10 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
     j.string(engine.hasScreen() ? engine.screen().name() : "");
     j.key("frame");
     j.whole(engine.frameCount());
+    j.key("size");
+    j.numbers({engine.screenSize().x, engine.screenSize().y});
+    j.key("dp");
+    j.number(engine.dp());
     const Camera* camera = engine.hasScreen() ? engine.screen().mainCamera() : nullptr;
     j.key("fov");
     if (camera) j.number(camera->fieldOfView());
@@ -159,7 +198,7 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
         for (const Object* o : engine.screen().objects()) {
             if (!first) j.raw(",");
             first = false;
-            dumpObject(j, *o, camera);
+            dumpObject(j, *o, camera, engine.dp());
         }
     }
     j.raw("]}");

@@ -12,9 +12,11 @@ namespace {
 void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name,
                  bool explainShape = false) {
     Object& camera = viewerFrame(screen, heading, backTarget, true);
+    float radius = 1.0f;
     const std::vector<ModelFile<SingleMoleculeScenes>> models{{&SingleMoleculeScenes::current, file, name}};
-    auto& viewer = modelViewer<SingleMoleculeScenes>(screen, camera, models);
+    auto& viewer = modelViewer<SingleMoleculeScenes>(screen, camera, models, radius);
     if (explainShape) shapeGuide(screen, viewer, models);
+    viewerLayout(screen, camera, radius);
 }
 
 }  // namespace
@@ -31,9 +33,12 @@ void buildEthers(Screen& screen) {
 void buildCyclohexane(Screen& screen) {
     Object& camera = viewerFrame(screen, "Cyclohexane (chair)", screens::kModelsMenu, true);
     screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch or scroll to zoom");
-    auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}});
+    float radius = 1.0f;
+    auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;
-    rotationArrows(screen, rotation);
+    ui::Stack controls;
+    arrowsRow(controls, rotationArrows(screen, rotation));
+    viewerLayout(screen, camera, radius, std::move(controls), 260.0f);
 }
 
 }  // namespace atomscope

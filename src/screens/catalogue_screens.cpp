@@ -21,59 +21,92 @@ const char* headingOf(Ref<Object> Viewer::*field) {
 // The screen opens on the first model, under the heading its choose
 // operation writes.
 template <class Viewer>
-Viewer& catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models,
-                  bool explainShapes = false) {
+struct Catalogue {
+    Viewer& viewer;
+    Object& camera;
+    float radius;
+    // Lays the screen out with these controls below (or beside) the model.
+    void layout(Screen& screen, ui::Stack controls) const { viewerLayout(screen, camera, radius, std::move(controls)); }
+};
+
+template <class Viewer>
+Catalogue<Viewer> catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models,
+                            bool explainShapes = false) {
     const bool ownBackKey = Viewer::kTraits.backTarget != nullptr;
     Object& camera = viewerFrame(screen, headingOf(models.front().field), backTarget, !ownBackKey);
-    Viewer& viewer = modelViewer(screen, camera, models);
+    float radius = 1.0f;
+    Viewer& viewer = modelViewer(screen, camera, models, radius);
     viewer.heading = screen.findAny("Heading")->get<Label>();
     if (explainShapes) shapeGuide(screen, viewer, models);
-    return viewer;
+    return {viewer, camera, radius};
+}
+
+ui::Stack sliderControls(const CatalogueSlider& slider) {
+    ui::Stack stack;
+    slider.rows(stack);
+    return stack;
+}
+
+ui::Stack dropdownControls(Object& dropdown) {
+    ui::Stack stack;
+    stack.row({{&dropdown}});
+    return stack;
 }
 
 template <class Viewer>
-void bindSlider(Object& slider, Viewer& viewer, void (Viewer::*operation)()) {
-    viewer.slider = slider.get<Slider>();
-    slider.get<Slider>().onValueChanged.push_back(bind(Ref<Viewer>(viewer), operation));
+CatalogueSlider bindSlider(const CatalogueSlider& slider, Viewer& viewer, void (Viewer::*operation)()) {
+    viewer.slider = slider.slider->get<Slider>();
+    slider.slider->get<Slider>().onValueChanged.push_back(bind(Ref<Viewer>(viewer), operation));
+    return slider;
 }
 
 template <class Viewer>
-void bindDropdown(Object& dropdown, Viewer& viewer) {
+Object& bindDropdown(Object& dropdown, Viewer& viewer) {
     if constexpr (std::is_same_v<decltype(viewer.dropdown), Ref<Object>>) viewer.dropdown = dropdown;
     else viewer.dropdown = dropdown.get<Dropdown>();
     dropdown.get<Dropdown>().onValueChanged.push_back(bind(Ref<Viewer>(viewer), &Viewer::OnDropdownChange));
+    return dropdown;
 }
 
 }  // namespace
 
 void buildAlcohols(Screen& screen) {
-    auto& v = catalogue<Alcohols>(screen, screens::kModelsMenu,
-                                  {{&Alcohols::methanol, "methanol", "Methanol"},
-                                   {&Alcohols::ethanol, "ethanol", "Ethanol"},
-                                   {&Alcohols::propanol, "propan-2-ol", "Propan-2-ol"}});
-    bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 3, 1), v, &Alcohols::onSliderChange);
-    // A line of text crawling across the screen, one pixel a frame.
+    const auto c = catalogue<Alcohols>(screen, screens::kModelsMenu,
+                                       {{&Alcohols::methanol, "methanol", "Methanol"},
+                                        {&Alcohols::ethanol, "ethanol", "Ethanol"},
+                                        {&Alcohols::propanol, "propan-2-ol", "Propan-2-ol"}});
+    const auto slider = bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 3, 1), c.viewer,
+                                   &Alcohols::onSliderChange);
+    // A line of text crawling across the screen, one pixel a frame: it
+    // starts at the left edge of its band, which spans the screen above the
+    // controls.
     Object& text = ui::label(screen, "Marquee",
                              "Alcohols carry the hydroxyl group –OH on a saturated carbon atom. "
                              "Hydrogen bonds between their OH groups give them far higher boiling points "
                              "than alkanes of similar mass.",
-                             {{0, 1}, {-200, -110}, {1500, 30}, Vec2(0, 0.5f)});
-    text.get<Label>().fontSize = 20;
+                             ui::byLayout);
+    text.get<Label>().fontSize = 17;
+    text.get<Label>().clip = true;
     text.get<Label>().textColor = {1.0f, 0.86f, 0.45f, 1};
-    v.mText = text;
+    c.viewer.mText = text;
+    ui::Stack controls;
+    controls.row({{&text}}, 24);
+    slider.rows(controls);
+    c.layout(screen, std::move(controls));
 }
 
 void buildAlkanes(Screen& screen) {
-    auto& v = catalogue<Alkanes>(screen, screens::kModelsMenu,
+    const auto c = catalogue<Alkanes>(screen, screens::kModelsMenu,
                                  {{&Alkanes::methane, "methane", "Methane"},
                                   {&Alkanes::ethane, "ethane", "Ethane"},
                                   {&Alkanes::propane, "propane", "Propane"},
                                   {&Alkanes::butane, "butane", "Butane"}}, true);
-    bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 4, 1), v, &Alkanes::onSliderChange);
+    c.layout(screen, sliderControls(bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 4, 1), c.viewer,
+                                               &Alkanes::onSliderChange)));
 }
 
 void buildAlkenes(Screen& screen) {
-    auto& v = catalogue<Alkenes>(screen, screens::kModelsMenu,
+    const auto c = catalogue<Alkenes>(screen, screens::kModelsMenu,
                                  {{&Alkenes::ethene, "ethene", "Ethene"},
                                   {&Alkenes::propene, "propene", "Propene"},
                                   {&Alkenes::propeneTwoDoublebond, "propa-1,2-diene", "Propa-1,2-diene"},
@@ -83,18 +116,19 @@ void buildAlkenes(Screen& screen) {
                                   {&Alkenes::but12diene, "buta-1,2-diene", "Buta-1,2-diene"},
                                   {&Alkenes::but13diene, "buta-1,3-diene", "Buta-1,3-diene"},
                                   {&Alkenes::but123triene, "buta-1,2,3-triene", "Buta-1,2,3-triene"}});
-    bindSlider(catalogueSlider(screen, "Number of carbon atoms", 2, 4, 2), v, &Alkenes::onSliderChange);
+    Alkenes& v = c.viewer;
+    const auto slider = bindSlider(catalogueSlider(screen, "Number of carbon atoms", 2, 4, 2), v, &Alkenes::onSliderChange);
     Ref<Alkenes> ref = v;
     // The variant dropdowns stand above the slider, each in a group object
     // that the viewer shows and hides.
     Object& propeneGroup = screen.create("PropeneVariants");
-    Object& propene = ui::dropdown(screen, "PropeneDropdown", ui::bottomCenter({0, 130}, {460, 52}),
+    Object& propene = ui::dropdown(screen, "PropeneDropdown", ui::byLayout,
                                    {"Propene (CH₂=CH–CH₃)",
                                     "Propa-1,2-diene (allene)"},
                                    &propeneGroup);
     propene.get<Dropdown>().onValueChanged.push_back(bind(ref, &Alkenes::onPropeneDropChange));
     Object& buteneGroup = screen.create("ButeneVariants");
-    Object& butene = ui::dropdown(screen, "ButeneDropdown", ui::bottomCenter({0, 130}, {460, 52}),
+    Object& butene = ui::dropdown(screen, "ButeneDropdown", ui::byLayout,
                                   {"But-1-ene", "Buta-1,2-diene", "trans-But-2-ene", "cis-But-2-ene",
                                    "Buta-1,3-diene", "Buta-1,2,3-triene"},
                                   &buteneGroup);
@@ -103,59 +137,67 @@ void buildAlkenes(Screen& screen) {
     buteneGroup.setShown(false);
     v.PropeneDropDown = propeneGroup;
     v.ButeneDropDown = buteneGroup;
+    ui::Stack controls;
+    controls.row({{&propene, 0, 0, &butene}});
+    slider.rows(controls);
+    c.layout(screen, std::move(controls));
 }
 
 void buildAlkynes(Screen& screen) {
-    auto& v = catalogue<Alkynes>(screen, screens::kModelsMenu,
+    const auto c = catalogue<Alkynes>(screen, screens::kModelsMenu,
                                  {{&Alkynes::ethyne, "ethyne", "Ethyne"},
                                   {&Alkynes::propyne, "propyne", "Propyne"},
                                   {&Alkynes::butyne, "but-1-yne", "But-1-yne"}});
-    bindSlider(catalogueSlider(screen, "Number of carbon atoms", 2, 4, 2), v, &Alkynes::onSliderChange);
+    c.layout(screen, sliderControls(bindSlider(catalogueSlider(screen, "Number of carbon atoms", 2, 4, 2), c.viewer,
+                                               &Alkynes::onSliderChange)));
 }
 
 void buildBiomolecules(Screen& screen) {
-    auto& v = catalogue<Biomolecules>(screen, screens::kMoleculeCubes,
+    const auto c = catalogue<Biomolecules>(screen, screens::kMoleculeCubes,
                                       {{&Biomolecules::alphaGlucose, "alpha-D-glucopyranose", "alpha-D-Glucose"},
                                        {&Biomolecules::betaGlucose, "beta-D-glucopyranose", "beta-D-Glucose"},
                                        {&Biomolecules::glyceraldehyde, "D-glyceraldehyde", "D-Glyceraldehyde"},
                                        {&Biomolecules::gluconicAcid, "D-gluconic-acid", "D-Gluconic acid"},
                                        {&Biomolecules::dihydroxyacetone, "dihydroxyacetone", "Dihydroxyacetone"},
                                        {&Biomolecules::erythrose, "D-erythrose", "D-Erythrose"}});
-    bindDropdown(catalogueDropdown(screen, {"α-D-Glucose (pyranose)", "β-D-Glucose (pyranose)",
-                                            "D-Glyceraldehyde", "D-Gluconic acid", "Dihydroxyacetone", "D-Erythrose"}),
-                 v);
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"α-D-Glucose (pyranose)", "β-D-Glucose (pyranose)",
+                                            "D-Glyceraldehyde", "D-Gluconic acid", "Dihydroxyacetone", "D-Erythrose"}), c.viewer)));
 }
 
 void buildNitrogenOxides(Screen& screen) {
-    auto& v = catalogue<N_oxides>(screen, screens::kModelsMenu,
+    const auto c = catalogue<N_oxides>(screen, screens::kModelsMenu,
                                   {{&N_oxides::NitrogenMonoxide, "NO", "NO"},
                                    {&N_oxides::DinitrogenOxide, "N2O", "N2O"},
                                    {&N_oxides::NitrogenDioxide, "NO2", "NO2"},
                                    {&N_oxides::DinitrogenTrioxide, "N2O3", "N2O3"},
                                    {&N_oxides::DinitrogenTetraoxide, "N2O4", "N2O4"},
                                    {&N_oxides::DinitrogenPentaoxide, "N2O5", "N2O5"}}, true);
-    bindSlider(catalogueSlider(screen, "Number of oxygen atoms", 1, 5, 1), v, &N_oxides::OnSliderChange);
-    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::bottomCenter({0, 130}, {460, 52}),
+    const auto slider = bindSlider(catalogueSlider(screen, "Number of oxygen atoms", 1, 5, 1), c.viewer,
+                                   &N_oxides::OnSliderChange);
+    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout,
                                     {"Nitrogen monoxide (NO)", "Dinitrogen oxide (N₂O)"});
-    bindDropdown(dropdown, v);
+    bindDropdown(dropdown, c.viewer);
+    ui::Stack controls;
+    controls.row({{&dropdown}});
+    slider.rows(controls);
+    c.layout(screen, std::move(controls));
 }
 
 void buildNitrogenOxyAcids(Screen& screen) {
-    auto& v = catalogue<N_oxyacids>(screen, screens::kModelsMenu,
+    const auto c = catalogue<N_oxyacids>(screen, screens::kModelsMenu,
                                     {{&N_oxyacids::hyponitrous_res1, "trans-hyponitrous-acid", "trans-H2N2O2"},
                                      {&N_oxyacids::hyponitrous_res2, "cis-hyponitrous-acid", "cis-H2N2O2"},
                                      {&N_oxyacids::nitric, "HNO3", "HNO3"},
                                      {&N_oxyacids::peroxynitric, "HNO4", "HNO4"},
                                      {&N_oxyacids::nitrous_cis, "cis-HNO2", "cis-HNO2"},
                                      {&N_oxyacids::nitrous_trans, "trans-HNO2", "trans-HNO2"}}, true);
-    bindDropdown(catalogueDropdown(screen, {"trans-Hyponitrous acid (HON=NOH)", "cis-Hyponitrous acid (HON=NOH)",
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"trans-Hyponitrous acid (HON=NOH)", "cis-Hyponitrous acid (HON=NOH)",
                                             "Nitric acid (HNO₃)", "Peroxynitric acid (HOONO₂)",
-                                            "cis-Nitrous acid (HONO)", "trans-Nitrous acid (HONO)"}),
-                 v);
+                                            "cis-Nitrous acid (HONO)", "trans-Nitrous acid (HONO)"}), c.viewer)));
 }
 
 void buildPhosphorusOxyAcids(Screen& screen) {
-    auto& v = catalogue<P_oxyacids>(screen, screens::kModelsMenu,
+    const auto c = catalogue<P_oxyacids>(screen, screens::kModelsMenu,
                                     {{&P_oxyacids::hypophosphoric, "H4P2O6", "H4P2O6"},
                                      {&P_oxyacids::cyclotrimetaphosphoric, "cyclo-H3P3O9", "(HPO3)3"},
                                      {&P_oxyacids::metaphosphoric, "HPO3", "HPO3"},
@@ -164,19 +206,18 @@ void buildPhosphorusOxyAcids(Screen& screen) {
                                      {&P_oxyacids::phosphorous, "H3PO3", "H3PO3"},
                                      {&P_oxyacids::pyrophosphoric, "H4P2O7", "H4P2O7"},
                                      {&P_oxyacids::pyrophosphorus, "H4P2O5", "H4P2O5"}}, true);
-    bindDropdown(catalogueDropdown(screen, {"Hypophosphoric acid (H₄P₂O₆)",
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"Hypophosphoric acid (H₄P₂O₆)",
                                             "Cyclotrimetaphosphoric acid ((HPO₃)₃)",
                                             "Metaphosphoric acid (HPO₃)",
                                             "Orthophosphoric acid (H₃PO₄)",
                                             "Peroxophosphoric acid (H₃PO₅)",
                                             "Phosphorous acid (H₃PO₃)",
                                             "Pyrophosphoric acid (H₄P₂O₇)",
-                                            "Pyrophosphorous acid (H₄P₂O₅)"}),
-                 v);
+                                            "Pyrophosphorous acid (H₄P₂O₅)"}), c.viewer)));
 }
 
 void buildSulphurMolecules(Screen& screen) {
-    auto& v = catalogue<SMolecules>(screen, screens::kModelsMenu,
+    const auto c = catalogue<SMolecules>(screen, screens::kModelsMenu,
                                     {{&SMolecules::S8, "S8", "S8"},
                                      {&SMolecules::SulphurDioxide, "SO2", "SO2"},
                                      {&SMolecules::SulphurTrioxide, "SO3", "SO3"},
@@ -184,16 +225,15 @@ void buildSulphurMolecules(Screen& screen) {
                                      {&SMolecules::SulphurDifluride, "SF2", "SF2"},
                                      {&SMolecules::SulphurTetrafluride, "SF4", "SF4"},
                                      {&SMolecules::SulphurHexafluride, "SF6", "SF6"}}, true);
-    bindDropdown(catalogueDropdown(screen, {"α-Sulphur (S₈)", "Sulphur dioxide (SO₂)",
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"α-Sulphur (S₈)", "Sulphur dioxide (SO₂)",
                                             "Sulphur trioxide (SO₃)",
                                             "Sulphur monochloride (S₂Cl₂)",
                                             "Sulphur difluoride (SF₂)", "Sulphur tetrafluoride (SF₄)",
-                                            "Sulphur hexafluoride (SF₆)"}),
-                 v);
+                                            "Sulphur hexafluoride (SF₆)"}), c.viewer)));
 }
 
 void buildXenonMolecules(Screen& screen) {
-    auto& v = catalogue<XeMolecules>(screen, screens::kModelsMenu,
+    const auto c = catalogue<XeMolecules>(screen, screens::kModelsMenu,
                                      {{&XeMolecules::XeF2, "XeF2", "XeF2"},
                                       {&XeMolecules::XeF4, "XeF4", "XeF4"},
                                       {&XeMolecules::XeF6, "XeF6", "XeF6"},
@@ -203,13 +243,12 @@ void buildXenonMolecules(Screen& screen) {
                                       {&XeMolecules::XeO2F2, "XeO2F2", "XeO2F2"},
                                       {&XeMolecules::XeO2F4, "XeO2F4", "XeO2F4"},
                                       {&XeMolecules::XeO3F2, "XeO3F2", "XeO3F2"}}, true);
-    bindDropdown(catalogueDropdown(screen, {"XeF₂ (linear)", "XeF₄ (square planar)",
+    c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"XeF₂ (linear)", "XeF₄ (square planar)",
                                             "XeF₆ (distorted octahedral)", "XeO₄ (tetrahedral)",
                                             "XeOF₂ (T-shaped)", "XeOF₄ (square pyramidal)",
                                             "XeO₂F₂ (see-saw)",
                                             "XeO₂F₄ (octahedral)",
-                                            "XeO₃F₂ (trigonal bipyramidal)"}),
-                 v);
+                                            "XeO₃F₂ (trigonal bipyramidal)"}), c.viewer)));
 }
 
 }  // namespace atomscope

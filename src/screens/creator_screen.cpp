@@ -1,11 +1,12 @@
 #include <array>
+#include <cmath>
 
 #include "content/element_style.h"
 #include "creator/creator_studio.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
-#include "screens/ui.h"
+#include "screens/viewer_screen.h"
 #include "viewing/screen_label.h"
 
 namespace atomscope {
@@ -14,38 +15,59 @@ namespace {
 
 using Nudge = void (CreatorStudio::*)();
 
-// One group of six nudge buttons: a row per axis with − and +.
-void nudgeGroup(Screen& screen, Ref<CreatorStudio> studio, const char* title, float top,
-                const std::array<std::pair<Nudge, Nudge>, 3>& axes, const std::array<const char*, 6>& names) {
-    Object& heading = ui::label(screen, std::string(title) + " caption", title, ui::topRight({-24, top}, {220, 34}));
-    heading.get<Label>().fontSize = 24;
-    const char* axisNames[] = {"x", "y", "z"};
-    for (int a = 0; a < 3; ++a) {
-        const float y = top - 40.0f - 56.0f * static_cast<float>(a);
-        ui::label(screen, std::string(title) + " " + axisNames[a], axisNames[a], ui::topRight({-200, y}, {40, 48}));
-        ui::button(screen, names[static_cast<std::size_t>(2 * a)], "\xE2\x88\x92", ui::topRight({-112, y}, {80, 48}),
-                   {bind(studio, axes[static_cast<std::size_t>(a)].first)});
-        ui::button(screen, names[static_cast<std::size_t>(2 * a + 1)], "+", ui::topRight({-24, y}, {80, 48}),
-                   {bind(studio, axes[static_cast<std::size_t>(a)].second)});
+// One row of the nudge table: the group's caption and a − and + button per axis.
+std::vector<ui::Item> nudgeRow(Screen& screen, Ref<CreatorStudio> studio, const char* title,
+                               const std::array<std::pair<Nudge, Nudge>, 3>& axes,
+                               const std::array<const char*, 6>& names) {
+    Object& caption = ui::label(screen, std::string(title) + " caption", title, ui::byLayout);
+    caption.get<Label>().fontSize = 15;
+    std::vector<ui::Item> row{{&caption, 52}};
+    for (std::size_t a = 0; a < 3; ++a) {
+        row.push_back({&ui::button(screen, names[2 * a], "\xE2\x88\x92", ui::byLayout, {bind(studio, axes[a].first)})});
+        row.push_back({&ui::button(screen, names[2 * a + 1], "+", ui::byLayout, {bind(studio, axes[a].second)})});
     }
+    return row;
 }
 
-Object& paletteCaption(Screen& screen, Camera& camera, Object& target, const char* text) {
-    Object& caption = ui::label(screen, std::string(text) + " caption", text, ui::center({0, 0}, {200, 32}));
+// A template of the palette with its caption beneath.
+struct Template {
+    Object* object;
+    ScreenLabel* caption;
+    float size;  // its length in the world, shown `kTemplateDp` long on the screen
+};
+constexpr float kTemplateDp = 44.0f;
+
+Template paletteEntry(Screen& screen, Camera& camera, Object& target, const char* text, float size) {
+    Object& caption = ui::label(screen, std::string(text) + " caption", text, ui::byLayout);
     caption.get<Label>().align = Align::Center;
+    caption.get<Label>().fontSize = 14;
     auto& follow = caption.add<ScreenLabel>();
     follow.cam = camera;
     follow.target = target;
-    follow.offset = {0, -58};
-    return caption;
+    return {&target, &follow, size};
+}
+
+// Puts a template where a pixel is, at the depth that shows it `kTemplateDp`
+// long, with its caption below it.
+void placeTemplate(ui::Frame& f, const Camera& camera, const Template& t, Rect cell) {
+    const Rect band = ui::cutBottom(cell, f.px(20.0f));
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView() * 0.5f));
+    const float depth = t.size * f.size.y / (2.0f * tanHalf * f.px(kTemplateDp));
+    const Ray ray = camera.screenPointToRay(cell.center());
+    t.object->setPosition(ray.origin + ray.direction * (depth / ray.direction.z));
+    ui::place(t.caption->object(), band);
+    t.caption->offset = band.center() - cell.center();
+    t.caption->update();
 }
 
 }  // namespace
 
-// The molecule creator: a palette of one atom and one bond on the left, the
-// molecule in the middle, the nudge buttons on the right.
+// The molecule creator: a palette of one atom and one bond, the molecule in
+// the middle, and the table of nudge buttons below it (beside it on
+// landscape screens).
 void buildCreatorStudio(Screen& screen) {
-    Camera& camera = ui::camera(screen, {0, 1, -12}, 50).get<Camera>();
+    Object& cameraObject = ui::camera(screen, {0, 1, -12}, 50);
+    Camera& camera = cameraObject.get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
 
@@ -61,51 +83,74 @@ void buildCreatorStudio(Screen& screen) {
         shape.add<Collider>(hitShape);
         return o;
     };
-    Object& atom = part("new atom", {-7.0f, 3.2f, 0}, Vec3(0.9f), Mesh::sphere(),
+    Object& atom = part("new atom", {}, Vec3(0.9f), Mesh::sphere(),
                         makeMaterial("C", elementStyle("C").color), Collider::sphere());
-    Object& bond = part("new bond", {-7.0f, 0.6f, 0}, {0.22f, 1.5f, 0.22f}, Mesh::cylinder(),
+    Object& bond = part("new bond", {}, {0.22f, 1.5f, 0.22f}, Mesh::cylinder(),
                         makeMaterial("bond", {0.75f, 0.75f, 0.78f, 1}), Collider::capsule(0.9f, 1.0f));
-    paletteCaption(screen, camera, atom, "Tap: new atom");
-    paletteCaption(screen, camera, bond, "Tap: new bond");
+    const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", 0.9f),
+                                paletteEntry(screen, camera, bond, "Tap: new bond", 1.5f)};
 
     Ref<CreatorStudio> studio = screen.create("Creator").add<CreatorStudio>();
     studio->ParentMolecule = root;
     studio->newAtom = atom;
     studio->newBond = bond;
-    ui::label(screen, "Selected caption", "Selected:", ui::topLeft({170, -86}, {120, 36}));
-    Object& name = ui::label(screen, "currentName", "nothing", ui::topLeft({290, -86}, {300, 36}));
+    Object& selected = ui::label(screen, "Selected caption", "Selected:", ui::byLayout);
+    Object& name = ui::label(screen, "currentName", "nothing", ui::byLayout);
     name.get<Label>().textColor = {1.0f, 0.85f, 0.35f, 1};
     studio->currentName = name.get<Label>();
 
-    nudgeGroup(screen, studio, "Move", -86,
-               {{{&CreatorStudio::decreaseLocX, &CreatorStudio::increaseLocX},
-                 {&CreatorStudio::decreaseLocY, &CreatorStudio::increaseLocY},
-                 {&CreatorStudio::decreaseLocZ, &CreatorStudio::increaseLocZ}}},
-               {"decreaseLocX", "increaseLocX", "decreaseLocY", "increaseLocY", "decreaseLocZ", "increaseLocZ"});
-    nudgeGroup(screen, studio, "Turn", -300,
-               {{{&CreatorStudio::decreaseRotX, &CreatorStudio::increaseRotX},
-                 {&CreatorStudio::decreaseRotY, &CreatorStudio::increaseRotY},
-                 {&CreatorStudio::decreaseRotZ, &CreatorStudio::increaseRotZ}}},
-               {"decreaseRotX", "increaseRotX", "decreaseRotY", "increaseRotY", "decreaseRotZ", "increaseRotZ"});
-    nudgeGroup(screen, studio, "Scale", -514,
-               {{{&CreatorStudio::decreaseScaleX, &CreatorStudio::increaseScaleX},
-                 {&CreatorStudio::decreaseScaleY, &CreatorStudio::increaseScaleY},
-                 {&CreatorStudio::decreaseScaleZ, &CreatorStudio::increaseScaleZ}}},
-               {"decreaseScaleX", "increaseScaleX", "decreaseScaleY", "increaseScaleY", "decreaseScaleZ",
-                "increaseScaleZ"});
-
-    ui::button(screen, "JoinButton", "Join to\xE2\x80\xA6", ui::bottomLeft({24, 24}, {180, 56}),
-               {bind(studio, &CreatorStudio::parentTo)});
-    Object& del = ui::button(screen, "DeleteButton", "Delete", ui::bottomLeft({220, 24}, {150, 56}),
-                             {bind(studio, &CreatorStudio::deleteCurrent)});
+    ui::Stack controls;
+    controls.row({{&selected, 80}, {&name}}, 28);
+    std::vector<ui::Item> axes{{nullptr, 52}};
+    for (const char* axis : {"x", "y", "z"}) {
+        Object& header = ui::label(screen, std::string("Axis ") + axis, axis, ui::byLayout);
+        header.get<Label>().align = Align::Center;
+        header.get<Label>().fontSize = 15;
+        axes.push_back({&header});
+    }
+    controls.row(std::move(axes), 20, 4);
+    controls.row(nudgeRow(screen, studio, "Move",
+                          {{{&CreatorStudio::decreaseLocX, &CreatorStudio::increaseLocX},
+                            {&CreatorStudio::decreaseLocY, &CreatorStudio::increaseLocY},
+                            {&CreatorStudio::decreaseLocZ, &CreatorStudio::increaseLocZ}}},
+                          {"decreaseLocX", "increaseLocX", "decreaseLocY", "increaseLocY", "decreaseLocZ", "increaseLocZ"}),
+                 ui::kTouch, 4);
+    controls.row(nudgeRow(screen, studio, "Turn",
+                          {{{&CreatorStudio::decreaseRotX, &CreatorStudio::increaseRotX},
+                            {&CreatorStudio::decreaseRotY, &CreatorStudio::increaseRotY},
+                            {&CreatorStudio::decreaseRotZ, &CreatorStudio::increaseRotZ}}},
+                          {"decreaseRotX", "increaseRotX", "decreaseRotY", "increaseRotY", "decreaseRotZ", "increaseRotZ"}),
+                 ui::kTouch, 4);
+    controls.row(nudgeRow(screen, studio, "Scale",
+                          {{{&CreatorStudio::decreaseScaleX, &CreatorStudio::increaseScaleX},
+                            {&CreatorStudio::decreaseScaleY, &CreatorStudio::increaseScaleY},
+                            {&CreatorStudio::decreaseScaleZ, &CreatorStudio::increaseScaleZ}}},
+                          {"decreaseScaleX", "increaseScaleX", "decreaseScaleY", "increaseScaleY", "decreaseScaleZ",
+                           "increaseScaleZ"}),
+                 ui::kTouch, 4);
+    Object& join = ui::button(screen, "JoinButton", "Join to\xE2\x80\xA6", ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
+    Object& del = ui::button(screen, "DeleteButton", "Delete", ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
     del.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
+    controls.row({{&join}, {&del}});
     Object& hint = ui::label(screen, "Hint",
                              "Tap the atom or the bond to add one, tap a part to select it. "
                              "Join: press it, then tap the part to attach the selection to.",
-                             ui::bottomLeft({390, 20}, {620, 64}));
-    hint.get<Label>().wrap = true;
-    hint.get<Label>().fontSize = 18;
-    hint.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
+                             ui::byLayout);
+    hint.get<Label>().textColor = ui::kMutedInk;
+
+    // The palette in a strip above the molecule on upright screens, in a
+    // column at its left otherwise; the molecule grows at (0, 1, 0).
+    ui::layout(screen, [&cameraObject, &camera, controls, palette](ui::Frame& f) {
+        ui::header(f);
+        controls.place(f, ui::controlsArea(f, controls, 352.0f, 400.0f), 400.0f);
+        const bool strip = f.size.y > f.size.x;
+        Rect paletteArea = strip ? f.top(f.px(kTemplateDp + 28.0f)) : f.left(f.px(120.0f));
+        frameModels(cameraObject, 3.0f, f.free, 50.0f, {0, 1, 0});
+        if (!strip) paletteArea = ui::centred(paletteArea, {paletteArea.width(), f.px(2.0f * (kTemplateDp + 48.0f))});
+        const auto cells = strip ? ui::columns(ui::centred(paletteArea, {f.px(320.0f), paletteArea.height()}), 2, f.gap)
+                                 : ui::rows(paletteArea, 2, f.gap);
+        for (std::size_t i = 0; i < 2; ++i) placeTemplate(f, camera, palette[i], cells[i]);
+    });
 }
 
 }  // namespace atomscope

@@ -111,7 +111,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     rotation.cam = camera.get<Camera>();
     rotation.rotationSpeed = 15.0f;
     rotation.zoomSpeed = kViewerZoomSpeed;
-    rotationArrows(screen, rotation);
+    const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 
     A& analysis = screen.create("Analysis").add<A>();
     std::vector<std::vector<Ref<Object>>*> layers{&analysis.layer0, &analysis.layer1, &analysis.layer2};
@@ -121,7 +121,6 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     cellView.setLocalScale(Vec3(1.8f));  // the cell is small beside the packing: shown enlarged
     for (Object* view : {&layered, &cellView}) view->rotateEuler({-22, 30, 0});  // seen a little from above
     cellView.setShown(false);
-    frameModels(camera, 3.2f);
     rotation.current = layered;
 
     analysis.SimplifiedStructure = packingIsSimplified ? layered : cellView;
@@ -132,32 +131,33 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     analysis.transparent = makeMaterial("transparent", {1, 1, 1, kSeeThrough}, true);
 
     // The view dropdown; the layered packing first.
-    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::topLeft({16, -84}, {300, 52}), {"Layered packing", "Unit cell"});
+    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout, {"Layered packing", "Unit cell"});
     analysis.dropdown = dropdown.get<Dropdown>();
     dropdown.get<Dropdown>().onValueChanged.push_back(bind(Ref<A>(analysis), &A::OnDropdownChanged));
 
     // Layer controls, shown with the layered packing only.
-    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::topLeft({24, -150}, {300, 36}));
-    layername.get<Label>().fontSize = 26;
+    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::byLayout);
+    layername.get<Label>().fontSize = 20;
     layername.get<Label>().textColor = {0.98f, 0.80f, 0.30f, 1};
     analysis.Layername = layername.get<Label>();
-    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::topLeft({24, -194}, {220, 52}),
+    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::byLayout,
                                  {bind(Ref<A>(analysis), &A::showAllLayers)});
     Object& legend = ui::group(screen, "LayerLegend");
+    std::vector<ui::Item> entries;  // swatch and text of every layer
     for (std::size_t k = 0; k < std::char_traits<char>::length(text.sequence); ++k) {
         const char site = text.sequence[k];
-        Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k),
-                                   ui::topLeft({24, -266 - 34.0f * static_cast<float>(k)}, {22, 22}), &legend);
+        Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k), ui::byLayout, &legend);
         swatch.get<Panel>().background = siteColor(site);
-        swatch.get<Panel>().rounding = 11;
-        ui::label(screen, "Legend text " + std::to_string(k),
-                  "layer " + std::to_string(k) + ": " + site + " position",
-                  ui::topLeft({56, -262 - 34.0f * static_cast<float>(k)}, {240, 30}), &legend);
+        swatch.get<Panel>().rounding = 8;
+        Object& entry = ui::label(screen, "Legend text " + std::to_string(k),
+                                  "layer " + std::to_string(k) + ": " + site + " position", ui::byLayout, &legend);
+        entry.get<Label>().fontSize = 14;
+        entries.push_back({&swatch, 16, 16});
+        entries.push_back({&entry});
     }
-    const float below = -266 - 34.0f * static_cast<float>(std::char_traits<char>::length(text.sequence));
     Object& key = ui::label(screen, "Legend materials", "solid: the layer you tapped\nsee-through: the other layers",
-                            ui::topLeft({24, below}, {300, 50}), &legend);
-    key.get<Label>().fontSize = 17;
+                            ui::byLayout, &legend);
+    key.get<Label>().fontSize = 13;
     key.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
     analysis.PrimaryUI = {layername, showAll, legend};
 
@@ -168,26 +168,61 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                               floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0)) +
                               " %\nUnit cell: " + text.cellName + ", " + std::to_string(atomsPerCell(cell)) +
                               " atoms (atoms drawn smaller in the cell view)";
-    Object& info = ui::label(screen, "Facts", facts, ui::bottomLeft({24, 24}, {520, 130}));
+    Object& info = ui::label(screen, "Facts", facts, ui::byLayout);
     info.get<Label>().wrap = true;
-    info.get<Label>().fontSize = 20;
+    info.get<Label>().fontSize = 14;
 
     // The click menu, parked off the screen until a layer is tapped; the
     // middle of its left edge goes 150 px right of and 50 px above the tap,
-    // so it stays on the screen for taps anywhere on the model.
-    Object& menu = ui::panel(screen, "ClickMenu", {{0, 0}, {-1000, -1000}, {180, 6 * 44 + 12}, Vec2(0, 0.5f)});
+    // pulled back onto the screen where it would stick out.
+    Object& menu = ui::panel(screen, "ClickMenu", ui::byLayout);
     menu.setPosition({-1000, -1000, 0});
-    menu.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
+    auto& menuPanel = menu.get<Panel>();
+    menuPanel.pivot = {0, 0.5f};
+    menuPanel.keepOnScreen = true;
+    menuPanel.background = {0.16f, 0.20f, 0.28f, 0.95f};
     analysis.OnClickMenu = menu;
     const std::pair<const char*, void (A::*)()> items[] = {
         {"Opaque", &A::opaqueCurrentLayer}, {"Transparent", &A::transparentCurrentLayer},
         {"Hide", &A::hideLayer},            {"Show", &A::showLayer},
         {"Show all", &A::showAllLayers},    {"Close", &A::CancelMenuButton},
     };
-    for (int i = 0; i < 6; ++i)
-        ui::button(screen, std::string(items[i].first) + "Button", items[i].first,
-                   {{0, 0}, {90, 110 - 44.0f * static_cast<float>(i)}, {164, 38}, Vec2(0.5f)},
-                   {bind(Ref<A>(analysis), items[i].second)}, &menu);
+    std::vector<Object*> menuItems;
+    for (const auto& [name, operation] : items)
+        menuItems.push_back(&ui::button(screen, std::string(name) + "Button", name, ui::byLayout,
+                                        {bind(Ref<A>(analysis), operation)}, &menu));
+
+    // Beside the model on landscape screens (the view controls and legend at
+    // the left, the facts and arrows at the right), below it otherwise.
+    ui::Stack view, more;
+    view.row({{&dropdown}}).row({{&layername}}, 28).row({{&showAll}});
+    for (std::size_t i = 0; i < entries.size(); i += 4) {
+        std::vector<ui::Item> row(entries.begin() + static_cast<long>(i),
+                                  entries.begin() + static_cast<long>(std::min(i + 4, entries.size())));
+        view.row(std::move(row), 24);
+    }
+    view.text(key, 2);
+    more.text(info, 7);
+    arrowsRow(more, arrows);
+    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems](ui::Frame& f) {
+        if (f.size.x > f.size.y) {
+            Rect left = f.left(f.px(280.0f));
+            view.place(f, left);
+            Rect right = f.right(f.px(260.0f));
+            more.place(f, ui::cutBottom(right, more.height(f, right.width())));
+        } else {
+            ui::Stack all = view;
+            all.append(more);
+            all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+        }
+        // The menu's buttons in a column, placed where the menu is now.
+        auto& panel = menu.get<Panel>();
+        const float pad = f.px(6.0f), row = f.px(48.0f);
+        panel.size = {f.px(170.0f), 2.0f * pad + row * static_cast<float>(menuItems.size())};
+        const Vec2 min = Vec2(menu.position()) - panel.pivot * panel.size;
+        const auto cells = ui::rows(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), f.px(2.0f));
+        for (std::size_t i = 0; i < menuItems.size(); ++i) ui::place(*menuItems[i], cells[i]);
+    });
 }
 
 }  // namespace

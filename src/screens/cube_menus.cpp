@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "navigation/menu_selectors.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
@@ -15,28 +17,60 @@ struct Cube {
     Color color;
 };
 
-// A row of tilted cubes with their captions, in front of the camera.
-void cubeRow(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
-    const float spacing = 3.2f;
-    const float first = -spacing * static_cast<float>(cubes.size() - 1) / 2.0f;
-    for (std::size_t i = 0; i < cubes.size(); ++i) {
-        const Cube& c = cubes[i];
+// Tilted cubes with their captions, in a grid over the screen's free area
+// with as many columns as make the cubes largest.
+void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
+    struct Placed {
+        Object* cube;
+        ScreenLabel* follow;
+        Object* caption;
+    };
+    std::vector<Placed> placed;
+    for (const Cube& c : cubes) {
         Object& cube = screen.create(c.name);
-        cube.setPosition({first + spacing * static_cast<float>(i), 0.3f, 0});
-        cube.setLocalScale(Vec3(1.5f));
         cube.rotateEuler({-20, 35, 0});
         cube.add<MeshRenderer>(Mesh::box(), makeMaterial(c.name, c.color));
         cube.add<Collider>(Collider::box());
-        Object& caption = ui::label(screen, std::string(c.name) + " caption", c.caption, ui::center({0, 0}, {240, 60}));
+        Object& caption = ui::label(screen, std::string(c.name) + " caption", c.caption, ui::byLayout);
         auto& text = caption.get<Label>();
         text.align = Align::Center;
         text.wrap = true;
-        text.fontSize = 24;
+        text.fontSize = 18;
         auto& follow = caption.add<ScreenLabel>();
         follow.cam = camera;
         follow.target = cube;
-        follow.offset = {0, -140};
+        placed.push_back({&cube, &follow, &caption});
     }
+    ui::layout(screen, [placed, &camera](ui::Frame& f) {
+        ui::header(f);
+        const int n = static_cast<int>(placed.size());
+        const float captionHeight = f.px(48.0f);
+        // The column count that gives the largest cubes.
+        int best = 1;
+        auto cubeSide = [&](int columns) {
+            const auto cells = ui::grid(f.free, n, columns, f.gap);
+            return std::min(cells[0].width(), cells[0].height() - captionHeight);
+        };
+        for (int c = 2; c <= n; ++c)
+            if (cubeSide(c) > cubeSide(best)) best = c;
+        const auto cells = ui::grid(f.free, n, best, f.gap);
+        const Object& eye = camera.object();
+        const float depth = -eye.position().z;  // the cubes stand on the plane z = 0
+        const float pixelsPerUnit = f.size.y / (2.0f * depth * std::tan(glm::radians(camera.fieldOfView() * 0.5f)));
+        camera.setCentreShift(Vec2(0.0f));
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            Rect cell = cells[i];
+            const Rect captionBand = ui::cutBottom(cell, captionHeight);
+            const float side = std::clamp(std::min(cell.width(), cell.height()) * 0.5f, f.px(40.0f), f.px(170.0f));
+            const Ray ray = camera.screenPointToRay(cell.center());
+            const float t = (0.0f - ray.origin.z) / ray.direction.z;
+            placed[i].cube->setPosition(ray.origin + ray.direction * t);
+            placed[i].cube->setLocalScale(Vec3(side / pixelsPerUnit));
+            ui::place(*placed[i].caption, captionBand);
+            placed[i].follow->offset = captionBand.center() - cell.center();
+            placed[i].follow->update();
+        }
+    });
 }
 
 Camera& cubeCamera(Screen& screen) {
@@ -44,9 +78,8 @@ Camera& cubeCamera(Screen& screen) {
 }
 
 Object& hint(Screen& screen, const char* text) {
-    Object& o = ui::label(screen, "Hint", text, ui::bottomCenter({0, 40}, {800, 36}));
-    o.get<Label>().align = Align::Center;
-    o.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
+    Object& o = ui::label(screen, "Hint", text, ui::byLayout);
+    o.get<Label>().textColor = ui::kMutedInk;
     return o;
 }
 
@@ -58,7 +91,7 @@ void buildMoleculeCubes(Screen& screen) {
     ui::backButton(screen, screens::kModelsMenu);
     ui::heading(screen, "Molecule cubes");
     hint(screen, "Tap a cube to open its molecules");
-    cubeRow(screen, camera,
+    cubeGrid(screen, camera,
             {{"sulphur cube", "Sulphur compounds", {0.93f, 0.82f, 0.22f, 1}},
              {"xenon cube", "Xenon compounds", {0.30f, 0.66f, 0.76f, 1}},
              {"ethers cube", "Ethers", {0.85f, 0.45f, 0.35f, 1}},
@@ -72,7 +105,7 @@ void buildReactionCubes(Screen& screen) {
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Reactions");
     hint(screen, "Tap a cube to follow its mechanism step by step");
-    cubeRow(screen, camera,
+    cubeGrid(screen, camera,
             {{"markownikoff cube", "Addition of HBr to propene (Markovnikov's rule)", {0.80f, 0.40f, 0.30f, 1}},
              {"grignard cube", "Forming a Grignard reagent", {0.50f, 0.80f, 0.30f, 1}},
              {"sn2 cube", "SN2 substitution", {0.35f, 0.50f, 0.85f, 1}}});

@@ -21,17 +21,12 @@ MaterialPtr safeMaterial(const std::string& element) {
     return m;
 }
 
-void scaleText(Object& o, float scale) {
-    if (auto* w = o.find<Widget>(); w && !o.find<Panel>() && !o.find<RawImage>()) w->fontSize *= scale;
-}
-
 }  // namespace
 
 void applyDisplaySettings(Screen& screen, const DisplaySettings& settings) {
+    if (!settings.colourBlindSafe) return;
     std::vector<Object*> atoms;
     for (Object* o : screen.objects()) {
-        if (settings.textScale != 1.0f) scaleText(*o, settings.textScale);
-        if (!settings.colourBlindSafe) continue;
         // Parts of molecule models carry their element's material, named by its symbol.
         auto* r = o->find<MeshRenderer>();
         if (!r || !r->material() || !findElement(r->material()->name)) continue;
@@ -46,8 +41,7 @@ void applyDisplaySettings(Screen& screen, const DisplaySettings& settings) {
         Object& o = screen.create("atom symbol");
         const std::string name = atom->get<MeshRenderer>().material()->name;
         auto& l = o.add<Label>(name.substr(0, name.find(' ')));
-        l.size = {40, 24};
-        l.fontSize = 16 * settings.textScale;
+        l.fontSize = 13;
         l.align = Align::Center;
         l.textColor = {1, 1, 1, 1};
         l.background = {0.05f, 0.07f, 0.10f, 0.55f};

@@ -1,9 +1,8 @@
 #pragma once
-// The student's display settings applied to a screen just built: with the
-// colour-blind-safe palette every atom and bond half takes its element's
-// safe colour and every atom its symbol (up to kMaxSymbolLabels atoms); the
-// text scale enlarges every widget's text. What a screen makes later (a
-// file opened, an atom added) keeps the usual look.
+// The student's palette applied to a screen just built: with the
+// colour-blind-safe colours on, every atom and bond half takes its element's
+// safe colour and every atom its symbol (up to kMaxSymbolLabels atoms). What
+// a screen makes later (a file opened, an atom added) keeps the usual look.
 #include "platform/screen.h"
 #include "screens/run_state.h"
 

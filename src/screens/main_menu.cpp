@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "navigation/navigators.h"
 #include "platform/animation.h"
 #include "promo/pro_ads.h"
@@ -12,29 +10,50 @@ namespace atomscope {
 namespace {
 
 // The promotion banner along the bottom: the downloaded picture, a link and a
-// close button that slides the banner away.
-void banner(Screen& screen, float k) {
-    const Vec2 size{728, 110 * k};
-    Object& strip = ui::panel(screen, "Banner", {{0.5f, 0}, {0, 12}, size, Vec2(0.5f, 0)});
-    strip.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.95f};
-    Object& fallback = ui::label(screen, "BannerText", "Chemistry you can turn in your hands",
-                                 {{0.5f, 0}, {-size.x / 2 + 24, size.y / 2}, {460, 40}, Vec2(0, 0.5f)}, &strip);
-    fallback.get<Label>().fontSize = 20;
-    Object& picture = ui::image(screen, "BannerImage", {{0.5f, 0}, {-size.x / 2 + 8, 8}, {size.x - 16, size.y - 16}, Vec2(0, 0)},
-                                &strip);
+// close button that slides the banner away. Returns the strip.
+Object& banner(Screen& screen) {
+    Object& strip = ui::panel(screen, "Banner", ui::byLayout);
+    auto& panel = strip.get<Panel>();
+    panel.background = {0.16f, 0.20f, 0.28f, 0.95f};
+    panel.pivot = panel.anchor = {0.5f, 0.0f};  // the closing animation slides it from the bottom middle
+    Object& fallback = ui::label(screen, "BannerText", "Chemistry you can turn in your hands", ui::byLayout, &strip);
+    fallback.get<Label>().wrap = true;
+    Object& picture = ui::image(screen, "BannerImage", ui::byLayout, &strip);
     picture.get<RawImage>().blocksPointer = false;
     picture.get<RawImage>().background.a = 0.0f;  // until the picture arrives, the text shows
-    auto& player = strip.add<AnimationPlayer>();
-    player.states["AdAnimation(end)"] = {{0, -size.y - 40, 0}, 0.4f};
+    strip.add<AnimationPlayer>();
     Ref<ProAds> ads = screen.create("Promotion").add<ProAds>();
     ads->rawImage = picture;
-    ads->anim = player;
-    ui::button(screen, "BannerLink", "Learn more", {{0.5f, 0}, {size.x / 2 - 150, size.y / 2}, {150, 48}, Vec2(0.5f)},
-               {bind(ads, &ProAds::GoToLink, std::string(kProjectPage))}, &strip);
-    Object& close = ui::button(screen, "BannerClose", "\xC3\x97", {{0.5f, 0}, {size.x / 2 - 36, size.y / 2}, {48, 48}, Vec2(0.5f)},
-                               {bind(ads, &ProAds::endAd)}, &strip);
+    ads->anim = strip.get<AnimationPlayer>();
+    ui::button(screen, "BannerLink", "Learn more", ui::byLayout, {bind(ads, &ProAds::GoToLink, std::string(kProjectPage))},
+               &strip);
+    Object& close = ui::button(screen, "BannerClose", "\xC3\x97", ui::byLayout, {bind(ads, &ProAds::endAd)}, &strip);
     close.get<Button>().background = {0.35f, 0.38f, 0.45f, 1};
-    close.get<Button>().fontSize = 28;
+    close.get<Button>().fontSize = 26;
+    return strip;
+}
+
+// The strip across the bottom of the free area, its text (or picture) left of
+// its two buttons; a closed banner stays below the screen.
+void placeBanner(ui::Frame& f, Object& strip) {
+    const Screen& s = f.screen;
+    const float height = f.px(f.narrow() || f.low() ? 56.0f : 96.0f);
+    const Rect band = f.bottom(height);
+    const Rect r = ui::centred(band, {f.px(728.0f), height});
+    const Vec3 now = strip.position();
+    ui::place(strip, r);  // its parts are placed on the strip in view, then all go where the strip is
+    Rect inner = ui::inset(r, f.px(6.0f));
+    ui::place(*s.findAny("BannerClose"), ui::centred(ui::cutRight(inner, f.px(ui::kTouch), f.gap), Vec2(f.px(ui::kTouch))));
+    Object& link = *s.findAny("BannerLink");
+    const float linkWidth = f.textWidth(link.get<Button>().text, link.get<Button>().fontSize) + f.px(28.0f);
+    ui::place(link, ui::centred(ui::cutRight(inner, linkWidth, f.gap), {linkWidth, f.px(ui::kTouch)}));
+    ui::place(*s.findAny("BannerText"), inner);
+    ui::place(*s.findAny("BannerImage"), inner);
+    auto& player = strip.get<AnimationPlayer>();
+    const AnimationState closed{{0, -height - f.px(40.0f), 0}, 0.4f};
+    player.states["AdAnimation(end)"] = closed;
+    if (player.running()) strip.setPosition(now);
+    else if (player.lastPlayed() == "AdAnimation(end)") strip.setPosition(Vec3(0.5f * f.size.x, 0.0f, 0.0f) + closed.to);
 }
 
 }  // namespace
@@ -47,16 +66,12 @@ void buildMainMenu(Screen& screen) {
     Ref<ManuNavigator> navigator = nav.add<ManuNavigator>();
     navigator->BackScene = screens::kMainMenu;
 
-    // Laid out for 720 pixels of height and pressed together on lower screens
-    // (a phone in landscape).
-    const float k = std::clamp(screen.size().y / 720.0f, 0.6f, 1.0f);
-    Object& title = ui::label(screen, "Title", "Atomscope", ui::topCenter({0, -28 * k}, {700, 70 * k}));
-    title.get<Label>().fontSize = k < 1 ? 40 : 54;
+    Object& title = ui::label(screen, "Title", "Atomscope", ui::byLayout);
     title.get<Label>().align = Align::Center;
-    Object& subtitle = ui::label(screen, "Subtitle", "Molecules, orbitals, elements and crystals in 3D",
-                                 ui::topCenter({0, -96 * k}, {800, 36}));
+    Object& subtitle = ui::label(screen, "Subtitle", "Molecules, orbitals, elements and crystals in 3D", ui::byLayout);
     subtitle.get<Label>().align = Align::Center;
-    subtitle.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
+    subtitle.get<Label>().wrap = true;
+    subtitle.get<Label>().textColor = ui::kMutedInk;
 
     struct Entry {
         const char* name;
@@ -75,17 +90,43 @@ void buildMainMenu(Screen& screen) {
         {"MyMoleculeButton", "Open a molecule file", screens::kMyMolecule},
         {"SettingsButton", "Settings: colours, text size", screens::kSettings},
     };
-    // Two columns, centred a little above the middle.
-    const int count = static_cast<int>(std::size(entries));
-    const float top = 130.0f;
-    const Vec2 size{400, 58 * k};
-    for (int i = 0; i < count; ++i) {
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (size.x / 2 + 12);
-        const float y = (top - 70.0f * static_cast<float>(i / 2)) * k;
-        ui::button(screen, entries[i].name, entries[i].text, ui::center({x, y}, size),
-                   {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(entries[i].target))});
-    }
-    banner(screen, k);
+    std::vector<Object*> buttons;
+    for (const Entry& e : entries)
+        buttons.push_back(&ui::button(screen, e.name, e.text, ui::byLayout,
+                                      {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(e.target))}));
+    Object& strip = banner(screen);
+
+    // The title on top, the banner at the bottom, and between them the
+    // entries: two columns where they fit side by side, else one.
+    ui::layout(screen, [&title, &subtitle, buttons, &strip](ui::Frame& f) {
+        const bool compact = f.narrow() || f.low();
+        title.get<Label>().fontSize = compact ? 30.0f : 48.0f;
+        subtitle.get<Label>().fontSize = compact ? 14.0f : 18.0f;
+        // The help button at the right end of the title's band; on a large
+        // screen the title keeps to the middle.
+        Rect titleBand = f.top(f.px(compact ? 44.0f : 64.0f));  // 44: the least a finger hits
+        if (Object* help = f.screen.findAny("Help")) {
+            const float width = f.px(88.0f);
+            ui::place(*help, ui::centred(ui::cutRight(titleBand, width, f.gap), {width, std::min(titleBand.height(), f.px(ui::kTouch))}));
+            if (!compact) titleBand.min.x += width + f.gap;
+        }
+        ui::place(title, titleBand);
+        const auto& sub = subtitle.get<Label>();
+        ui::place(subtitle, f.top(std::min(f.textHeight(sub.text(), sub.fontSize, f.free.width()), f.px(2.0f * sub.fontSize))));
+        placeBanner(f, strip);
+        const int columns = f.free.width() >= f.px(560.0f) ? 2 : 1;
+        const int rows = (static_cast<int>(buttons.size()) + columns - 1) / columns;
+        const float gap = f.px(compact ? 4.0f : ui::kGap);
+        const float height = std::clamp((f.free.height() - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows),
+                                        f.px(ui::kTouch), f.px(60.0f));
+        const Vec2 size{std::min(f.free.width(), f.px(columns == 2 ? 824.0f : 420.0f)),
+                        height * static_cast<float>(rows) + gap * static_cast<float>(rows - 1)};
+        const auto cells = ui::grid(ui::centred(f.free, size), static_cast<int>(buttons.size()), columns, gap);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            buttons[i]->get<Button>().fontSize = compact ? 17.0f : 20.0f;
+            ui::place(*buttons[i], cells[i]);
+        }
+    });
 }
 
 }  // namespace atomscope

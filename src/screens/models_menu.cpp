@@ -21,19 +21,20 @@ void buildModelsMenu(Screen& screen) {
         const char* placeholder;
         std::vector<std::string> options;
         void (ModelsMenuScript::*operation)();
-        float x;
     } dropdowns[] = {
         {"HydrocarbonDropdown", "Hydrocarbons", "Choose a hydrocarbon family",
          {"Alkanes", "Alkenes", "Alkynes", "Aromatics (benzene)", "Cyclohexane"},
-         &ModelsMenuScript::onHydrocarbonDropChange, -230},
+         &ModelsMenuScript::onHydrocarbonDropChange},
         {"InorganicDropdown", "Inorganic molecules", "Choose an inorganic family",
          {"Nitrogen oxy-acids", "Phosphorus oxy-acids", "Nitrogen oxides", "Sulphur compounds", "Xenon compounds"},
-         &ModelsMenuScript::onInorganicDropChange, 230},
+         &ModelsMenuScript::onInorganicDropChange},
     };
+    std::vector<Object*> families;  // caption, dropdown, caption, dropdown
     for (const auto& d : dropdowns) {
-        Object& caption = ui::label(screen, std::string(d.name) + " caption", d.caption, ui::center({d.x, 170}, {420, 36}));
+        Object& caption = ui::label(screen, std::string(d.name) + " caption", d.caption, ui::byLayout);
         caption.get<Label>().align = Align::Center;
-        Object& o = ui::dropdown(screen, d.name, ui::center({d.x, 120}, {420, 56}), d.options);
+        Object& o = ui::dropdown(screen, d.name, ui::byLayout, d.options);
+        families.insert(families.end(), {&caption, &o});
         auto& widget = o.get<Dropdown>();
         widget.setIndex(-1);  // nothing chosen yet, so every entry is a change
         widget.placeholder = d.placeholder;
@@ -51,12 +52,28 @@ void buildModelsMenu(Screen& screen) {
         {"HcpButton", "Crystal: hcp", screens::kHcpStructure},
         {"CcpButton", "Crystal: ccp", screens::kCcpStructure},
     };
-    for (int i = 0; i < 5; ++i) {
-        const float x = (static_cast<float>(i % 3) - 1.0f) * 300.0f + (i >= 3 ? 150.0f : 0.0f);
-        const float y = i < 3 ? -40.0f : -120.0f;
-        ui::button(screen, buttons[i].name, buttons[i].text, ui::center({x, y}, {280, 60}),
-                   {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(buttons[i].target))});
-    }
+    std::vector<Object*> entries;
+    for (const auto& b : buttons)
+        entries.push_back(&ui::button(screen, b.name, b.text, ui::byLayout,
+                                      {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(b.target))}));
+
+    // The two families side by side where they fit, one above the other
+    // otherwise; the other entries in as many columns as fit below them.
+    ui::layout(screen, [families, entries](ui::Frame& f) {
+        ui::header(f);
+        ui::Stack stack;
+        const bool sideBySide = f.free.width() >= f.px(2 * 300.0f + ui::kGap);
+        if (sideBySide) {
+            stack.row({{families[0]}, {families[2]}}, 24).row({{families[1]}, {families[3]}});
+        } else {
+            stack.row({{families[0]}}, 24).row({{families[1]}}).row({{nullptr}}, 4).row({{families[2]}}, 24).row({{families[3]}});
+        }
+        stack.row({{nullptr}}, f.low() ? 4.0f : 24.0f).grid(entries, 240.0f, 52.0f);
+        const float maxWidth = sideBySide ? 880.0f : 420.0f;
+        const float width = std::min(f.free.width(), f.px(maxWidth));
+        const Rect area = ui::centred(f.free, {width, stack.height(f, width)});
+        stack.place(f, area, maxWidth);
+    });
 }
 
 }  // namespace atomscope

@@ -58,35 +58,49 @@ public:
 };
 
 void openPanel(Screen& screen) {
-    Object& panel = ui::panel(screen, "OpenPanel", ui::center({0, 0}, {640, 470}));
+    Object& panel = ui::panel(screen, "OpenPanel", ui::byLayout);
     panel.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.97f};
-    Object& title = ui::label(screen, "OpenPanelTitle", "Open a molecule file",
-                              {{0.5f, 0.5f}, {0, 200}, {600, 40}, Vec2(0.5f)}, &panel);
-    title.get<Label>().align = Align::Center;
-    title.get<Label>().fontSize = 26;
+    Object& title = ui::label(screen, "OpenPanelTitle", "Open a molecule file", ui::byLayout, &panel);
+    title.get<Label>().fontSize = 20;
     const auto files = moleculeFilesNearby(6);
     Engine& engine = screen.engine();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string path = files[i].string();
         Object& b = ui::button(screen, "open " + files[i].filename().string(), files[i].filename().string(),
-                               {{0.5f, 0.5f}, {0, 140 - 56.0f * static_cast<float>(i)}, {580, 48}, Vec2(0.5f)}, {},
-                               &panel);
+                               ui::byLayout, {}, &panel);
         b.get<Button>().onClick = {[&engine, path] { engine.openFile({fs::path(path).filename().string(), path, {}}); }};
     }
     Object& hint = ui::label(screen, "OpenPanelHint",
                              files.empty() ? "No molecule files in this folder, Downloads or Documents. Drop a file on the window to open it."
                                            : "Or drop any MOL, SDF, XYZ or PDB file on the window.",
-                             {{0.5f, 0.5f}, {0, -180}, {600, 56}, Vec2(0.5f)}, &panel);
+                             ui::byLayout, &panel);
     hint.get<Label>().wrap = true;
     hint.get<Label>().align = Align::Center;
-    hint.get<Label>().fontSize = 18;
+    hint.get<Label>().fontSize = 14;
     auto& opener = screen.create("OpenPanelSwitch").add<OpenPanel>();
     opener.panel = panel;
-    ui::button(screen, "OpenPanelClose", "\xC3\x97", {{0.5f, 0.5f}, {290, 205}, {48, 48}, Vec2(0.5f)},
-               {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)}, &panel);
+    ui::button(screen, "OpenPanelClose", "\xC3\x97", ui::byLayout, {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)},
+               &panel);
     panel.setShown(false);
-    ui::button(screen, "OpenButton", "Open\xE2\x80\xA6", ui::topLeft({164, -16}, {132, 52}),
-               {bind(Ref<OpenPanel>(opener), &OpenPanel::open)});
+    ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {bind(Ref<OpenPanel>(opener), &OpenPanel::open)});
+}
+
+// The open panel in the middle of `area`: its title and close button on top,
+// a row for each file, the hint at the bottom.
+void placeOpenPanel(ui::Frame& f, Object& panel, Rect area) {
+    const auto& parts = panel.children();  // title, files…, hint, close
+    const int files = static_cast<int>(parts.size()) - 3;
+    const float row = f.px(ui::kTouch);
+    const float height = row * static_cast<float>(files + 1) + f.gap * static_cast<float>(files + 1) + f.px(56.0f) +
+                         2.0f * f.px(12.0f);
+    const Rect r = ui::centred(area, {f.px(640.0f), height});
+    ui::place(panel, r);
+    Rect inner = ui::inset(r, f.px(12.0f));
+    Rect top = ui::cutTop(inner, row, f.gap);
+    ui::place(*parts.back(), ui::cutRight(top, row, f.gap));
+    ui::place(*parts.front(), top);
+    ui::place(*parts[parts.size() - 2], ui::cutBottom(inner, f.px(56.0f), f.gap));
+    for (int i = 0; i < files; ++i) ui::place(*parts[static_cast<std::size_t>(i) + 1], ui::cutTop(inner, row, f.gap));
 }
 
 }  // namespace
@@ -125,25 +139,31 @@ void buildMyMolecule(Screen& screen) {
     viewer.heading = screen.findAny("Heading")->get<Label>();
     Ref<MoleculeFileViewer> ref = viewer;
 
-    Object& formula = ui::label(screen, "Formula", "", ui::topCenter({0, -72}, {600, 40}));
+    Object& formula = ui::label(screen, "Formula", "", ui::byLayout);
     formula.get<Label>().align = Align::Center;
-    formula.get<Label>().fontSize = 26;
+    formula.get<Label>().fontSize = 22;
     viewer.formula = formula.get<Label>();
-    Object& details = ui::label(screen, "Details", "", ui::topCenter({0, -110}, {720, 30}));
+    Object& details = ui::label(screen, "Details", "", ui::byLayout);
     details.get<Label>().align = Align::Center;
-    details.get<Label>().fontSize = 18;
+    details.get<Label>().wrap = true;
+    details.get<Label>().fontSize = 14;
     details.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
     viewer.details = details.get<Label>();
-    Object& message = ui::label(screen, "FileMessage", "", ui::bottomCenter({0, 150}, {900, 64}));
+    Object& message = ui::label(screen, "FileMessage", "", ui::byLayout);
+    message.get<Label>().fontSize = 14;
     message.get<Label>().wrap = true;
     message.get<Label>().align = Align::Center;
     message.get<Label>().textColor = {1.0f, 0.72f, 0.66f, 1};
     viewer.message = message.get<Label>();
 
-    viewer.previousButton = ui::button(screen, "Previous record", "\xE2\x80\xB9 Previous", ui::bottomLeft({20, 90}, {170, 52}),
-                                       {bind(ref, &MoleculeFileViewer::previousRecord)});
-    viewer.nextButton = ui::button(screen, "Next record", "Next \xE2\x80\xBA", ui::bottomRight({-20, 90}, {170, 52}),
-                                   {bind(ref, &MoleculeFileViewer::nextRecord)});
+    Object& previous = ui::button(screen, "Previous record", "\xE2\x80\xB9 Previous", ui::byLayout,
+                                  {bind(ref, &MoleculeFileViewer::previousRecord)});
+    Object& next = ui::button(screen, "Next record", "Next \xE2\x80\xBA", ui::byLayout, {bind(ref, &MoleculeFileViewer::nextRecord)});
+    viewer.previousButton = previous;
+    viewer.nextButton = next;
+    ui::Stack controls;
+    controls.lines(formula, 1).lines(details, 2).lines(message, 2).row({{&previous}, {&next}});
+    std::vector<ui::Item> styleRow, toggleRow;
     const struct {
         const char* name;
         const char* text;
@@ -152,10 +172,9 @@ void buildMyMolecule(Screen& screen) {
                   {"SpaceFillingButton", "Space filling", &MoleculeFileViewer::showSpaceFilling},
                   {"SticksButton", "Sticks", &MoleculeFileViewer::showSticks}};
     for (int i = 0; i < 3; ++i) {
-        Object& b = ui::button(screen, styles[i].name, styles[i].text,
-                               ui::bottomLeft({20 + 190.0f * static_cast<float>(i), 20}, {178, 52}),
-                               {bind(ref, styles[i].show)});
+        Object& b = ui::button(screen, styles[i].name, styles[i].text, ui::byLayout, {bind(ref, styles[i].show)});
         viewer.styleButtons.push_back(b.get<Button>());
+        styleRow.push_back({&b});
     }
     const struct {
         const char* name;
@@ -167,15 +186,30 @@ void buildMyMolecule(Screen& screen) {
     for (int i = 0; i < 2; ++i) {
         Object& o = screen.create(toggles[i].name);
         auto& t = o.add<Toggle>(toggles[i].text);
-        t.size = {140, 52};
-        t.pivot = t.anchor = {1, 0};
         t.textColor = ui::kAccentText;
-        o.setPosition({screen.size().x - 20 - 152.0f * static_cast<float>(1 - i), 20, 0});
+        t.fontSize = ui::kBodyText;
         t.onValueChanged = {bind(ref, toggles[i].changed)};
         viewer.*(toggles[i].field) = t;
+        toggleRow.push_back({&o});
     }
+    controls.row(std::move(styleRow)).row(std::move(toggleRow));
     measureTool(screen);
     openPanel(screen);
+
+    // The file's facts and the record, style and label controls below the
+    // molecule (beside it on wide low screens); the open panel over the
+    // middle of the screen. The viewer lays the screen out anew for every
+    // model it builds, so each record is framed.
+    Ref<MoleculeFileViewer> shown = viewer;
+    Object* panel = screen.findAny("OpenPanel");
+    ui::layout(screen, [&camera, controls, shown, panel](ui::Frame& f) {
+        const Rect whole{{0, 0}, f.size};
+        ui::header(f);
+        controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
+        const float radius = shown && shown->current ? std::max(1.0f, modelRadius(shown->current.get())) : 1.0f;
+        frameModels(camera, radius, f.free);
+        placeOpenPanel(f, *panel, ui::inset(whole, f.margin));
+    });
 }
 
 }  // namespace atomscope

@@ -76,28 +76,22 @@ OrbitalModel orbitalModel(Screen& screen, Orbital orbital) {
     return {model, lobes};
 }
 
-constexpr float kCaptionHeight = 36;
-
-// A column of `rows` buttons, under a caption line when `caption` is given.
-Object& menuPanel(Screen& screen, const char* name, int rows, const char* caption = nullptr) {
-    const float height = 64.0f * static_cast<float>(rows) + 16 + (caption ? kCaptionHeight : 0);
-    Object& panel = ui::panel(screen, name, {{0, 0.5f}, {16, 0}, {230, height}, {}});
-    panel.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.92f};
+// A panel of buttons, under a caption line when `caption` is given.
+Object& menuPanel(Screen& screen, const char* name, const char* caption = nullptr) {
+    Object& panel = ui::panel(screen, name, ui::byLayout);
+    panel.get<Panel>().background = ui::kPanel;
     if (caption) {
-        Object& line = ui::label(screen, std::string(name) + " caption", caption,
-                                 {{0, 0.5f}, {115, height / 2 - 26}, {200, 28}, Vec2(0.5f)}, &panel);
+        Object& line = ui::label(screen, std::string(name) + " caption", caption, ui::byLayout, &panel);
         line.get<Label>().align = Align::Center;
-        line.get<Label>().fontSize = 17;
+        line.get<Label>().fontSize = 15;
         line.get<Label>().textColor = ui::kLightInk;
     }
     return panel;
 }
 
-// Button i of a panel's column, from the top.
-ui::Place inPanel(const Object& panel, int i, bool captioned = false) {
-    const float top = panel.get<Panel>().size.y / 2 - 40 - (captioned ? kCaptionHeight : 0);
-    return {{0, 0.5f}, {115, top - 64.0f * static_cast<float>(i)}, {200, 54}, Vec2(0.5f)};
-}
+constexpr int kMenuCells = 8;          // the largest menu: seven f orbitals and the way back
+constexpr float kMenuCellDp = 140.0f;  // the narrowest button
+constexpr float kMenuCaptionDp = 22.0f;
 
 }  // namespace
 
@@ -113,16 +107,15 @@ void buildOrbitals(Screen& screen) {
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
     viewer.heading = screen.findAny("Heading")->get<Label>();
-    frameModels(camera, kOrbitalExtent * 1.25f);
     Ref<Orbitals> orbitals = viewer;
 
     // Fitted or true sizes, for every orbital built so far and those to come.
     Ref<OrbitalSizes> sizes = screen.create("Sizes").add<OrbitalSizes>();
-    Object& toggle = ui::button(screen, "ToScaleToggle", "", ui::bottomRight({-16, 92}, {200, 54}),
-                                {bind(sizes, &OrbitalSizes::toggleToScale)});
-    Object& note = ui::label(screen, "ScaleNote", "", ui::bottomCenter({0, 56}, {900, 30}));
+    Object& toggle = ui::button(screen, "ToScaleToggle", "", ui::byLayout, {bind(sizes, &OrbitalSizes::toggleToScale)});
+    Object& note = ui::label(screen, "ScaleNote", "", ui::byLayout);
     note.get<Label>().align = Align::Center;
-    note.get<Label>().fontSize = 18;
+    note.get<Label>().wrap = true;
+    note.get<Label>().fontSize = 14;
     sizes->toggle = toggle.get<Button>();
     sizes->note = note.get<Label>();
 
@@ -166,7 +159,13 @@ void buildOrbitals(Screen& screen) {
     buildLobes.front()();
 
     // Main group: the families. s has one orbital and is chosen at once.
-    Object& families = menuPanel(screen, "Families", 5);
+    Object& families = menuPanel(screen, "Families");
+    struct Menu {
+        Object* panel;
+        Object* caption;
+        std::vector<Object*> items;
+    };
+    std::vector<Menu> menus{{&families, nullptr, {}}};
     groups->ImportantUI = {families};
     const struct {
         const char* name;
@@ -176,53 +175,97 @@ void buildOrbitals(Screen& screen) {
     } family[] = {{"pFamily", "p orbitals \xE2\x80\xBA", 1, 3, nullptr},
                   {"dFamily", "d orbitals \xE2\x80\xBA", 4, 5, nullptr},
                   {"fFamily", "f orbitals \xE2\x80\xBA", 9, 7, "The cubic set of seven"}};
-    ui::button(screen, "sOrbital", "1s orbital", inPanel(families, 0), chooseActions(entries[0]), &families);
+    menus[0].items.push_back(&ui::button(screen, "sOrbital", "1s orbital", ui::byLayout, chooseActions(entries[0]), &families));
     // A screen that sent the student here for one subshell (the periodic
     // table's "See its orbitals") opens on that family's first orbital.
     std::vector<Action> requested;
     const char subshell = std::exchange(screen.engine().runState<OrbitalRequest>().subshell, 0);
-    int row = 1;
     for (const auto& f : family) {
         // Each family's sub-menu panel is listed in the shared sub-menu group
         // (so one removeSubUI closes whichever is open) and has a group of its
         // own to open just that panel.
-        Object& panel = menuPanel(screen, (std::string(f.name) + " menu").c_str(), f.count + 1, f.caption);
-        const bool captioned = f.caption != nullptr;
+        Object& panel = menuPanel(screen, (std::string(f.name) + " menu").c_str(), f.caption);
+        Menu menu{&panel, f.caption ? panel.children().front() : nullptr, {}};
         Ref<UI_update> own = panel.add<UI_update>();
         own->subMolecules = {panel};
         groups->subMolecules.emplace_back(panel);
         for (int i = 0; i < f.count; ++i) {
             const Entry& e = entries[f.first + i];
-            ui::button(screen, std::string(e.name) + " button", e.text, inPanel(panel, i, captioned),
-                       chooseActions(e), &panel);
+            menu.items.push_back(&ui::button(screen, std::string(e.name) + " button", e.text, ui::byLayout,
+                                             chooseActions(e), &panel));
         }
-        ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", inPanel(panel, f.count, captioned),
-                   {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)}, &panel);
+        menu.items.push_back(&ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", ui::byLayout,
+                                         {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)},
+                                         &panel));
         const std::vector<Action> open{bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)};
-        ui::button(screen, f.name, f.text, inPanel(families, row++), open, &families);
+        menus[0].items.push_back(&ui::button(screen, f.name, f.text, ui::byLayout, open, &families));
         panel.setShown(false);
         if (f.name[0] == subshell) {
             requested = chooseActions(entries[f.first]);
             requested.insert(requested.end(), open.begin(), open.end());
         }
+        menus.push_back(std::move(menu));
     }
-    ui::button(screen, "HideOrbital", "Hide orbital", inPanel(families, 4),
-               {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families);
+    menus[0].items.push_back(&ui::button(screen, "HideOrbital", "Hide orbital", ui::byLayout,
+                                         {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families));
 
     Object& legend = ui::label(screen, "Legend",
                                "Warm lobes: \xCF\x88 > 0 \xC2\xB7 blue lobes: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
-                               ui::bottomCenter({0, 24}, {900, 30}));
+                               ui::byLayout);
     legend.get<Label>().align = Align::Center;
-    legend.get<Label>().fontSize = 18;
+    legend.get<Label>().wrap = true;
+    legend.get<Label>().fontSize = 14;
 
     // The pointer marker, on the widget layer, shown while the sub-menu is closed.
     Object& marker = ui::panel(screen, "PointerMarker", ui::center({0, 0}, {18, 18}));
+    marker.get<Panel>().rounding = 9;
     auto& dot = marker.get<Panel>();
     dot.background = {1.0f, 1.0f, 1.0f, 0.55f};
-    dot.rounding = 9;
     dot.blocksPointer = false;
     marker.add<TouchPosFollower>();
     viewer.rotationFollower = marker;
+
+    // The menus below the orbital, one at a time in the same place, their
+    // buttons in as many columns as fit, and the size toggle, its note and
+    // the legend under them; on landscape screens the menus stand at the
+    // left of the orbital and the rest at its right.
+    ui::Stack below;
+    below.row({{&toggle, 200}})
+        .text(note, 2, {"To scale: the true relative sizes of the 90 % surfaces",
+                        "Not to scale: each orbital is enlarged to fill the view"})
+        .text(legend, 3);
+    viewerLayout(screen, camera, kOrbitalExtent * 1.25f, [menus, below](ui::Frame& f) {
+        const float pad = f.px(ui::kGap);
+        const float caption = f.px(kMenuCaptionDp) + f.gap;
+        Rect area;
+        if (f.size.x > f.size.y) {
+            Rect right = f.right(f.px(260.0f));
+            below.place(f, ui::cutBottom(right, below.height(f, right.width())));
+            area = f.left(f.px(320.0f));
+        } else {
+            ui::Stack sizing;
+            sizing.grid(std::vector<Object*>(kMenuCells, nullptr), kMenuCellDp)
+                .row({{nullptr}}, kMenuCaptionDp + 2 * ui::kGap)
+                .append(below);
+            area = ui::centred(ui::controlsArea(f, sizing, 0.0f), {f.px(520.0f), 1e9f});
+        }
+        const int columns = ui::columnsFitting(area.width() - 2 * pad, f.px(kMenuCellDp), f.gap, kMenuCells);
+        const int rows = (kMenuCells + columns - 1) / columns;
+        const float grid = f.px(ui::kTouch) * static_cast<float>(rows) + f.gap * static_cast<float>(rows - 1);
+        const Rect menuArea = ui::cutTop(area, grid + caption + 2 * pad, f.gap);
+        for (const Menu& m : menus) {
+            // Each panel as high as its own rows, at the top of the menus' place.
+            const int own = (static_cast<int>(m.items.size()) + columns - 1) / columns;
+            Rect inner = ui::inset(menuArea, pad);
+            const Rect captionBand = m.caption ? ui::cutTop(inner, f.px(kMenuCaptionDp), f.gap) : Rect{};
+            const Rect cells = ui::cutTop(inner, f.px(ui::kTouch) * static_cast<float>(own) + f.gap * static_cast<float>(own - 1));
+            ui::place(*m.panel, {{menuArea.min.x, cells.min.y - pad}, menuArea.max});
+            if (m.caption) ui::place(*m.caption, captionBand);
+            const auto rects = ui::grid(cells, static_cast<int>(m.items.size()), columns, f.gap);
+            for (std::size_t i = 0; i < m.items.size(); ++i) ui::place(*m.items[i], rects[i]);
+        }
+        if (f.size.x <= f.size.y) below.place(f, area);
+    });
     for (const Action& a : requested) runGuarded(a);
 }
 

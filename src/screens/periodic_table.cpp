@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "navigation/navigators.h"
@@ -65,43 +66,156 @@ Color categoryColor(const std::string& category) {
     return kCategories[std::size(kCategories) - 1].color;
 }
 
+// The legend across the bottom, in as many columns as fit; returns its band.
+Rect placeLegend(ui::Frame& f, const std::vector<std::pair<Object*, Object*>>& legend) {
+    const int count = static_cast<int>(legend.size());
+    const float width = std::min(f.free.width(), f.px(1100.0f));
+    const int columns = ui::columnsFitting(width, f.px(170.0f), f.gap, count);
+    const int rows = (count + columns - 1) / columns;
+    const float rowHeight = f.px(22.0f);
+    const Rect band = f.bottom(rowHeight * static_cast<float>(rows) + f.px(2.0f) * static_cast<float>(rows - 1));
+    const auto cells = ui::grid(ui::centred(band, {width, band.height()}), count, columns, f.px(2.0f));
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        Rect cell = cells[i];
+        const Rect swatch = ui::cutLeft(cell, f.px(14.0f), f.px(8.0f));
+        ui::place(*legend[i].first, ui::centred(swatch, Vec2(f.px(14.0f))));
+        ui::place(*legend[i].second, cell);
+    }
+    return band;
+}
+
+// The trends' colour bar: the scale from the lowest value to the highest,
+// and grey for no data, in the middle of the legend's band.
+struct TrendBar {
+    std::vector<Object*> steps;
+    Object *lowest, *highest, *noData, *noDataText;
+};
+
+TrendBar trendBar(Screen& screen, PeriodicTrends& trends) {
+    Object& legend = ui::group(screen, "TrendLegend");
+    TrendBar bar;
+    constexpr int kSteps = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        Object& step = ui::panel(screen, "TrendBar", ui::byLayout, &legend);
+        step.get<Panel>().background = trendColor(static_cast<float>(i) / (kSteps - 1));
+        step.get<Panel>().rounding = 0;
+        bar.steps.push_back(&step);
+    }
+    auto end = [&](const char* name, Align align) {
+        Object& o = ui::label(screen, name, "", ui::byLayout, &legend);
+        o.get<Label>().fontSize = 13;
+        o.get<Label>().align = align;
+        return &o;
+    };
+    bar.lowest = end("TrendLowest", Align::Right);
+    bar.highest = end("TrendHighest", Align::Left);
+    bar.noData = &ui::panel(screen, "TrendNoData", ui::byLayout, &legend);
+    bar.noData->get<Panel>().background = kNoValueColor;
+    bar.noData->get<Panel>().rounding = 4;
+    bar.noDataText = end("TrendNoDataText", Align::Left);
+    bar.noDataText->get<Label>().setText("no data");
+    legend.setShown(false);
+    trends.trendLegend = legend;
+    trends.lowest = bar.lowest->get<Label>();
+    trends.highest = bar.highest->get<Label>();
+    return bar;
+}
+
+void placeTrendBar(ui::Frame& f, const TrendBar& bar, Rect band) {
+    const float ends = f.px(110.0f), noData = f.px(80.0f);
+    const float width = std::min(band.width(), f.px(700.0f));
+    Rect row = ui::centred(band, {width, std::min(band.height(), f.px(22.0f))});
+    ui::place(*bar.lowest, ui::cutLeft(row, ends, f.gap));
+    ui::place(*bar.noDataText, ui::cutRight(row, noData - f.px(20.0f)));
+    ui::place(*bar.noData, ui::centred(ui::cutRight(row, f.px(20.0f), f.gap), Vec2(f.px(14.0f))));
+    ui::place(*bar.highest, ui::cutRight(row, ends, f.gap));
+    const auto steps = ui::columns(row, static_cast<int>(bar.steps.size()), 0.0f);
+    for (std::size_t i = 0; i < steps.size(); ++i) ui::place(*bar.steps[i], ui::centred(steps[i], {steps[i].width() + 0.5f, f.px(16.0f)}));
+}
+
 std::vector<std::string> trendOptions() {
     std::vector<std::string> options;
     for (const TrendInfo& t : allTrends()) options.emplace_back(t.option);
     return options;
 }
 
-// The colour bar of the trends, under the grid: the scale from the lowest
-// value to the highest, and grey for no data. Hidden while the categories
-// colour the cells.
-void trendLegend(Screen& screen, PeriodicTrends& trends, Vec2 topLeft, float width) {
-    Object& legend = ui::group(screen, "TrendLegend");
-    constexpr int kSteps = 24;
-    const float barWidth = std::min(width * 0.6f, 520.0f), step = barWidth / kSteps;
-    const Vec2 start = topLeft + Vec2(90, -12);
-    for (int i = 0; i < kSteps; ++i) {
-        Object& swatch = ui::panel(screen, "TrendBar", {{0.5f, 0.5f}, start + Vec2(step * (static_cast<float>(i) + 0.5f), 0),
-                                                        {step + 0.5f, 18}, Vec2(0.5f)}, &legend);
-        swatch.get<Panel>().background = trendColor(static_cast<float>(i) / (kSteps - 1));
-        swatch.get<Panel>().rounding = 0;
+// The search field with its message, and the trend dropdown: one row under
+// the header, two on a narrow screen.
+void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend) {
+    ui::Stack tools;
+    if (f.narrow()) tools.row({{&search}}).row({{&trend}}).row({{&message}}, 18);
+    else tools.row({{&search, 280}, {&message}, {&trend, 280}});
+    tools.place(f, f.top(tools.height(f, f.free.width())), 1e9f);
+}
+
+// The 18 groups across the free width, the f-block a little apart below;
+// cells up to twice as high as wide where the height allows (an upright
+// phone), with the atomic number above the symbol where both fit.
+void placeTable(ui::Frame& f, const std::vector<Object*>& cells) {
+    constexpr float kRows = 9.4f;  // seven periods, a gap of 0.4, the two f-block rows
+    const float width = std::min(f.free.width() / 18.0f, f.px(72.0f));
+    const float height = std::clamp(f.free.height() / kRows, 0.0f, std::min(2.6f * width, f.px(72.0f)));
+    const float gap = std::max(1.0f, std::min(f.px(3.0f), 0.06f * width));
+    const Rect table = ui::centred(f.free, {18.0f * width, kRows * height});
+    // Two lines where "118" fits across and both lines fit up and down.
+    const float twoLineFont = std::min((width - gap) / f.dp / 2.1f, height / f.dp / 2.5f);
+    const bool twoLines = twoLineFont >= 10.0f;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Vec2 at = gridPlace(static_cast<int>(i) + 1);
+        const float top = table.max.y - (at.y - (at.y >= 8 ? 0.6f : 0.0f)) * height;
+        const Rect cell{{table.min.x + at.x * width, top - height}, {table.min.x + (at.x + 1) * width, top}};
+        Button& b = cells[i]->get<Button>();
+        const std::string symbol = cells[i]->name();
+        b.text = twoLines ? std::to_string(i + 1) + "\n" + symbol : symbol;
+        b.fontSize = twoLines ? std::min(twoLineFont, 18.0f)
+                              : std::clamp(std::min(width, height / 1.4f) / f.dp * 0.55f, 10.0f, 20.0f);
+        ui::place(*cells[i], ui::inset(cell, 0.5f * gap));
     }
-    auto end = [&](const char* name, Vec2 at, Align align) {
-        Object& o = ui::label(screen, name, "", {{0.5f, 0.5f}, at, {86, 24}, Vec2(align == Align::Right ? 1.0f : 0.0f, 0.5f)},
-                              &legend);
-        o.get<Label>().fontSize = 16;
-        o.get<Label>().align = align;
-        return Ref<Label>(o.get<Label>());
-    };
-    trends.lowest = end("TrendLowest", start + Vec2(-6, 0), Align::Right);
-    trends.highest = end("TrendHighest", start + Vec2(barWidth + 6, 0), Align::Left);
-    Object& none = ui::panel(screen, "TrendNoData", {{0.5f, 0.5f}, start + Vec2(barWidth + 110, 0), {18, 18}, Vec2(0.5f)}, &legend);
-    none.get<Panel>().background = kNoValueColor;
-    none.get<Panel>().rounding = 4;
-    Object& text = ui::label(screen, "TrendNoDataText", "no data",
-                             {{0.5f, 0.5f}, start + Vec2(barWidth + 124, 0), {90, 24}, Vec2(0.0f, 0.5f)}, &legend);
-    text.get<Label>().fontSize = 16;
-    legend.setShown(false);
-    trends.trendLegend = legend;
+}
+
+// The details panel: symbol, name and the close button along its top, the
+// eighteen facts below in two columns (one on narrow screens), as high as
+// the screen allows; parked below the screen until it slides up.
+void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, const std::vector<Object*>& fields,
+                  Object& close, const std::array<Object*, 2>& links) {
+    const Rect screen{{0, 0}, f.size};
+    const int columns = f.narrow() ? 1 : 2;
+    const int rows = static_cast<int>(fields.size()) / columns;
+    const float pad = f.px(12.0f);
+    const float linksRow = f.px(ui::kTouch) + f.gap;
+    // Below the back button, with the links' row.
+    const float room = screen.height() - 2.0f * f.margin - f.px(ui::kTouch) - f.gap - linksRow;
+    const float top = f.px(ui::kTouch) + f.gap;
+    const float line = std::clamp((room - 2.0f * pad - top) / static_cast<float>(rows), f.px(16.0f), f.px(30.0f));
+    const Vec2 size{std::min(screen.width() - 2.0f * f.margin, f.px(980.0f)),
+                    2.0f * pad + top + line * static_cast<float>(rows) + linksRow};
+    const Rect r = ui::centred({{0, f.margin}, {screen.width(), f.margin + size.y}}, size);
+    const Vec3 now = panel.position();
+    ui::place(panel, r);  // its children are placed on the panel up, then all go where the panel is
+    Rect inner = ui::inset(r, pad);
+    Rect head = ui::cutTop(inner, f.px(ui::kTouch), f.gap);
+    ui::place(close, ui::cutRight(head, f.px(96.0f), f.gap));
+    symbol.get<Label>().fontSize = 30;
+    name.get<Label>().fontSize = 22;
+    ui::place(symbol, ui::cutLeft(head, f.px(64.0f), f.gap));
+    ui::place(name, head);
+    // Where the element leads, along the panel's foot.
+    const Rect foot = ui::cutBottom(inner, f.px(ui::kTouch), f.gap);
+    const auto linkCells = ui::columns(ui::centred(foot, {std::min(foot.width(), f.px(420.0f)), foot.height()}), 2, f.gap);
+    for (std::size_t i = 0; i < links.size(); ++i) ui::place(*links[i], linkCells[i]);
+    const auto cells = ui::grid(inner, static_cast<int>(fields.size()), columns, 0.0f);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        // Column by column: the first half on the left.
+        const std::size_t at = columns == 1 ? i : (i % static_cast<std::size_t>(rows)) * 2 + i / static_cast<std::size_t>(rows);
+        fields[i]->get<Label>().fontSize = std::clamp(line / f.dp * 0.62f, 12.0f, 17.0f);
+        ui::place(*fields[i], cells[at]);
+    }
+    auto& player = panel.get<AnimationPlayer>();
+    const Vec3 up{0, f.margin, 0}, down{0, -size.y - f.px(40.0f), 0};
+    player.states["Panel Up Animation"] = {up, 0.35f};
+    player.states["Panel Down Animation"] = {down, 0.3f};
+    panel.setPosition(player.running() ? now
+                                       : Vec3(0.5f * f.size.x, 0, 0) + (player.lastPlayed() == "Panel Up Animation" ? up : down));
 }
 
 }  // namespace
@@ -123,92 +237,64 @@ void buildPeriodicTable(Screen& screen) {
     auto& trends = screen.create("Trends").add<PeriodicTrends>();
     trends.database = database;
 
-    // Cells sized to fit 18 columns and 10 rows in the screen.
-    const Vec2 size = screen.size();
-    // Cells sized so that 18 columns, 10 rows and the legend fit the screen;
-    // the legend takes as many columns as the grid's width holds.
-    const float widest = (size.x - 40.0f) / 18.0f;
-    int columns = 6;
-    float cell = widest;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int legendRows = (static_cast<int>(std::size(kCategories)) + columns - 1) / columns;
-        cell = std::clamp(std::min(widest, (size.y - 110.0f - 24.0f * static_cast<float>(legendRows)) / 9.8f), 26.0f, 72.0f);
-        columns = std::clamp(static_cast<int>(18.0f * cell / 160.0f), 2, 6);
-    }
-    const Vec2 gap{3.0f, 3.0f};
-    const Vec2 origin{-9.0f * cell, size.y / 2 - 78.0f};  // top-left of the grid, from the centre
+    std::vector<Object*> cells;
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
-        const Vec2 place = gridPlace(row + 1);
-        const Vec2 at = origin + Vec2(place.x * cell + cell / 2, -(place.y * cell + cell / 2) + (place.y >= 8 ? cell * 0.4f : 0));
-        // Small cells (a phone) show the symbol alone.
-        const std::string caption = cell < 40 ? symbol : database->ElementsBasicData.at(row, 1) + "\n" + symbol;
-        Object& b = ui::button(screen, symbol, caption, ui::center(at, Vec2(cell) - gap),
+        Object& b = ui::button(screen, symbol, symbol, ui::byLayout,
                                {bind(details, &OpenElementDetails::openDetails, row), bind(links, &ElementLinks::showFor, row)});
         auto& button = b.get<Button>();
         button.background = categoryColor(untabbed(database->ElementsOtherData.at(row, 3)));
         button.textColor = ui::kInk;
-        button.fontSize = cell < 54 ? 14 : 18;
+        button.minFontSize = 10;  // a symbol in the smallest cells of a phone
+        cells.push_back(&b);
         trends.cells.emplace_back(button);
         trends.categoryColors.push_back(button.background);
     }
-    // Legend under the f-block rows, in as many columns as fit.
-    const float legendWidth = 18.0f * cell / static_cast<float>(columns);
-    const float legendY = origin.y - 10.0f * cell - 12.0f;
     Object& categoryLegend = ui::group(screen, "CategoryLegend");
-    for (std::size_t i = 0; i < std::size(kCategories); ++i) {
-        const float x = origin.x + static_cast<float>(i % static_cast<std::size_t>(columns)) * legendWidth;
-        const float y = legendY - static_cast<float>(i / static_cast<std::size_t>(columns)) * 24.0f;
-        Object& swatch = ui::panel(screen, std::string("Legend ") + kCategories[i].name,
-                                   {{0.5f, 0.5f}, {x + 10, y}, {18, 18}, Vec2(0.5f)}, &categoryLegend);
-        swatch.get<Panel>().background = kCategories[i].color;
-        swatch.get<Panel>().rounding = 4;
-        Object& text = ui::label(screen, std::string("Legend text ") + kCategories[i].name, kCategories[i].name,
-                                 {{0.5f, 0.5f}, {x + 24, y}, {legendWidth - 28, 24}, Vec2(0.0f, 0.5f)}, &categoryLegend);
-        text.get<Label>().fontSize = 16;
-    }
-    trendLegend(screen, trends, origin + Vec2(0, -10.0f * cell - 12.0f), 18.0f * cell);
     trends.categoryLegend = categoryLegend;
+    std::vector<std::pair<Object*, Object*>> legend;  // swatch and text
+    for (const Category& c : kCategories) {
+        Object& swatch = ui::panel(screen, std::string("Legend ") + c.name, ui::byLayout, &categoryLegend);
+        swatch.get<Panel>().background = c.color;
+        swatch.get<Panel>().rounding = 4;
+        Object& text = ui::label(screen, std::string("Legend text ") + c.name, c.name, ui::byLayout, &categoryLegend);
+        text.get<Label>().fontSize = 13;
+        legend.emplace_back(&swatch, &text);
+    }
+    const TrendBar bar = trendBar(screen, trends);
 
     // What colours the cells, and the way to an element by its name.
-    Object& trend = ui::dropdown(screen, "TrendDropdown", ui::topRight({-16, -16}, {300, 48}), trendOptions());
+    Object& trend = ui::dropdown(screen, "TrendDropdown", ui::byLayout, trendOptions());
     trends.dropdown = trend.get<Dropdown>();
-    trend.get<Dropdown>().fontSize = 18;
     trend.get<Dropdown>().onValueChanged = {bind(Ref<PeriodicTrends>(trends), &PeriodicTrends::OnTrendChange)};
     auto& search = screen.create("Search").add<ElementSearch>();
     search.database = database;
     search.cells = trends.cells;
-    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::topLeft({268, -16}, {300, 48}));
-    field.get<TextField>().fontSize = 18;
+    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::byLayout);
     search.field = field.get<TextField>();
     field.get<TextField>().onSubmit = {bind(Ref<ElementSearch>(search), &ElementSearch::OnSubmit)};
-    Object& message = ui::label(screen, "ElementSearchMessage", "", ui::topLeft({268, -68}, {420, 28}));
-    message.get<Label>().fontSize = 17;
+    Object& message = ui::label(screen, "ElementSearchMessage", "", ui::byLayout);
+    message.get<Label>().fontSize = 14;
     message.get<Label>().textColor = {1.0f, 0.78f, 0.45f, 1};
     search.message = message.get<Label>();
 
     // The details panel, parked below the screen until an element is tapped.
-    const Vec2 panelSize{std::min(size.x - 40.0f, 980.0f), std::min(size.y - 90.0f, 470.0f)};
-    const Vec3 up{0, 20, 0}, down{0, -panelSize.y - 40.0f, 0};
-    Object& panel = ui::panel(screen, "DetailsPanel", {{0.5f, 0.0f}, Vec2(down), panelSize, Vec2(0.5f, 0.0f)});
-    panel.get<Panel>().background = {0.97f, 0.98f, 1.0f, 1.0f};
+    Object& panel = ui::panel(screen, "DetailsPanel", ui::byLayout);
+    auto& panelWidget = panel.get<Panel>();
+    panelWidget.background = {0.97f, 0.98f, 1.0f, 1.0f};
+    panelWidget.pivot = panelWidget.anchor = {0.5f, 0.0f};  // it slides up from the bottom middle
     auto& animation = panel.add<AnimationPlayer>();
-    animation.states["Panel Up Animation"] = {up, 0.35f};
-    animation.states["Panel Down Animation"] = {down, 0.3f};
     details->PanelAnimation = animation;
-
-    const Vec2 topLeft{-panelSize.x / 2 + 28, panelSize.y - 30};
-    auto text = [&](const char* name, const char* caption, Vec2 offset, float width, float fontSize) -> Ref<Label> {
-        Object& o = ui::label(screen, name, caption, {{0.5f, 0.0f}, topLeft + offset, {width, fontSize + 10}, Vec2(0, 0.5f)}, &panel);
+    auto text = [&](const char* name) -> Ref<Label> {
+        Object& o = ui::label(screen, name, "", ui::byLayout, &panel);
         auto& l = o.get<Label>();
-        l.fontSize = fontSize;
         l.textColor = ui::kInk;
         return l;
     };
-    details->symbol = text("symbol", "", {0, -16}, 140, 54);
-    details->ElementName = text("ElementName", "", {150, -16}, 400, 34);
-    const float column = panelSize.x / 2 - 14;
-    const std::pair<Ref<Label> OpenElementDetails::*, const char*> left[] = {
+    OpenElementDetails& fields = *details;
+    fields.symbol = text("symbol");
+    fields.ElementName = text("ElementName");
+    const std::pair<Ref<Label> OpenElementDetails::*, const char*> lines[] = {
         {&OpenElementDetails::AtomicNum, "AtomicNum"},
         {&OpenElementDetails::AtomicMass, "AtomicMass"},
         {&OpenElementDetails::AtomicWeight, "AtomicWeight"},
@@ -218,8 +304,6 @@ void buildPeriodicTable(Screen& screen) {
         {&OpenElementDetails::CovalentRad, "CovalentRad"},
         {&OpenElementDetails::VanDerWaalRad, "VanDerWaalRad"},
         {&OpenElementDetails::Phase, "Phase"},
-    };
-    const std::pair<Ref<Label> OpenElementDetails::*, const char*> right[] = {
         {&OpenElementDetails::Electronegativity, "Electronegativity"},
         {&OpenElementDetails::FirstIonization, "FirstIonization"},
         {&OpenElementDetails::Density, "Density"},
@@ -230,37 +314,46 @@ void buildPeriodicTable(Screen& screen) {
         {&OpenElementDetails::Discoverer, "Discoverer"},
         {&OpenElementDetails::Year, "Year"},
     };
-    const float lineHeight = std::min(36.0f, (panelSize.y - 110.0f) / 9.0f);
-    OpenElementDetails& fields = *details;
-    for (int i = 0; i < 9; ++i) {
-        fields.*(left[i].first) = text(left[i].second, "", {0, -80 - lineHeight * static_cast<float>(i)}, column, 19);
-        fields.*(right[i].first) = text(right[i].second, "", {column, -80 - lineHeight * static_cast<float>(i)}, column, 19);
+    std::vector<Object*> fieldObjects;
+    for (const auto& [field, name] : lines) {
+        fields.*field = text(name);
+        fieldObjects.push_back(&(fields.*field)->object());
     }
-    fields.PanelDown();  // every label starts with its caption; the panel stays parked
+    Object& close = ui::button(screen, "ClosePanelButton", "Close", ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
+                               &panel);
     // Where the element leads: its orbitals, its crystal.
-    Object& orbitals = ui::button(screen, "See its orbitals", "See its orbitals",
-                                  {{0.5f, 0.0f}, {panelSize.x / 2 - 300, 30}, {190, 44}, Vec2(0.5f)},
+    Object& orbitals = ui::button(screen, "See its orbitals", "See its orbitals", ui::byLayout,
                                   {[links, &engine = screen.engine()] {
                                        engine.runState<OrbitalRequest>().subshell = links->subshell();
                                    },
                                    bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
                                   &panel);
-    Object& crystal = ui::button(screen, "See its crystal", "See its crystal",
-                                 {{0.5f, 0.0f}, {panelSize.x / 2 - 100, 30}, {190, 44}, Vec2(0.5f)},
+    Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
                                  {[links, navigator] {
                                      navigator->MENU_ACTION_GotoPage(links->packing() == ClosePacking::Hexagonal
                                                                          ? screens::kHcpStructure
                                                                          : screens::kCcpStructure);
                                  }},
                                  &panel);
-    for (Object* link : {&orbitals, &crystal}) {
-        link->get<Button>().fontSize = 18;
-        link->setShown(false);
-    }
+    for (Object* link : {&orbitals, &crystal}) link->setShown(false);
     links->orbitalsButton = orbitals;
     links->crystalButton = crystal;
-    ui::button(screen, "ClosePanelButton", "Close", {{0.5f, 0.0f}, {panelSize.x / 2 - 90, panelSize.y - 40}, {140, 50}, Vec2(0.5f)},
-               {bind(details, &OpenElementDetails::PanelDown)}, &panel);
+    const std::array<Object*, 2> linkButtons{&orbitals, &crystal};
+
+    Object& symbol = fields.symbol->object();
+    Object& name = fields.ElementName->object();
+    ui::layout(screen, [cells, legend, bar, &field, &message, &trend, &panel, &symbol, &name, fieldObjects, &close,
+                        linkButtons](ui::Frame& f) {
+        ui::header(f);
+        placeTools(f, field, message, trend);
+        f.free.min.x = f.px(4.0f);  // the table may use the whole width
+        f.free.max.x = f.size.x - f.px(4.0f);
+        placeTrendBar(f, bar, placeLegend(f, legend));
+        placeTable(f, cells);
+        placeDetails(f, panel, symbol, name, fieldObjects, close, linkButtons);
+    });
+    screen.layout();  // the panel starts parked where the layout puts it
+    fields.PanelDown();  // every label starts with its caption; the panel stays parked
 }
 
 }  // namespace atomscope

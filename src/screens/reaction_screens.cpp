@@ -17,15 +17,14 @@ void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Objec
         if (charge == 0) continue;
         Object* atom = model.children()[i];  // atoms first, in the file's order
         Object& mark = ui::label(screen, model.name() + " charge " + std::to_string(i + 1),
-                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {40, 40}));
+                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {28, 28}));
         auto& text = mark.get<Label>();
-        text.fontSize = 34;
+        text.fontSize = 24;
         text.align = Align::Center;
         text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
         auto& follow = mark.add<ScreenLabel>();
         follow.cam = camera;
         follow.target = atom;
-        follow.offset = {44, 40};
     }
 }
 
@@ -58,9 +57,11 @@ Molecule stepMolecule(const Species& species, const Step& step) {
 }
 
 // A step's object: its model, or a group holding its models side by side
-// (along the screen's longer side), each with its label above it. Returns
-// the radius that frames it: the camera fits a radius to the screen's height.
-float buildStep(Screen& screen, Camera& camera, const Step& step, const std::string& name, Ref<Object>& out) {
+// (along the screen's longer side), each with its label above it and room
+// for the label between them. Returns the radius that frames it; `pitch`
+// gets the distance between the models' centres.
+float buildStep(Screen& screen, Camera& camera, const Step& step, const std::string& name, Ref<Object>& out,
+                float& pitch) {
     if (step.models.size() == 1) {
         const Molecule molecule = stepMolecule(step.models.front(), step);
         Object& model = buildMoleculeModel(screen, molecule, name);
@@ -81,7 +82,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     const Vec2 size = screen.size();
     const bool wide = size.x >= size.y;
     const Vec3 along = wide ? Vec3(1, 0, 0) : Vec3(0, -1, 0);  // the first on the left or on top
-    const float pitch = 2.0f * radius + 0.6f;
+    pitch = 2.0f * radius + 2.0f;
     for (std::size_t i = 0; i < models.size(); ++i) {
         const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(models.size() - 1)) * pitch;
         models[i]->setLocalPosition(along * offset);
@@ -89,54 +90,78 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
         Object& anchor = screen.create(std::string(step.models[i].model) + " label anchor", &group);
         anchor.setLocalPosition(along * offset + Vec3(0, radius, 0));
         Object& text = ui::label(screen, name + " label " + std::to_string(i + 1), step.models[i].label,
-                                 ui::center({0, 0}, {300, 52}));
+                                 ui::center({0, 0}, {170, 36}));
         text.get<Label>().align = Align::Center;
-        text.get<Label>().fontSize = 20;
+        text.get<Label>().fontSize = 14;
+        text.get<Label>().wrap = true;
         text.get<Label>().textColor = {0.80f, 0.86f, 0.94f, 1};
         auto& follow = text.add<ScreenLabel>();
         follow.cam = camera;
         follow.target = anchor;
-        follow.offset = {0, 30};
     }
     out = group;
-    const float extent = 0.5f * pitch * static_cast<float>(models.size() - 1) + radius;
-    return wide ? std::max(radius, extent * size.y / size.x) : extent;
+    return 0.5f * pitch * static_cast<float>(models.size() - 1) + radius;
 }
 
 void reaction(Screen& screen, const char* heading, const std::vector<Step>& steps) {
     Object& camera = viewerFrame(screen, heading, screens::kReactionCubes, true);
     auto& viewer = screen.create("Viewer").add<ReactionSteps>();
     float radius = 1.0f;
+    float pitch = 1e9f;  // the least distance between models shown side by side
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Ref<Object> model;
-        radius = std::max(radius, buildStep(screen, camera.get<Camera>(), steps[i], "Step " + std::to_string(i + 1), model));
+        float apart = 1e9f;
+        radius = std::max(radius,
+                          buildStep(screen, camera.get<Camera>(), steps[i], "Step " + std::to_string(i + 1), model, apart));
+        pitch = std::min(pitch, apart);
         model->setShown(i == 0);
         viewer.steps.push_back(model);
         viewer.captions.emplace_back(steps[i].caption);
     }
-    frameModels(camera, radius);
     viewer.steps.front()->setLocalRotation(viewingRotation(viewer.steps.front().get()));
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.steps.front();
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
 
-    Object& caption = ui::label(screen, "Caption", "", ui::bottomCenter({0, 104}, {1000, 60}));
+    Object& caption = ui::label(screen, "Caption", "", ui::byLayout);
     caption.get<Label>().align = Align::Center;
     caption.get<Label>().wrap = true;
-    caption.get<Label>().fontSize = 22;
     viewer.caption = caption.get<Label>();
-    Object& counter = ui::label(screen, "StepCounter", "", ui::bottomCenter({0, 36}, {200, 48}));
+    Object& counter = ui::label(screen, "StepCounter", "", ui::byLayout);
     counter.get<Label>().align = Align::Center;
+    counter.get<Label>().fontSize = 15;
     viewer.stepCounter = counter.get<Label>();
     Ref<ReactionSteps> ref = viewer;
-    Object& previous = ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::bottomCenter({-220, 36}, {200, 56}),
+    Object& previous = ui::button(screen, "PreviousStep", "\xE2\x80\xB9 Previous", ui::byLayout,
                                   {bind(ref, &ReactionSteps::previousStep)});
-    Object& next = ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::bottomCenter({220, 36}, {200, 56}),
-                              {bind(ref, &ReactionSteps::nextStep)});
+    Object& next = ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::byLayout, {bind(ref, &ReactionSteps::nextStep)});
     viewer.previousButton = previous.get<Button>();
     viewer.nextButton = next.get<Button>();
     measureTool(screen);
+
+    // The caption (three lines at the most) and the step buttons below the
+    // model; the charge marks beside their atoms, a fixed distance in dp.
+    ui::Stack controls;
+    controls.text(caption, 3, viewer.captions).row({{&previous, 120}, {&counter}, {&next, 120}});
+    std::vector<ScreenLabel*> marks, labels;  // a charge beside its atom, a name above its model
+    for (Object* o : screen.objects())
+        if (auto* follow = o->find<ScreenLabel>())
+            (o->name().find(" charge ") != std::string::npos ? marks : labels).push_back(follow);
+    viewerLayout(screen, camera, radius, [controls, marks, labels, radius, pitch](ui::Frame& f) {
+        controls.place(f, ui::controlsArea(f, controls, 320.0f, 640.0f), 640.0f);
+        for (ScreenLabel* mark : marks) mark->offset = f.px(Vec2(26.0f, 24.0f));
+        // A label stands just above its model's sphere: the topmost one needs room under the header.
+        if (!labels.empty()) f.free.max.y -= f.px(48.0f);
+        // As wide as the models stand apart once framed (the framing fills
+        // nine tenths of the free area's smaller side with the radius).
+        const float apart = 0.45f * std::min(f.free.width(), f.free.height()) / radius * pitch;
+        for (ScreenLabel* label : labels) {
+            label->offset = f.px(Vec2(0.0f, 24.0f));
+            Widget& w = label->object().get<Widget>();
+            w.size = {std::min(f.px(170.0f), apart - f.gap), f.px(44.0f)};
+        }
+    });
 }
 
 }  // namespace

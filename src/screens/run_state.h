@@ -4,11 +4,12 @@
 // the next one is built.
 namespace atomscope {
 
-// The student's display settings, chosen on "Settings" and applied by
-// every screen as it is built (screens/display_settings.h).
+// The student's display settings, chosen on "Settings": the palette every
+// screen applies as it is built (screens/display_settings.h), and the text
+// size, a factor on the engine's dp that the front end set.
 struct DisplaySettings {
     bool colourBlindSafe = false;  // the safe atom colours, and symbols on the atoms
-    float textScale = 1.0f;        // every text's size times this
+    float textScale = 1.0f;
 };
 
 // The subshell the orbital screen opens on ('s', 'p', 'd' or 'f'; 0 for its

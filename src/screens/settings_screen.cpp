@@ -1,6 +1,5 @@
 // The student's settings: colours safe for colour-blind eyes and the size of
-// the text, kept for the rest of the run in the engine's run-long store and
-// applied by every screen as it is built.
+// the text, kept for the rest of the run in the engine's run-long store.
 #include <array>
 
 #include "navigation/screen_names.h"
@@ -26,31 +25,37 @@ int textScaleIndex(float scale) {
 void buildSettings(Screen& screen) {
     Engine& engine = screen.engine();
     const DisplaySettings& now = engine.runState<DisplaySettings>();
-    // A molecule with several elements shows what the palette does.
+    // A molecule of several elements shows what the palette does.
     Object& camera = viewerFrame(screen, "Settings", screens::kMainMenu, true);
-    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, "HNO3", "Nitric acid"}});
+    float radius = 1.0f;
+    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, "HNO3", "Nitric acid"}}, radius);
 
     Object& toggleObject = screen.create("ColourBlindSafe");
     auto& toggle = toggleObject.add<Toggle>("Colour-blind-safe colours", now.colourBlindSafe);
-    ui::Place place = ui::bottomCenter({0, 120}, {460, 52});
-    toggle.size = place.size;
-    toggle.pivot = toggle.anchor = place.anchor;
     toggle.textColor = ui::kAccentText;
-    toggleObject.setPosition(Vec3(place.anchor * screen.size() + place.offset, 0));
-    // A change is kept, then the screen is built anew to show it.
+    toggle.fontSize = ui::kBodyText + 1.0f;
+    // Every screen takes the palette as it is built: this one is built anew.
     toggle.onValueChanged = {[&engine, t = Ref<Toggle>(toggle)] {
         engine.runState<DisplaySettings>().colourBlindSafe = t->on();
         engine.loadScreen(screens::kSettings);
     }};
 
-    Object& size = ui::dropdown(screen, "TextSize", ui::bottomCenter({0, 40}, {460, 52}),
+    Object& size = ui::dropdown(screen, "TextSize", ui::byLayout,
                                 {"Text size: normal", "Text size: large", "Text size: largest"});
     auto& dropdown = size.get<Dropdown>();
     dropdown.setIndex(textScaleIndex(now.textScale));
+    // The text size scales the interface's unit, so texts grow with the
+    // widgets that hold them and every layout makes room for them.
     dropdown.onValueChanged = {[&engine, d = Ref<Dropdown>(dropdown)] {
-        engine.runState<DisplaySettings>().textScale = kTextScales.at(static_cast<std::size_t>(d->index()));
-        engine.loadScreen(screens::kSettings);
+        auto& settings = engine.runState<DisplaySettings>();
+        const float scale = kTextScales.at(static_cast<std::size_t>(d->index()));
+        engine.setDp(engine.dp() / settings.textScale * scale);
+        settings.textScale = scale;
     }};
+
+    ui::Stack controls;
+    controls.row({{&toggleObject}}).row({{&size}});
+    viewerLayout(screen, camera, radius, std::move(controls));
 }
 
 }  // namespace atomscope

@@ -12,9 +12,31 @@
 
 namespace atomscope {
 
-void frameModels(Object& camera, float radius) {
-    const float halfAngle = glm::radians(camera.get<Camera>().fieldOfView() * 0.5f);
-    camera.setPosition({0, 0, -radius * 1.4f / std::tan(halfAngle)});
+void frameModels(Object& camera, float radius, const Rect& area, float fieldOfView, Vec3 centre) {
+    Camera& cam = camera.get<Camera>();
+    const Vec2 screen = glm::max(Vec2(1.0f), camera.screen().size());
+    const float tanHalf = std::tan(glm::radians(fieldOfView * 0.5f));
+    // The sphere's outline, seen from distance d, spans r / sqrt(d² - r²) of
+    // the half-height's tangent: solve for the wanted share of the screen.
+    const float wanted = 0.45f * std::max(1.0f, std::min(area.width(), area.height()));
+    const float k = wanted / (0.5f * screen.y) * tanHalf;
+    const float distance = std::max(radius, 0.01f) * std::sqrt(1.0f + 1.0f / (k * k));
+    camera.setPosition({centre.x, centre.y, centre.z - distance});
+    cam.setCentreShift(area.center() / screen * 2.0f - 1.0f);
+}
+
+void viewerLayout(Screen& screen, Object& camera, float radius, std::function<void(ui::Frame&)> controls) {
+    ui::layout(screen, [&camera, radius, controls = std::move(controls)](ui::Frame& f) {
+        ui::header(f);
+        if (controls) controls(f);
+        frameModels(camera, radius, f.free);
+    });
+}
+
+void viewerLayout(Screen& screen, Object& camera, float radius, ui::Stack controls, float sideWidthDp) {
+    viewerLayout(screen, camera, radius, [controls = std::move(controls), sideWidthDp](ui::Frame& f) {
+        controls.place(f, ui::controlsArea(f, controls, sideWidthDp), 520.0f);
+    });
 }
 
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
@@ -23,24 +45,17 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);
-    Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom",
-                             ui::topRight({-20, -20}, {360, 30}));
-    hint.get<Label>().align = Align::Right;
-    hint.get<Label>().fontSize = 17;
+    Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom", ui::byLayout);
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
 }
 
 void measureTool(Screen& screen) {
-    Object& toggleObject = screen.create("Measure");
+    Object& toggleObject = screen.create("Measure", &ui::toolbar(screen));
     auto& toggle = toggleObject.add<Toggle>("Measure");
-    toggle.pivot = toggle.anchor = {1, 1};
     toggle.textColor = ui::kAccentText;
-    toggleObject.setPosition({screen.size().x - 16, screen.size().y - 116, 0});
-    toggle.size = {132, 44};
-    toggle.fontSize = 18;
-    Object& label = ui::label(screen, "Measurement", "", ui::topRight({-16, -166}, {520, 34}));
-    label.get<Label>().align = Align::Right;
+    Object& label = ui::label(screen, "Measurement", "", ui::byLayout);
+    label.get<Label>().align = Align::Center;
     auto& measurement = screen.create("Measuring").add<Measurement>();
     measurement.label = label.get<Label>();
     measurement.toggle = toggle;
@@ -53,54 +68,64 @@ void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
         guide.models.push_back({m.model, moleculeShapeText(m.molecule)});
         for (const Ref<Object>& lobe : addLonePairLobes(screen, m.model, m.molecule)) guide.lobes.push_back(lobe);
     }
-    Object& label = ui::label(screen, "Shape", "", ui::topLeft({16, -80}, {560, 30}));
-    label.get<Label>().fontSize = 19;
+    // The header puts the shape on a line of its own under the hint.
+    Object& label = ui::label(screen, "Shape", "", ui::byLayout);
+    label.get<Label>().align = Align::Center;
     guide.label = label.get<Label>();
     if (guide.lobes.empty()) return;
-    Object& toggleObject = screen.create("Lone pairs");
+    Object& toggleObject = screen.create("Lone pairs", &ui::toolbar(screen));
     auto& toggle = toggleObject.add<Toggle>("Lone pairs");
-    toggle.pivot = toggle.anchor = {0, 1};
     toggle.textColor = ui::kAccentText;
-    toggle.size = {150, 44};
-    toggle.fontSize = 18;
-    toggleObject.setPosition({16, screen.size().y - 118, 0});
     guide.toggle = toggle;
     toggle.onValueChanged = {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)};
 }
 
-void rotationArrows(Screen& screen, Rotation& rotation) {
+std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation) {
     Ref<Rotation> ref = rotation;
     const struct {
         const char* name;
         const char* arrow;
-        Vec2 offset;
         void (Rotation::*turn)();
     } arrows[] = {
-        {"RotateUpButton", "\xE2\x86\x91", {-110, 160}, &Rotation::RotateUp},
-        {"RotateLeftButton", "\xE2\x86\x90", {-180, 90}, &Rotation::RotateLeft},
-        {"RotateRightButton", "\xE2\x86\x92", {-40, 90}, &Rotation::RotateRight},
-        {"RotateDownButton", "\xE2\x86\x93", {-110, 20}, &Rotation::RotateDown},
+        {"RotateUpButton", "\xE2\x86\x91", &Rotation::RotateUp},
+        {"RotateLeftButton", "\xE2\x86\x90", &Rotation::RotateLeft},
+        {"RotateRightButton", "\xE2\x86\x92", &Rotation::RotateRight},
+        {"RotateDownButton", "\xE2\x86\x93", &Rotation::RotateDown},
     };
+    std::vector<Object*> out;
     for (const auto& a : arrows) {
-        Object& b = ui::button(screen, a.name, a.arrow, {{1, 0}, a.offset, {64, 64}, Vec2(0.5f, 0)}, {bind(ref, a.turn)});
-        b.get<Button>().fontSize = 34;
+        Object& b = ui::button(screen, a.name, a.arrow, ui::byLayout, {bind(ref, a.turn)});
+        b.get<Button>().fontSize = 26;
+        out.push_back(&b);
     }
+    return out;
 }
 
-Object& catalogueSlider(Screen& screen, const char* caption, int min, int max, int value) {
-    Object& text = ui::label(screen, "Slider caption", caption, ui::bottomCenter({0, 88}, {520, 30}));
+void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows) {
+    const float w = ui::kTouch + 8.0f;
+    stack.row({{arrows[1], w}, {arrows[0], w}, {arrows[3], w}, {arrows[2], w}});
+}
+
+CatalogueSlider catalogueSlider(Screen& screen, const char* caption, int min, int max, int value) {
+    Object& text = ui::label(screen, "Slider caption", caption, ui::byLayout);
     text.get<Label>().align = Align::Center;
-    Object& slider = ui::slider(screen, "Slider", ui::bottomCenter({0, 36}, {460, 44}), static_cast<float>(min),
-                                static_cast<float>(max), true, static_cast<float>(value));
-    Object& label = ui::label(screen, "SliderValue", floatText(static_cast<float>(value)),
-                              ui::bottomCenter({270, 36}, {60, 44}));
-    label.get<Label>().fontSize = 30;
+    text.get<Label>().fontSize = 15;
+    Object& slider = ui::slider(screen, "Slider", ui::byLayout, static_cast<float>(min), static_cast<float>(max), true,
+                                static_cast<float>(value));
+    Object& label = ui::label(screen, "SliderValue", floatText(static_cast<float>(value)), ui::byLayout);
+    label.get<Label>().fontSize = 24;
+    label.get<Label>().align = Align::Center;
     screen.create("SliderSnap").add<SliderAutoSelect>().slider = slider.get<Slider>();
-    return slider;
+    return {&text, &slider, &label};
+}
+
+void CatalogueSlider::rows(ui::Stack& stack) const {
+    stack.row({{caption}}, 20);
+    stack.row({{nullptr, 48}, {slider}, {value, 48}});
 }
 
 Object& catalogueDropdown(Screen& screen, std::vector<std::string> options, const char* name, Object* parent) {
-    return ui::dropdown(screen, name, ui::bottomCenter({0, 36}, {460, 52}), std::move(options), parent);
+    return ui::dropdown(screen, name, ui::byLayout, std::move(options), parent);
 }
 
 }  // namespace atomscope

@@ -23,9 +23,20 @@ struct ModelFile {
     const char* name;  // the model object's name
 };
 
-// Puts the camera on -z far enough that a model of `radius` fills about two
-// thirds of the screen's height.
-void frameModels(Object& camera, float radius);
+// Frames a model of `radius` around `centre` into `area` (pixels): the view's
+// centre goes to the area's middle and the camera back along -z until the
+// model's sphere, seen at `fieldOfView`, fills nine tenths of the area's
+// smaller side; so the model stays inside the area however it is turned.
+void frameModels(Object& camera, float radius, const Rect& area, float fieldOfView = kViewerFieldOfView,
+                 Vec3 centre = Vec3(0.0f));
+
+// The layout of a viewer screen: the header, the screen's controls (placed
+// by `controls`, which takes their band off the frame's free area), and the
+// model framed into what is left.
+void viewerLayout(Screen& screen, Object& camera, float radius, std::function<void(ui::Frame&)> controls = {});
+// The same with a stack of controls below the model, or beside it on wide
+// low screens (in a column `sideWidthDp` wide).
+void viewerLayout(Screen& screen, Object& camera, float radius, ui::Stack controls, float sideWidthDp = 320.0f);
 
 // The camera, back button, back key and heading of a viewer screen. The back
 // key comes from the button's navigator; `backKeyComponent` adds the
@@ -36,11 +47,12 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
 void measureTool(Screen& screen);
 
 // Builds the models into the viewer's fields, all hidden but the first,
-// which becomes current; frames them all with one camera distance.
+// which becomes current; tells the radius that frames them all.
 template <class Viewer>
-Viewer& modelViewer(Screen& screen, Object& camera, const std::vector<ModelFile<Viewer>>& models) {
+Viewer& modelViewer(Screen& screen, const Object& camera, const std::vector<ModelFile<Viewer>>& models,
+                    float& radius) {
     Viewer& viewer = screen.create("Viewer").add<Viewer>();
-    float radius = 1.0f;
+    radius = 1.0f;
     for (const auto& m : models) {
         Object& model = buildMoleculeModel(screen, m.file, m.name);
         radius = std::max(radius, modelRadius(model));
@@ -48,7 +60,6 @@ Viewer& modelViewer(Screen& screen, Object& camera, const std::vector<ModelFile<
         model.setLocalRotation(viewingRotation(model));
         viewer.*(m.field) = model;
     }
-    frameModels(camera, radius);
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.*(models.front().field);
     viewer.rotationSpeed = kViewerRotationSpeed;
@@ -73,12 +84,20 @@ void shapeGuide(Screen& screen, const Viewer& viewer, const std::vector<ModelFil
 }
 
 class Rotation;
-// The four arrow buttons of a Rotation, at the bottom-right corner.
-void rotationArrows(Screen& screen, Rotation& rotation);
+// The four arrow buttons of a Rotation, in the order up, left, right, down.
+std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation);
+// Their row (left, up, down, right) in a stack of controls.
+void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows);
 
-// A slider for whole numbers from `min` to `max` at the bottom of the screen,
-// with its caption and the "SliderValue" label showing its value.
-Object& catalogueSlider(Screen& screen, const char* caption, int min, int max, int value);
+// A slider for whole numbers from `min` to `max`, with its caption and the
+// "SliderValue" label showing its value; `rows` adds them to a stack.
+struct CatalogueSlider {
+    Object* caption;
+    Object* slider;
+    Object* value;
+    void rows(ui::Stack& stack) const;
+};
+CatalogueSlider catalogueSlider(Screen& screen, const char* caption, int min, int max, int value);
 
 // The catalogue's dropdown ("Dropdown" unless named otherwise).
 Object& catalogueDropdown(Screen& screen, std::vector<std::string> options, const char* name = "Dropdown",

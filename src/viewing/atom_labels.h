@@ -10,6 +10,7 @@ namespace atomscope {
 
 class AtomLabels : public Component {
 public:
+    static constexpr float kWidthDp = 34.0f, kHeightDp = 20.0f;
     struct Pair {
         Ref<Object> atom, label;
     };

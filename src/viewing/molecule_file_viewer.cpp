@@ -118,13 +118,9 @@ void MoleculeFileViewer::rebuildModel() {
     Object& model = buildMoleculeModel(screen(), molecule_, "Molecule", parent, look);
     model.setLocalRotation(turned_ ? turn_ : viewingRotation(model));
     current = model;
-    if (cam && !turned_) {
-        // Frame the whole record: the camera on -z, the model filling about
-        // two thirds of the screen's height.
-        const float radius = std::max(1.0f, modelRadius(model));
-        Object& camera = cam->object();
-        camera.setPosition({0, 0, -radius * 1.4f / std::tan(glm::radians(cam->fieldOfView() * 0.5f))});
-    }
+    // Frame the whole record: the screen's layout fits the model into the
+    // area its widgets leave free.
+    if (cam && !turned_) screen().layout();
     for (std::size_t i = 0; i < styleButtons.size(); ++i)
         if (styleButtons[i]) styleButtons[i]->background = i == static_cast<std::size_t>(style_)
                                                                 ? Color{0.13f, 0.55f, 0.36f, 1.0f}
@@ -175,7 +171,7 @@ void MoleculeFileViewer::rebuildLabels() {
     for (std::size_t i = 0; i < molecule_.atoms.size(); ++i) {
         Object& o = screen().create("atom label");
         auto& l = o.add<Label>(bySymbol ? molecule_.atoms[i].element : std::to_string(i + 1));
-        l.size = {44, 24};
+        l.size = Vec2(44, 24) * screen().dp();
         l.fontSize = 16;
         l.align = Align::Center;
         l.textColor = {1, 1, 1, 1};

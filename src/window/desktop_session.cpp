@@ -22,6 +22,7 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
       space_(window_.space()),
       engine_(screens, browser_, downloads, space_.drawable) {
     engine_.setAndroid(options.android);
+    engine_.setDp(options.uiScale);
     openFirstScreen(engine_, options);
 }
 

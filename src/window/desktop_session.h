@@ -32,7 +32,6 @@ public:
     const Window& window() const { return window_; }
     const PixelSpace& space() const { return space_; }
     const WidgetDrawer& widgets() const { return widgets_; }
-    float uiScale() const { return ui_.scale(); }
     bool closed() const { return closed_; }
 
     // Paced frames wait for their turn at about 60 a second, sleeping in

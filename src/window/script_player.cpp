@@ -117,7 +117,7 @@ void ScriptPlayer::finger(int id, Vec2 pixel, bool lifted) {
 
 ScriptSteps ScriptPlayer::dragSlider(Object& slider, float value) {
     const Slider& s = slider.get<Slider>();
-    const SliderTrack track = sliderTrack(s.rect(), session_.uiScale());
+    const SliderTrack track = sliderTrack(s.rect(), session_.engine().dp());
     const float range = s.max() - s.min();
     const float t = range != 0.0f ? std::clamp((value - s.min()) / range, 0.0f, 1.0f) : 0.0f;
     const Vec2 knob{track.xOf(s), track.y};

@@ -3,34 +3,22 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
-#ifdef ATOMSCOPE_FREETYPE
-#include <imgui_freetype.h>
-#endif
 #include <filesystem>
 #include <iostream>
 #include <string_view>
 
 #include "platform/gl/shaders.h"
+#include "platform/text.h"
 #include "window/widget_layout.h"
 
 namespace atomscope {
 
 namespace {
 
-#ifndef ATOMSCOPE_FONT_FILE
-#define ATOMSCOPE_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-#endif
-constexpr const char* kFontFile = ATOMSCOPE_FONT_FILE;
-constexpr float kFontSizes[] = {16, 22, 28, 34, 54};
-
-// Latin with Latin-1, Greek, the punctuation of formulas and names (dashes,
-// quotes, bullet, ellipsis, angle quotes), super- and subscripts, arrows and
-// the common operators (minus, minus-plus, infinity, approximately, not
-// equal, less and greater or equal, dot operator).
-const ImWchar kGlyphRanges[] = {
-    0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x2010, 0x2044, 0x2070, 0x209F, 0x2190, 0x21FF,
-    0x2212, 0x2213, 0x2218, 0x221E, 0x2248, 0x2248, 0x2260, 0x2260, 0x2264, 0x2265, 0x22C5, 0x22C5, 0,
-};
+// Sizes baked into the atlas, in dp; text is drawn at any size from the
+// nearest one, scaled (glyph advances scale exactly, so widths do not change).
+constexpr float kFontSizes[] = {14, 20, 28, 40};
+static_assert(sizeof(ImWchar) == sizeof(std::uint16_t), "glyph ranges are 16-bit code points");
 
 void applyTheme(float scale) {
     ImGuiStyle& style = ImGui::GetStyle();
@@ -70,16 +58,16 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
 
-#ifdef ATOMSCOPE_FREETYPE
-    io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-#endif  // else ImGui's own rasteriser (stb_truetype)
-    const bool haveFont = std::filesystem::exists(kFontFile);
-    if (!haveFont) std::cerr << "atomscope: " << kFontFile << " is missing; text falls back to ImGui's own font\n";
+    // ImGui's own stb_truetype builder: its glyph advances are the ones the
+    // text metrics read from the same file, so text is laid out alike in
+    // the window, in the browser and without either.
+    const bool haveFont = std::filesystem::exists(text::kFontFile);
+    if (!haveFont) std::cerr << "atomscope: " << text::kFontFile << " is missing; text falls back to ImGui's own font\n";
+    const auto* ranges = reinterpret_cast<const ImWchar*>(text::glyphRanges().data());
     for (float size : kFontSizes) {
         ImFontConfig config;
         config.SizePixels = size * scale_;
-        ImFont* f = haveFont ? io.Fonts->AddFontFromFileTTF(kFontFile, size * scale_, &config, kGlyphRanges)
+        ImFont* f = haveFont ? io.Fonts->AddFontFromFileTTF(text::kFontFile, size * scale_, &config, ranges)
                              : io.Fonts->AddFontDefault(&config);
         sizes_.push_back(size * scale_);
         fonts_.push_back(f);
@@ -98,7 +86,7 @@ UiContext::~UiContext() {
 
 void UiContext::processEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
-ImFont* UiContext::font(float pixels) const { return fonts_[nearestSize(sizes_, pixels * scale_)]; }
+ImFont* UiContext::font(float pixels) const { return fonts_[nearestSize(sizes_, pixels)]; }
 
 void UiContext::beginFrame(const PixelSpace& space, const UiPointer& pointer, float seconds) {
     ImGui_ImplOpenGL3_NewFrame();

@@ -1,7 +1,7 @@
 #pragma once
 // Dear ImGui for the widget layer: the SDL and OpenGL backends, one font
-// atlas of DejaVu Sans in a few sizes (FreeType-rasterised, with the glyphs
-// that chemistry text needs), and a calm theme scaled by the UI scale.
+// atlas of DejaVu Sans in a few sizes (with the glyphs that chemistry text
+// needs, see platform/text.h), and a calm theme scaled by the dp.
 // ImGui works in drawable pixels here, origin top-left.
 #include <SDL.h>
 #include <cstdint>
@@ -31,7 +31,7 @@ public:
     void render();
 
     float scale() const { return scale_; }
-    // The atlas font whose size is nearest to `pixels` (before UI scale).
+    // The atlas font whose size is nearest to `pixels`, to draw text of that size with.
     ImFont* font(float pixels) const;
 
 private:

@@ -25,51 +25,6 @@ Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
 
-// Tabs have no glyph: they show as a few spaces.
-std::string expandTabs(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\t') out += "    ";
-        else out += c;
-    }
-    return out;
-}
-
-const char* nextUtf8(const char* s, const char* end) {
-    const auto lead = static_cast<unsigned char>(*s);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(s + length, end);
-}
-
-struct Line {
-    const char* begin;
-    const char* end;
-};
-
-std::vector<Line> layoutLines(const ImFont* font, const std::string& text, float width, bool wrap) {
-    std::vector<Line> lines;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (;;) {
-        const char* paragraphEnd = std::find(p, end, '\n');
-        if (!wrap || p == paragraphEnd) {
-            lines.push_back({p, paragraphEnd});
-        } else {
-            for (const char* s = p; s < paragraphEnd;) {
-                const char* brk = font->CalcWordWrapPositionA(1.0f, s, paragraphEnd, width);
-                if (brk <= s) brk = nextUtf8(s, paragraphEnd);
-                lines.push_back({s, brk});
-                s = brk;
-                while (s < paragraphEnd && *s == ' ') ++s;
-            }
-        }
-        if (paragraphEnd == end) break;
-        p = paragraphEnd + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 // A widget's rectangle in the widget layer's space (origin top-left).
@@ -80,34 +35,21 @@ struct WidgetDrawer::Box {
     ImVec2 size() const { return {width(), height()}; }
 };
 
-namespace {
-
-void drawText(ImDrawList* list, const ImFont* font, const std::string& raw, ImVec2 min, ImVec2 max, Align align,
-              bool wrap, ImU32 colour) {
-    const std::string text = expandTabs(raw);
-    const float size = font->FontSize;
-    const std::vector<Line> lines = layoutLines(font, text, max.x - min.x, wrap);
-    const float total = size * static_cast<float>(lines.size());
-    // Centred in its box when it fits, from the top when it does not.
-    float y = min.y + std::max(0.0f, (max.y - min.y - total) * 0.5f);
-    for (const Line& line : lines) {
-        const char* visibleEnd = line.end;
-        while (visibleEnd > line.begin && visibleEnd[-1] == ' ') --visibleEnd;
-        const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.begin, visibleEnd).x;
-        float x = min.x;
-        if (align == Align::Center) x = min.x + (max.x - min.x - w) * 0.5f;
-        else if (align == Align::Right) x = max.x - w;
-        list->AddText(font, size, ImVec2(std::floor(x), std::floor(y)), colour, line.begin, visibleEnd);
-        y += size;
+void WidgetDrawer::drawText(const SetText& t, ImU32 colour) {
+    const ImFont* font = ui_.font(t.fitted.px);
+    for (std::size_t i = 0; i < t.fitted.lines.size(); ++i) {
+        const std::string& line = t.fitted.lines[i].text;
+        const Vec2 at = space_->flip(t.lineTops[i]);
+        list_->AddText(font, t.fitted.px, ImVec2(std::floor(at.x), std::floor(at.y)), colour, line.data(),
+                       line.data() + line.size());
     }
 }
-
-}  // namespace
 
 void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer& pointer,
                         std::uint64_t screenSerial) {
     entries_.clear();
     space_ = &space;
+    dp_ = engine.dp();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(space.drawable.x, space.drawable.y));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -166,8 +108,8 @@ WidgetDrawer::Hit WidgetDrawer::hit(Object& o, const Box& box, bool interactive)
 void WidgetDrawer::button(Engine& engine, Object& o, const Button& b, const Box& box, bool interactive) {
     const Hit h = hit(o, box, interactive);
     if (h.clicked) engine.pressButton(o);
-    const float s = ui_.scale();
-    const float rounding = std::min(12.0f * s, box.height() * 0.5f);
+    const float s = dp_;
+    const float rounding = std::min(12.0f * s, 0.25f * std::min(box.width(), box.height()));
     Color bg = b.background;
     Color ink = b.textColor;
     if (!b.enabled()) {  // greyed, and no hover or press look
@@ -184,13 +126,11 @@ void WidgetDrawer::button(Engine& engine, Object& o, const Button& b, const Box&
     list_->AddRectFilled(ImVec2(box.min.x + drop.x, box.min.y + drop.y), ImVec2(box.max.x + drop.x, box.max.y + drop.y),
                          rgba(kBlack, 0.22f * b.background.a), rounding);
     list_->AddRectFilled(box.min, box.max, rgba(bg), rounding);
-    list_->PushClipRect(box.min, box.max, true);
-    drawText(list_, ui_.font(b.fontSize), b.text, box.min, box.max, Align::Center, false, rgba(ink));
-    list_->PopClipRect();
+    if (const auto t = setText(b, dp_)) drawText(*t, rgba(ink));
 }
 
 void WidgetDrawer::slider(Engine& engine, Object& o, const Slider& s, const Box& box, bool interactive) {
-    const SliderTrack track = sliderTrack(s.rect(), ui_.scale());
+    const SliderTrack track = sliderTrack(s.rect(), dp_);
     const float knobX = track.xOf(s);
     const Hit h = hit(o, box, interactive);
     if (h.held) {
@@ -200,7 +140,7 @@ void WidgetDrawer::slider(Engine& engine, Object& o, const Slider& s, const Box&
         const float value = track.valueAt(s, mouseX - grabOffset_);
         if (value != s.value()) engine.moveSlider(o, value);
     }
-    const float sc = ui_.scale();
+    const float sc = dp_;
     const float y = space_->drawable.y - track.y;
     const float half = std::max(2.0f, 3.0f * sc);
     // The track a shade darker than the widget's background, so it shows on light panels too.
@@ -225,24 +165,19 @@ void WidgetDrawer::dropdown(Engine& engine, Object& o, const Dropdown& d, const 
     const Hit h = hit(o, box, interactive);
     if (h.pressed) listOpenAtPress_ = open;  // the press itself closes an open list
     if (h.clicked && !listOpenAtPress_) ImGui::OpenPopup("list");
-    const float s = ui_.scale();
+    const float s = dp_;
     const float rounding = std::min(10.0f * s, box.height() * 0.5f);
     const Color bg = h.hovered ? mix(d.background, kWhite, 0.5f) : d.background;
     list_->AddRectFilled(box.min, box.max, rgba(bg), rounding);
     list_->AddRect(box.min, box.max, rgba(kInk, h.held ? 0.45f : 0.20f), rounding, 0, 1.5f * s);
-    const float pad = 14.0f * s;
-    const float arrowX = box.max.x - pad - 6.0f * s;
+    const float arrowX = box.max.x - 20.0f * s;
     const float midY = (box.min.y + box.max.y) * 0.5f;
     list_->AddTriangleFilled(ImVec2(arrowX - 6.0f * s, midY - 3.0f * s), ImVec2(arrowX + 6.0f * s, midY - 3.0f * s),
                              ImVec2(arrowX, midY + 4.0f * s), rgba(d.textColor));
     // The chosen option, or the placeholder (fainter) while none is chosen.
     const int index = d.index();
     const bool chosen = index >= 0 && index < static_cast<int>(d.options.size());
-    const ImVec2 textMax(arrowX - 10.0f * s, box.max.y);
-    list_->PushClipRect(box.min, textMax, true);
-    drawText(list_, ui_.font(d.fontSize), chosen ? d.options[static_cast<std::size_t>(index)] : d.placeholder,
-             ImVec2(box.min.x + pad, box.min.y), textMax, Align::Left, false, rgba(d.textColor, chosen ? 1.0f : 0.55f));
-    list_->PopClipRect();
+    if (const auto t = setText(d, dp_)) drawText(*t, rgba(d.textColor, chosen ? 1.0f : 0.55f));
 
     // The open list: below the box, or above it when there is more room there.
     const float entryHeight = std::max(box.height(), 40.0f * s);
@@ -260,51 +195,50 @@ void WidgetDrawer::dropdown(Engine& engine, Object& o, const Dropdown& d, const 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, listPad);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
     if (ImGui::BeginPopup("list", ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings)) {
-        ImGui::PushFont(ui_.font(d.fontSize));
+        const text::Style style{d.fontSize * s, std::min(d.minFontSize, d.fontSize) * s, false, false};
         for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
             ImGui::PushID(i);
-            const std::string text = "  " + expandTabs(d.options[static_cast<std::size_t>(i)]);
-            if (ImGui::Selectable(text.c_str(), i == index, 0, ImVec2(0, entryHeight))) engine.pickDropdown(o, i);
+            if (ImGui::Selectable("##entry", i == index, 0, ImVec2(0, entryHeight))) engine.pickDropdown(o, i);
             if (ImGui::IsItemVisible()) {
                 const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
                 const Vec2 lo = space_->flip({a.x, b.y}), hi = space_->flip({b.x, a.y});
                 entries_[{&o, i}] = Rect{lo, hi};
+                const Rect textBox{{lo.x + 12.0f * s, lo.y}, {std::max(lo.x + 12.0f * s, hi.x - 8.0f * s), hi.y}};
+                ImDrawList* popup = ImGui::GetWindowDrawList();
+                std::swap(popup, list_);  // the entry's text goes into the list's own window
+                drawText(setText(d.options[static_cast<std::size_t>(i)], textBox, style, Align::Left), rgba(d.textColor));
+                std::swap(popup, list_);
             }
             ImGui::PopID();
         }
-        ImGui::PopFont();
         ImGui::EndPopup();
     }
     ImGui::PopStyleVar(2);
 }
 
 void WidgetDrawer::textField(Engine& engine, Object& o, const TextField& f, const Box& box, bool interactive) {
-    const float s = ui_.scale();
+    const float s = dp_;
     const float rounding = std::min(10.0f * s, box.height() * 0.5f);
     const bool editing = typing_.getOrNull() == &o;
     list_->AddRectFilled(box.min, box.max, rgba(f.background), rounding);
     list_->AddRect(box.min, box.max, rgba(editing ? kAccent : kInk, editing ? 1.0f : 0.25f), rounding, 0, 1.5f * s);
-    const float pad = 12.0f * s;
-    ImFont* font = ui_.font(f.fontSize);
     if (!interactive && !editing) {
         // Not under the pointer and not typed into: drawn, but takes no input.
-        const bool empty = f.text().empty();
-        list_->PushClipRect(box.min, box.max, true);
-        drawText(list_, font, empty ? f.placeholder : f.text(), ImVec2(box.min.x + pad, box.min.y), box.max,
-                 Align::Left, false, rgba(f.textColor, empty ? 0.55f : 1.0f));
-        list_->PopClipRect();
+        if (const auto t = setText(f, dp_)) drawText(*t, rgba(f.textColor, f.text().empty() ? 0.55f : 1.0f));
         return;
     }
     char buffer[256];
     const std::size_t n = std::min(f.text().size(), sizeof buffer - 1);
     f.text().copy(buffer, n);
     buffer[n] = '\0';
+    ImFont* font = ui_.font(f.fontSize * s);
     ImGui::PushFont(font);
     for (ImGuiCol c : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
         ImGui::PushStyleColor(c, IM_COL32(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, rgba(f.textColor));
     ImGui::PushStyleColor(ImGuiCol_TextDisabled, rgba(f.textColor, 0.55f));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pad, std::max(0.0f, (box.height() - font->FontSize) * 0.5f)));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(12.0f * s, std::max(0.0f, (box.height() - font->FontSize) * 0.5f)));
     ImGui::SetCursorScreenPos(box.min);
     ImGui::SetNextItemWidth(box.width());
     const bool entered = ImGui::InputTextWithHint("##text", f.placeholder.c_str(), buffer, sizeof buffer,
@@ -319,14 +253,18 @@ void WidgetDrawer::textField(Engine& engine, Object& o, const TextField& f, cons
 
 void WidgetDrawer::label(const Label& l, const Box& box) {
     if (l.background.a > 0.0f) list_->AddRectFilled(box.min, box.max, rgba(l.background));
-    drawText(list_, ui_.font(l.fontSize), l.text(), box.min, box.max, l.align, l.wrap, rgba(l.textColor));
+    const auto t = setText(l, dp_);
+    if (!t) return;
+    if (l.clip) list_->PushClipRect(box.min, box.max, true);
+    drawText(*t, rgba(l.textColor));
+    if (l.clip) list_->PopClipRect();
 }
 
 void WidgetDrawer::image(RawImage& img, const Box& box) {
     const GLuint texture = textures_.textureFor(img.picture());
     if (texture == 0) {
         // Still loading, or nothing to show: the widget's background holds the place.
-        if (img.background.a > 0.0f) list_->AddRectFilled(box.min, box.max, rgba(img.background), 8.0f * ui_.scale());
+        if (img.background.a > 0.0f) list_->AddRectFilled(box.min, box.max, rgba(img.background), 8.0f * dp_);
         return;
     }
     list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), box.min, box.max,
@@ -334,7 +272,7 @@ void WidgetDrawer::image(RawImage& img, const Box& box) {
 }
 
 void WidgetDrawer::panel(const Panel& p, const Box& box) {
-    list_->AddRectFilled(box.min, box.max, rgba(p.background), p.rounding);
+    list_->AddRectFilled(box.min, box.max, rgba(p.background), std::min(p.rounding * dp_, 0.5f * std::min(box.width(), box.height())));
 }
 
 }  // namespace atomscope

@@ -43,6 +43,7 @@ private:
     void label(const Label& l, const Box& box);
     void image(RawImage& img, const Box& box);
     void panel(const Panel& p, const Box& box);
+    void drawText(const SetText& t, unsigned int colour);
     struct Hit {
         bool clicked = false, pressed = false, hovered = false, held = false;
     };
@@ -51,6 +52,7 @@ private:
 
     const UiContext& ui_;
     const PixelSpace* space_ = nullptr;
+    float dp_ = 1.0f;
     ImDrawList* list_ = nullptr;
     Ref<Object> active_;      // the widget being pressed or dragged
     Ref<Object> typing_;      // the text field that has the keyboard

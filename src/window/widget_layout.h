@@ -27,10 +27,10 @@ struct SliderTrack {
     }
 };
 
-inline SliderTrack sliderTrack(const Rect& r, float uiScale) {
+inline SliderTrack sliderTrack(const Rect& r, float dp) {
     const float height = r.max.y - r.min.y;
     const float width = r.max.x - r.min.x;
-    const float radius = std::min({0.5f * height, 14.0f * uiScale, 0.5f * width});
+    const float radius = std::min({0.5f * height, 14.0f * dp, 0.5f * width});
     return {r.min.x + radius, r.max.x - radius, 0.5f * (r.min.y + r.max.y), radius};
 }
 

@@ -56,3 +56,12 @@ object_position() {
 d = json.loads(sys.argv[1])
 print(*(round(v) for v in next(o["position"][:2] for o in d["objects"] if o["name"] == sys.argv[2])))' "$1" "$2"
 }
+
+# object_box LINE NAME [INSET]: "X0 Y0 X1 Y1", the rectangle of the first widget
+# named NAME in image rows (origin top-left), shrunk by INSET pixels a side.
+object_box() {
+  /usr/bin/python3 -c 'import json, sys
+d = json.loads(sys.argv[1]); k = int(sys.argv[3])
+x, y, w, h = next(o["rect"] for o in d["objects"] if o["name"] == sys.argv[2])
+print(round(x) + k, round(d["size"][1] - y - h) + k, round(x + w) - k, round(d["size"][1] - y) - k)' "$1" "$2" "${3:-0}"
+}

@@ -33,7 +33,8 @@ same "$(object_field "$xenon" Heading text)" "XeF₂" "its heading"
 at_least "$($PROBE changed cubes.png xenon.png 440 20 840 70)" 0.05 "another heading"
 at_least "$($PROBE changed cubes.png xenon.png 180 240 1100 440)" 0.2 "the model replaces the cubes"
 bg="26 31 41"  # the viewer camera's background
-at_least "$($PROBE differs xenon.png 600 320 680 400 $bg)" 1.0 "the xenon atom in the middle"
+read -r ax ay < <(object_pixel "$xenon" Xe1)
+at_least "$($PROBE differs xenon.png $((ax - 12)) $((720 - ay - 12)) $((ax + 12)) $((720 - ay + 12)) $bg)" 1.0 "the xenon atom where the engine projects it"
 at_most "$($PROBE differs xenon.png 0 450 300 620 $bg)" 0.0 "viewer background around the model"
 
 same "$(json_field "$(dump_line dumps.txt 2)" 'd["screen"]')" SN2_reaction "screen after tapping the SN2 cube"

@@ -8,9 +8,14 @@ source "$E2E_DIR/checks.bash"
 printf 'dump\n' >layout.script
 menu="$("$APP" --headless --script layout.script)"
 read -r mx my < <(object_position "$menu" ModelsMenuButton)
-back_x=82 back_y=678    # the back button's middle: 132 x 52 at 16 px from the top-left corner
-knob_y=58               # the catalogue slider's track: 44 px high, 36 px above the bottom
-left=424 right=856      # its ends, inset by the knob's radius of 14 px
+printf 'dump\n' >viewer.script
+alkanes="$("$APP" --headless --screen ALKANES --script viewer.script)"
+read -r back_x back_y < <(json_field "$alkanes" \
+  '" ".join(str(round(v)) for o in d["objects"] if o["name"] == "BackButton" for v in (o["rect"][0] + o["rect"][2] / 2, o["rect"][1] + o["rect"][3] / 2))')
+# The catalogue slider's track runs across its rectangle inset by the knob's radius of 14 px.
+read -r sx sy sw sh < <(json_field "$alkanes" '" ".join(str(round(v)) for o in d["objects"] if o["name"] == "Slider" for v in o["rect"])')
+knob_y=$((sy + sh / 2))
+left=$((sx + 14)) right=$((sx + sw - 14))
 three=$((left + (right - left) * 2 / 3))  # value 3 of 1..4
 
 cat > fingers.script <<SCRIPT

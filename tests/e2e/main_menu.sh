@@ -32,7 +32,7 @@ at_least "$($PROBE differs menu.png 440 30 840 100 $bg)" 0.05 "title pixels"
 at_most "$($PROBE differs menu.png 0 600 260 720 $bg)" 0.0 "bottom corner shows the camera's background"
 # The promotion banner along the bottom (its picture cannot arrive in a test).
 at_least "$($PROBE near menu.png 290 606 700 630 41 51 71)" 0.9 "banner strip drawn"
-at_least "$($PROBE near menu.png 790 610 920 650 41 115 191)" 0.5 "banner link button drawn"
+at_least "$($PROBE near menu.png $(object_box "$layout" BannerLink) 41 115 191)" 0.5 "banner link button drawn"
 
 # The button's left part is the theme's accent blue (its label is in the middle).
 at_least "$($PROBE near menu.png $((bx - 190)) $((iy - 10)) $((bx - 150)) $((iy + 10)) 41 115 191)" 0.9 \

@@ -59,5 +59,5 @@ refused() {
   echo "ok: $(cat refused.txt)"
 }
 refused "click ModelsMenuButton" "set HydrocarbonDropdown 99"
-refused "screen PeriodicTable" "frames" "click Fe" "frames 30" "click Kr"
+refused "screen PeriodicTable" "frames" "click Fe" "frames 30" "click Au"
 refused "set Nothing 1"

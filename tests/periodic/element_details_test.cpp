@@ -130,7 +130,8 @@ TEST_F(ElementDetails, PanelSlidesUpAndDown) {
     EXPECT_LT(parked, 0.0f);  // below the screen
     details->openDetails(25);
     app.frame(30);
-    EXPECT_FLOAT_EQ(panel.position().y, 20.0f);
+    EXPECT_FLOAT_EQ(panel.position().y, player->states.at("Panel Up Animation").to.y);
+    EXPECT_GT(panel.position().y, 0.0f);  // all of it on the screen
     details->PanelDown();
     app.frame(30);
     EXPECT_FLOAT_EQ(panel.position().y, parked);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/component.h"
 #include "platform/renderer.h"
@@ -207,6 +208,59 @@ TEST(Widgets, AnchoredWidgetsKeepTheirPlaceWhenTheScreenResizes) {
     EXPECT_EQ(s.findAny("corner")->position(), Vec3(790, 590, 0));
     EXPECT_EQ(s.findAny("child")->position(), Vec3(720, 580, 0));  // moved once, with its parent
     EXPECT_EQ(s.findAny("fixed")->position(), Vec3(0, 0, 0));
+}
+
+// A screen with a layout pass is laid out once built, and again (with its
+// state) whenever the size or the dp changes; odd dp values are refused.
+TEST(Widgets, TheLayoutPassRunsForEveryNewSizeAndDensity) {
+    TestApp app;
+    std::vector<Vec3> passes;  // screen size and dp of each pass
+    app.add("s", [&](Screen& s) {
+        s.create("button").add<Button>("B");
+        s.setLayout([&s, &passes] { passes.push_back({s.size(), s.dp()}); });
+    });
+    app.open("s");
+    app.screen().findAny("button")->get<Button>().text = "pressed";
+    app.engine.setScreenSize({360, 640});
+    app.engine.setDp(2.5f);
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        app.engine.setDp(bad);
+    app.engine.setScreenSize({360, 640});  // no change, no pass
+    EXPECT_EQ(passes, (std::vector<Vec3>{{1280, 720, 1}, {360, 640, 1}, {360, 640, 2.5f}}));
+    EXPECT_EQ(app.screen().findAny("button")->get<Button>().text, "pressed");
+}
+
+// A menu that pops up beside the pointer is pulled back onto the screen
+// with its buttons where it would stick out; a parked one stays away.
+TEST(Widgets, APopUpMenuIsPulledOntoTheScreen) {
+    TestApp app;
+    app.add("s", [](Screen& s) {
+        Object& menu = s.create("menu");
+        auto& panel = menu.add<Panel>();
+        panel.size = {200, 300};
+        panel.pivot = {0, 0.5f};
+        panel.keepOnScreen = true;
+        Object& item = s.create("item", &menu);
+        item.add<Button>("Close").size = {180, 40};
+        item.setLocalPosition({100, 0, 0});
+    });
+    Screen& s = app.open("s");
+    Object& menu = *s.findAny("menu");
+    const Widget& item = s.findAny("item")->get<Widget>();
+    struct Case {
+        Vec3 at;
+        Vec2 min;  // where the menu's rectangle starts
+    } cases[] = {
+        {{100, 300, 0}, {100, 150}},      // room enough: where it was put
+        {{1200, 700, 0}, {1080, 420}},    // near the top-right corner
+        {{1500, -80, 0}, {1080, 0}},      // beyond the right edge, below the bottom
+        {{-1000, -1000, 0}, {-1000, -1150}},  // parked
+    };
+    for (const Case& c : cases) {
+        menu.setPosition(c.at);
+        EXPECT_EQ(menu.get<Panel>().rect().min, c.min) << c.at.x;
+        EXPECT_EQ(item.rect().center(), c.min + Vec2(100, 150)) << c.at.x;  // the button moves along
+    }
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunnerErrors,
                                            ScriptErrorCase{"click Title\n", "line 1: \"Title\" is no button"}));
 
 TEST(HeadlessRunner, AClickIsRefusedWhereAnotherWidgetCoversItsButton) {
-    const auto run = runHeadless("click Fe\nframes 30\nclick Kr\n", "--screen PeriodicTable");
+    const auto run = runHeadless("click Fe\nframes 30\nclick Au\n", "--screen PeriodicTable");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("line 3: \"Kr\" is covered by \"DetailsPanel\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("line 3: \"Au\" is covered by \"DetailsPanel\""), std::string::npos) << run.out;
 }
 
 // A click is a user's: pointer on the button for a frame, press for a frame,

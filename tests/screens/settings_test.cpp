@@ -72,11 +72,24 @@ TEST_F(Settings, TheSafeColoursStayApart) {
         }
 }
 
-TEST_F(Settings, TextSizeScalesEveryText) {
-    settings().textScale = 1.5f;
-    Screen& screen = app.open("ALKANES");
-    EXPECT_FLOAT_EQ(screen.findAny("Heading")->get<Label>().fontSize, 34.0f * 1.5f);
-    EXPECT_FLOAT_EQ(screen.findAny("BackButton")->get<Button>().fontSize, 22.0f * 1.5f);
+TEST_F(Settings, TextSizeScalesTheInterfaceForTheRun) {
+    // The text size is a factor on the unit the front end chose (here 2
+    // pixels a dp): texts and the widgets around them grow together.
+    app.engine.setDp(2.0f);
+    Dropdown& size = app.open("Settings").findAny("TextSize")->get<Dropdown>();
+    size.setIndex(2);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 3.0f);
+    const Rect large = app.screen().findAny("BackButton")->get<Button>().rect();
+    app.open("ALKANES");
+    EXPECT_FLOAT_EQ(app.engine.dp(), 3.0f);
+    Dropdown& again = app.open("Settings").findAny("TextSize")->get<Dropdown>();
+    EXPECT_EQ(again.index(), 2);
+    again.setIndex(1);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 2.5f);
+    again.setIndex(0);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 2.0f);
+    const Rect normal = app.screen().findAny("BackButton")->get<Button>().rect();
+    EXPECT_NEAR(large.max.y - large.min.y, 1.5f * (normal.max.y - normal.min.y), 1.0f);
 }
 
 TEST(SettingsRunner, ChosenOnTheSettingsScreenKeptOnTheNext) {

@@ -2,6 +2,8 @@
 // through the headless runner as a user would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -125,12 +127,17 @@ TEST(ViewGestures, HostileTouchesLeaveTheViewFinite) {
 // A drag that starts on a widget (the slider's knob, a button) belongs to it:
 // the model stays as it was, by finger and by mouse alike.
 TEST(ViewGestures, ADragThatStartsOnAWidgetTurnsNothing) {
-    const char* drags[] = {
-        "touch 0 432 58\nframes\ntouch 0 520 90\nframes\ntouch 0 640 160\nframes\nuntouch 0\nframes\n",
-        "pointer 432 58\nframes\npress\nframes\npointer 520 90\nframes\npointer 640 160\nframes\nrelease\nframes\n",
+    // From the slider's knob, at the left end of its track, up and right.
+    const std::string rect = testing::jsonField(testing::objectJson(dumpsOf("dump\n", "ALKANES")[0], "Slider"), "rect");
+    float x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(rect.c_str(), "[%f,%f,%f,%f]", &x, &y, &w, &h), 4) << rect;
+    const std::string knob = std::to_string(std::lround(x + 14)) + " " + std::to_string(std::lround(y + h / 2));
+    const std::string drags[] = {
+        "touch 0 " + knob + "\nframes\ntouch 0 520 90\nframes\ntouch 0 640 160\nframes\nuntouch 0\nframes\n",
+        "pointer " + knob + "\nframes\npress\nframes\npointer 520 90\nframes\npointer 640 160\nframes\nrelease\nframes\n",
     };
-    for (const char* drag : drags) {
-        const auto d = dumpsOf(std::string("dump\n") + drag + "dump\n", "ALKANES");
+    for (const std::string& drag : drags) {
+        const auto d = dumpsOf("dump\n" + drag + "dump\n", "ALKANES");
         ASSERT_EQ(d.size(), 2u);
         EXPECT_EQ(rotations(d[0]), rotations(d[1])) << drag;
     }

@@ -1,0 +1,251 @@
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <tuple>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace atomscope::text {
+
+namespace {
+
+constexpr std::uint16_t kRanges[] = {
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x2010, 0x2044, 0x2070, 0x209F, 0x2190, 0x21FF,
+    0x2212, 0x2213, 0x2218, 0x221E, 0x2248, 0x2248, 0x2260, 0x2260, 0x2264, 0x2265, 0x22C5, 0x22C5, 0,
+};
+constexpr std::uint32_t kLastCodePoint = 0x22C5;
+constexpr float kEstimatedAdvance = 0.55f;  // of the size, when the font file is missing
+
+bool drawn(std::uint32_t c) {
+    for (std::size_t i = 0; kRanges[i] != 0; i += 2)
+        if (c >= kRanges[i] && c <= kRanges[i + 1]) return true;
+    return false;
+}
+
+// Advances of every drawn code point for a font of size 1 px.
+class Metrics {
+public:
+    Metrics() : advances_(kLastCodePoint + 1, 0.0f) {
+        std::ifstream in(kFontFile, std::ios::binary);
+        const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), {}};
+        stbtt_fontinfo info{};
+        if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+            std::cerr << "atomscope: cannot read " << kFontFile << "; text widths are estimated\n";
+            std::fill(advances_.begin(), advances_.end(), kEstimatedAdvance);
+            return;
+        }
+        loaded_ = true;
+        const float scale = stbtt_ScaleForPixelHeight(&info, 1.0f);
+        for (std::uint32_t c = 0; c <= kLastCodePoint; ++c) {
+            if (!drawn(c)) continue;
+            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+            if (glyph == 0) continue;
+            int advance = 0, bearing = 0;
+            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            advances_[c] = static_cast<float>(advance) * scale;
+            present_.push_back(c);
+        }
+        std::sort(present_.begin(), present_.end());
+    }
+    bool loaded() const { return loaded_; }
+    float advance(std::uint32_t c) const {
+        if (c == '\t') return 4.0f * advances_[' '];
+        if (c <= kLastCodePoint && (!loaded_ || std::binary_search(present_.begin(), present_.end(), c)))
+            return advances_[c];
+        return advances_['?'];
+    }
+
+private:
+    std::vector<float> advances_;
+    std::vector<std::uint32_t> present_;
+    bool loaded_ = false;
+};
+
+const Metrics& metrics() {
+    static const Metrics m;
+    return m;
+}
+
+// The code point at `s` and the bytes it takes; broken sequences read as U+FFFD.
+std::pair<std::uint32_t, std::size_t> decode(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(0);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || s.size() < length) return {0xFFFD, 1};
+    std::uint32_t c = lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((b(i) & 0xC0) != 0x80) return {0xFFFD, 1};
+        c = (c << 6) | (b(i) & 0x3F);
+    }
+    return {c, length};
+}
+
+std::vector<std::string_view> paragraphs(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return out;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// Greedy breaking at blanks; a word longer than a line is cut where it must.
+void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Line>& out) {
+    p = trimmed(p);
+    std::string line;
+    float lineWidth = 0.0f;
+    const float space = metrics().advance(' ') * px;
+    auto flush = [&] {
+        out.push_back({line, lineWidth});
+        line.clear();
+        lineWidth = 0.0f;
+    };
+    std::size_t at = 0;
+    while (at < p.size()) {
+        const std::size_t end = std::min(p.find(' ', at), p.size());
+        std::string_view word = p.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        const float w = width(word, px);
+        if (!line.empty() && lineWidth + space + w <= maxWidth) {
+            line += ' ';
+            line += word;
+            lineWidth += space + w;
+            continue;
+        }
+        if (!line.empty()) flush();
+        while (width(word, px) > maxWidth) {  // cut the word: as many characters as fit, at least one
+            std::size_t cut = decode(word).second;
+            while (cut < word.size()) {
+                const std::size_t next = cut + decode(word.substr(cut)).second;
+                if (width(word.substr(0, next), px) > maxWidth) break;
+                cut = next;
+            }
+            out.push_back({std::string(word.substr(0, cut)), width(word.substr(0, cut), px)});
+            word.remove_prefix(cut);
+        }
+        line = std::string(word);
+        lineWidth = width(word, px);
+    }
+    if (!line.empty() || out.empty()) flush();
+}
+
+std::vector<Line> setLines(std::string_view text, float maxWidth, float px, bool wrap) {
+    std::vector<Line> lines;
+    for (std::string_view p : paragraphs(text)) {
+        if (wrap) {
+            wrapParagraph(p, maxWidth, px, lines);
+        } else {
+            const std::string_view t = trimmed(p);
+            lines.push_back({std::string(t), width(t, px)});
+        }
+    }
+    return lines;
+}
+
+bool fits(const std::vector<Line>& lines, float px, Vec2 box) {
+    constexpr float slack = 0.01f;
+    if (static_cast<float>(lines.size()) * px > box.y + slack) return false;
+    return std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return l.width <= box.x + slack; });
+}
+
+// The line cut to fit `maxWidth` with an ellipsis after it (empty when not even that fits).
+Line shortened(const Line& line, float maxWidth, float px, bool always) {
+    if (!always && line.width <= maxWidth) return line;
+    const std::string_view dots = "\xE2\x80\xA6";
+    std::string_view s = trimmed(line.text);
+    std::vector<std::size_t> ends;  // where each character ends
+    for (std::size_t at = 0; at < s.size(); at += decode(s.substr(at)).second) ends.push_back(at);
+    ends.push_back(s.size());
+    for (std::size_t k = ends.size(); k-- > 0;) {
+        const std::string candidate = std::string(trimmed(s.substr(0, ends[k]))) + std::string(dots);
+        const float w = width(candidate, px);
+        if (w <= maxWidth) return {candidate, w};
+    }
+    return {};
+}
+
+Fitted measure(const std::vector<Line>& lines, float px) {
+    Fitted f{px, lines, {0.0f, px * static_cast<float>(lines.size())}, false};
+    for (const Line& l : lines) f.size.x = std::max(f.size.x, l.width);
+    return f;
+}
+
+Fitted compute(std::string_view raw, const Style& style, Vec2 box) {
+    std::string expanded;  // tabs become four blanks, drawn as they are measured
+    for (char c : raw) expanded += c == '\t' ? std::string_view("    ") : std::string_view(&c, 1);
+    const std::string_view utf8 = expanded;
+    if (style.clip) return measure(setLines(utf8, box.x, style.px, false), style.px);
+    const float minPx = std::min(style.minPx, style.px);
+    auto at = [&](float px) { return setLines(utf8, box.x, px, style.wrap); };
+    if (auto lines = at(style.px); fits(lines, style.px, box)) return measure(lines, style.px);
+    if (auto lines = at(minPx); fits(lines, minPx, box)) {
+        // The largest size that fits, to a quarter pixel.
+        float lo = minPx, hi = style.px;
+        while (hi - lo > 0.25f) {
+            const float mid = 0.5f * (lo + hi);
+            if (fits(at(mid), mid, box)) lo = mid;
+            else hi = mid;
+        }
+        return measure(at(lo), lo);
+    }
+    std::vector<Line> lines = at(minPx);
+    const std::size_t room = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(box.y / minPx + 0.01f)));
+    const bool cut = lines.size() > room;
+    if (cut) lines.resize(room);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = shortened(lines[i], box.x, minPx, cut && i + 1 == lines.size());
+    Fitted f = measure(lines, minPx);
+    f.shortened = true;
+    return f;
+}
+
+}  // namespace
+
+std::span<const std::uint16_t> glyphRanges() { return kRanges; }
+
+bool fontLoaded() { return metrics().loaded(); }
+
+float width(std::string_view utf8, float px) {
+    float sum = 0.0f;
+    while (!utf8.empty()) {
+        const auto [c, length] = decode(utf8);
+        sum += metrics().advance(c);
+        utf8.remove_prefix(length);
+    }
+    return sum * px;
+}
+
+Fitted fit(std::string_view utf8, const Style& style, Vec2 box) {
+    // The window sets the same few texts in every frame: keep what was set.
+    using Key = std::tuple<std::string, float, float, bool, bool, float, float>;
+    static std::map<Key, Fitted> memo;
+    Key key{std::string(utf8), style.px, style.minPx, style.wrap, style.clip, box.x, box.y};
+    if (auto it = memo.find(key); it != memo.end()) return it->second;
+    if (memo.size() > 4096) memo.clear();
+    Fitted f = compute(utf8, style, box);
+    memo.emplace(std::move(key), f);
+    return f;
+}
+
+}  // namespace atomscope::text

@@ -1,0 +1,66 @@
+// The interface font's metrics: texts set into boxes as the window draws
+// them (wrapped, shrunk, shortened or clipped), and measured the same.
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace atomscope {
+namespace {
+
+float widest(const text::Fitted& f) {
+    float w = 0;
+    for (const auto& l : f.lines) w = std::max(w, l.width);
+    return w;
+}
+
+TEST(Text, TheInterfaceFontIsReadAndWidthsScaleWithTheSize) {
+    ASSERT_TRUE(text::fontLoaded());
+    const float at10 = text::width("Hexagonal close packing", 10);
+    EXPECT_GT(at10, 100.0f);
+    EXPECT_NEAR(text::width("Hexagonal close packing", 25), 2.5f * at10, 1e-3f);
+    EXPECT_LT(text::width("i", 20), text::width("m", 20));
+    EXPECT_FLOAT_EQ(text::width("a\tb", 20), text::width("a    b", 20));
+    // A code point the interface does not draw is drawn, and measured, as '?'.
+    EXPECT_FLOAT_EQ(text::width("\xE4\xB8\xAD", 20), text::width("?", 20));
+    EXPECT_FLOAT_EQ(text::width("\xFF", 20), text::width("?", 20));  // broken UTF-8
+}
+
+TEST(Text, ATextIsSetIntoItsBox) {
+    const std::string name = "Cyclotrimetaphosphoric acid";
+    const float w = text::width(name, 20);
+    struct Case {
+        const char* what;
+        text::Style style;
+        Vec2 box;
+        float px;  // the size it is set in
+        std::size_t lines;
+        bool shortened;
+    } cases[] = {
+        {"fits as it is", {20, 12, false, false}, {w + 1, 24}, 20, 1, false},
+        {"shrinks to fit one line", {20, 12, false, false}, {0.8f * w, 24}, 16, 1, false},
+        {"wraps onto two lines", {20, 12, true, false}, {0.7f * w, 44}, 20, 2, false},
+        {"shortened at the smallest size", {20, 12, false, false}, {0.3f * w, 24}, 12, 1, true},
+        {"as many lines as fit, the last shortened", {20, 12, true, false}, {0.25f * w, 13}, 12, 1, true},
+        {"a ticker keeps its size and runs past", {20, 12, false, true}, {0.3f * w, 24}, 20, 1, false},
+    };
+    for (const Case& c : cases) {
+        const text::Fitted f = text::fit(name, c.style, c.box);
+        EXPECT_NEAR(f.px, c.px, 0.25f) << c.what;
+        EXPECT_EQ(f.lines.size(), c.lines) << c.what;
+        EXPECT_EQ(f.shortened, c.shortened) << c.what;
+        if (!c.style.clip) {
+            EXPECT_LE(widest(f), c.box.x + 0.01f) << c.what;
+            EXPECT_LE(f.size.y, c.box.y + 0.01f) << c.what;
+        }
+        if (c.shortened) EXPECT_NE(f.lines.back().text.find("\xE2\x80\xA6"), std::string::npos) << c.what;
+    }
+    // Explicit line breaks stay; a word too long for any line is cut.
+    EXPECT_EQ(text::fit("26\nFe", {14, 10, false, false}, {40, 40}).lines.size(), 2u);
+    const text::Fitted cut = text::fit("Pneumonoultramicroscopic", {20, 20, true, false}, {60, 400});
+    EXPECT_GT(cut.lines.size(), 2u);
+    EXPECT_FALSE(cut.shortened);
+    EXPECT_LE(widest(cut), 60.0f);
+}
+
+}  // namespace
+}  // namespace atomscope
