@@ -4,7 +4,7 @@
 #
 # Each layer: its folders, then the project folders it may include from.
 # Components are the app's subsystems; they may use one another.
-set(components viewing navigation periodic crystal creator promo)
+set(components viewing navigation periodic crystal creator builder promo)
 set(layer_platform       platform                 ALLOW platform)
 set(layer_gl             platform/gl              ALLOW platform platform/gl)
 set(layer_net            platform/net             ALLOW platform platform/net)

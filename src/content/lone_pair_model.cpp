@@ -5,7 +5,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "content/molecule_model.h"
-#include "content/vsepr.h"
+#include "content/electron_domains.h"
 #include "platform/renderer.h"
 
 namespace atomscope {

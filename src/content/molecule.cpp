@@ -9,6 +9,7 @@
 #include "content/element_properties.h"
 #include "content/embedded_molecules.h"
 #include "content/text_lines.h"
+#include "content/valence.h"
 #include "platform/decimal.h"
 
 namespace atomscope {
@@ -235,16 +236,6 @@ void readV3000(Molecule& m, const Reader& r) {
                       std::to_string(m.bonds.size()));
 }
 
-// The usual valences of the elements that carry implicit hydrogens, by
-// their valence electrons; heavier ones may expand their octet.
-int valenceElectrons(const std::string& e) {
-    static const std::map<std::string, int> table = {
-        {"H", 1}, {"B", 3}, {"C", 4}, {"Si", 4}, {"N", 5}, {"P", 5}, {"As", 5}, {"O", 6}, {"S", 6},
-        {"Se", 6}, {"Te", 6}, {"F", 7}, {"Cl", 7}, {"Br", 7}, {"I", 7}};
-    const auto it = table.find(e);
-    return it == table.end() ? 0 : it->second;
-}
-
 }  // namespace
 
 std::string Molecule::formula() const {
@@ -275,14 +266,15 @@ int implicitHydrogens(const Molecule& m, int atom) {
     for (const MoleculeBond& b : m.bonds)
         if (b.from == atom || b.to == atom) doubledOrders += b.order == 4 ? 3 : 2 * b.order;
     const int used = (doubledOrders + 1) / 2;
-    // A charge moves the atom along its row: N+ binds like C, O- like F, C+ like B.
     const int shifted = electrons - a.charge;
     if (shifted < 1 || shifted > 7) return 0;
-    int valence = shifted <= 4 ? shifted : 8 - shifted;
-    if (a.radical) valence -= 1;
-    const bool expands = a.element != "B" && a.element != "C" && a.element != "N" && a.element != "O" &&
-                         a.element != "F" && shifted > 4;
-    while (valence < used && expands && valence + 2 <= shifted) valence += 2;
+    // The lowest usual valence that holds the bonds (a radical's one less).
+    const int radical = a.radical ? 1 : 0;
+    int valence = 0;
+    for (int v : usualValences(a.element, a.charge)) {
+        valence = v - radical;
+        if (valence >= used) break;
+    }
     return std::max(0, valence - used);
 }
 

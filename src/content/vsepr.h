@@ -1,46 +1,57 @@
 #pragma once
-// Valence-shell electron-pair repulsion: the electron domains around an atom
-// of a molecule, counted from the molecule graph (valence electrons, charge,
-// bond orders), the shape they give, and where the lone pairs point.
-#include <optional>
+// Molecular shape by valence-shell electron-pair repulsion: an atom's
+// electron domains (bonded atoms, lone pairs, open valences) point as far
+// apart as they can, and the bonded atoms alone name the shape. Here also
+// the placement that builds on it: where a new bond leaves an atom, and a
+// tidy layout of a whole molecule without rings.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/molecule.h"
 
 namespace atomscope {
 
-struct AtomShape {
-    int atom = 0;             // index into the molecule's atoms
-    int bonded = 0;           // X: bonded atoms, implicit hydrogens included
-    int lonePairs = 0;        // E: non-bonding pairs
-    bool unpairedElectron = false;  // a radical's odd electron, one more (small) domain
-    // Unit vectors in the molecule's frame: the lone pairs, then the unpaired
-    // electron. Empty when the bonded atoms' places are not all known
-    // (implicit hydrogens) or the geometry has no rule here.
-    std::vector<Vec3> lonePairDirections;
+// Unit directions of `domains` electron domains (1 to 8, more are capped),
+// in the order bonds take them: the trigonal bipyramid fills its axis first
+// and leaves the equator to lone pairs (SF4 is a see-saw), the octahedron
+// fills opposite pairs (XeF4 is square planar), the pentagonal bipyramid its
+// equator.
+std::vector<Vec3> domainDirections(int domains);
 
-    int domains() const { return bonded + lonePairs + (unpairedElectron ? 1 : 0); }
-};
+// The VSEPR shape of an atom bonded to `bonded` atoms with `lonePairs` lone
+// pairs ("tetrahedral", "bent", "see-saw"), and its AXE notation ("AX2E2").
+std::string shapeName(int bonded, int lonePairs);
+std::string axeNotation(int bonded, int lonePairs);
 
-// The domains around one atom; none for an atom with fewer than two bonded
-// neighbours, an element outside the s and p blocks, or electron counts that
-// do not add up (a charge the valence cannot carry).
-std::optional<AtomShape> atomShape(const Molecule& m, int atom);
+// Bond length (ångström) from the atoms' single-bond covalent radii,
+// shortened for double and triple bonds (C-C 1.52, C=C 1.32, C#C 1.19).
+float bondLength(std::string_view a, std::string_view b, int order);
 
-// Every atom that VSEPR describes (bonded to two or more), in file order.
-std::vector<AtomShape> centralAtoms(const Molecule& m);
+// The atoms bonded to `atom`, in the order of the bonds.
+std::vector<int> neighboursOf(const Molecule& m, int atom);
 
-// The atom a teacher would call the molecule's centre: the most bonded
-// neighbours, then the least electronegative (lower group, then heavier).
-std::optional<AtomShape> mainCentralAtom(const Molecule& m);
+// The directions from `atom` in which its open valences lie, fitted to the
+// bonds it has: where the next bonds go.
+std::vector<Vec3> openDirections(const Molecule& m, int atom);
 
-// "see-saw, AX4E, 90°/120°": the shape's name, its AXE notation and the
-// ideal angle of its electron-domain geometry.
-std::string shapeDescription(const AtomShape& shape);
+// Lays the neighbours of `atom` on its domain directions at their bond
+// lengths, each turning the branch behind it along; the fit moves them as
+// little as it can. `anchor` (a neighbour, or -1) stays where it is.
+void arrangeAround(Molecule& m, int atom, int anchor = -1);
 
-// What a viewer shows for the molecule: "S: see-saw, AX4E, 90°/120°", or
-// why there is no shape to explain.
-std::string moleculeShapeText(const Molecule& m);
+// Adds an atom of `element` with a single bond to `atom`, along the first
+// free direction of its domains (the others re-laid for their new count);
+// returns the new atom's index. A first bond of a chain leaves its atom
+// opposite to what is bonded behind it, so chains zig-zag.
+int addBondedAtom(Molecule& m, int atom, const std::string& element);
+
+// Lays every atom of a molecule without rings on its VSEPR directions,
+// from the most bonded atom of each fragment outwards.
+void tidyMolecule(Molecule& m);
+
+// The distinct angles (degrees, one decimal) between the bonds of `atom`,
+// ascending.
+std::vector<float> bondAngles(const Molecule& m, int atom);
 
 }  // namespace atomscope

@@ -134,7 +134,7 @@ void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Lin
             continue;
         }
         if (!line.empty()) flush();
-        while (width(word, px) > maxWidth) {  // cut the word: as many characters as fit, at least one
+        while (!word.empty() && width(word, px) > maxWidth) {  // cut the word: as many characters as fit, at least one
             std::size_t cut = decode(word).second;
             while (cut < word.size()) {
                 const std::size_t next = cut + decode(word.substr(cut)).second;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/animation.h"
+#include "platform/bond_order.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
@@ -160,6 +161,10 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
         j.key("picture");
         if (img->picture()) j.numbers({static_cast<double>(img->picture()->width), static_cast<double>(img->picture()->height)});
         else j.raw("null");
+    }
+    if (const auto* b = o.find<BondOrder>()) {
+        j.key("order");
+        j.whole(b->order);
     }
     if (const auto* a = o.find<AnimationPlayer>()) {
         j.key("animation");

@@ -37,6 +37,7 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kMoleculeCubes, buildMoleculeCubes);
     registry.add(screens::kReactionCubes, buildReactionCubes);
     registry.add(screens::kCreatorStudio, buildCreatorStudio);
+    registry.add(screens::kMoleculeBuilder, buildMoleculeBuilder);
     registry.add(screens::kPeriodicTable, buildPeriodicTable);
     registry.add(screens::kAlcohols, buildAlcohols);
     registry.add(screens::kAlkanes, buildAlkanes);

@@ -25,6 +25,7 @@ void buildModelsMenu(Screen& screen);
 void buildMoleculeCubes(Screen& screen);
 void buildReactionCubes(Screen& screen);
 void buildCreatorStudio(Screen& screen);
+void buildMoleculeBuilder(Screen& screen);
 void buildPeriodicTable(Screen& screen);
 void buildAlcohols(Screen& screen);
 void buildAlkanes(Screen& screen);

@@ -70,6 +70,7 @@ void buildCreatorStudio(Screen& screen) {
     Camera& camera = cameraObject.get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
     ui::heading(screen, "Molecule creator");
+    ui::toolbarButton(screen, "BuilderButton", "Build a molecule", {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
 
     Object& root = screen.create("ParentMolecule");
     // Each template is drawn and hit through its "shape" child, which alone

@@ -23,7 +23,7 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
     {"MainMenu",
      "Welcome to Atomscope. Pick what you want to explore: molecules in 3D, the periodic table, the shapes of "
      "atomic orbitals, crystal packings, reactions step by step, or build a molecule yourself. "
-     "Settings changes the colours and the text size."},
+     "Settings, at the top, changes the colours and the text size."},
     {"Settings",
      "Colour-blind-safe colours give the atoms colours that stay apart for every common kind of colour "
      "blindness, and write each atom's symbol on it. Text size makes the writing larger. Both stay as you set "
@@ -91,6 +91,11 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
      "Build your own molecule: tap the atom or the bond at the top to add one, tap a part to select it, then "
      "move, turn or size it with the + and − buttons. Join to… links two parts; Delete removes the selected "
      "part."},
+    {"MoleculeBuilder",
+     "Build a molecule atom by atom: choose an element, tap empty space for the first atom, then tap an atom to "
+     "bond the next one to it. Fill with H adds the hydrogens each atom needs, Tidy lays the atoms on their VSEPR "
+     "directions, and Shape names the geometry around the selected atom. Save keeps your molecule as a file.\n" HANDLING
+         COLOURS},
     {"MyMolecule",
      "Your own molecule file (MOL, SDF, XYZ or PDB): drop it on the window or press Open…. Choose ball and "
      "stick, space filling or sticks; Symbols and Numbers label the atoms.\n" HANDLING COLOURS},

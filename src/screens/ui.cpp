@@ -486,9 +486,9 @@ void header(Frame& f) {
         const float width = f.free.width();
         place(*hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(3.0f * kSmallText))));
     }
-    // A measuring tool's reading and the molecule's shape: lines of their own under the hint.
+    // A measuring tool's reading and the shape guide's line: lines of their own under the hint.
     for (const char* line : {"Measurement", "Shape"})
-        if (Object* o = s.findAny(line); o && o->find<Label>()) {
+        if (Object* o = s.findAny(line); o && o->find<Label>() && (line[0] == 'M' || s.findAny("ShapeGuide"))) {
             o->get<Label>().fontSize = 15.0f;
             place(*o, f.top(f.px(20.0f)));
         }

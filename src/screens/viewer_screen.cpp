@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/lone_pair_model.h"
-#include "content/vsepr.h"
+#include "content/electron_domains.h"
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"

@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
+#include "platform/start_selection.h"
 #include "platform/widgets.h"
 #include "viewing/gestures.h"
 
@@ -41,6 +42,9 @@ struct ViewerTraits {
 template <class Viewer>
 class Catalogue : public Component {
 public:
+    // Opened for a model, the viewer starts on it.
+    void start() override { applyStartSelection(engine(), screen()); }
+
     void update() override {
         Viewer& v = self();
         if constexpr (requires { v.Marqueue(); }) v.Marqueue();

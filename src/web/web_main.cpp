@@ -22,6 +22,7 @@
 #include "platform/gl/shaders.h"
 #include "platform/net/browser/fetch_downloads.h"
 #include "runner/interpreter.h"
+#include "platform/user_files.h"
 #include "screens/all_screens.h"
 
 namespace {
@@ -39,6 +40,17 @@ EM_JS(void, page_leave, (), { history.go(-2); });
 EM_JS(void, page_failed, (const char* message), { Module.atomscopeFailed(UTF8ToString(message)); });
 EM_JS(void, page_script_done, (int id, int status, const char* output, const char* errors), {
     Module.atomscopeScriptDone(id, status, UTF8ToString(output), UTF8ToString(errors));
+});
+// A file the app made for the user (a molecule they built) as a download.
+EM_JS(void, page_download, (const char* name, const char* data, int size), {
+    const url = URL.createObjectURL(new Blob([HEAPU8.slice(data, data + size)], { type: "chemical/x-mdl-molfile" }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
 });
 // clang-format on
 
@@ -170,6 +182,9 @@ EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {
 int main() {
     app = new WebApp;
     registerAllScreens(app->screens);
+    setDownloadSaver([](const std::string& name, const std::string& text) {
+        page_download(name.c_str(), text.data(), static_cast<int>(text.size()));
+    });
     double width = 0, height = 0;
     emscripten_get_element_css_size("#canvas", &width, &height);
     Options& options = app->options;

@@ -60,6 +60,8 @@ TEST(Text, ATextIsSetIntoItsBox) {
     EXPECT_GT(cut.lines.size(), 2u);
     EXPECT_FALSE(cut.shortened);
     EXPECT_LE(widest(cut), 60.0f);
+    // A box squeezed to no width (a layout on a tiny window) sets nothing and reads nothing past the text.
+    for (float width : {0.0f, -30.0f}) EXPECT_TRUE(text::fit("Step 2", {14, 12, true, false}, {width, 40}).shortened);
 }
 
 }  // namespace

@@ -1,0 +1,421 @@
+#include "builder/molecule_builder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "content/element_style.h"
+#include "content/molecule_model.h"
+#include "content/molfile_writer.h"
+#include "content/valence.h"
+#include "content/vsepr.h"
+#include "platform/bond_order.h"
+#include "platform/engine.h"
+#include "platform/renderer.h"
+#include "platform/user_files.h"
+
+namespace atomscope {
+
+namespace {
+
+constexpr Color kStub{0.80f, 0.82f, 0.88f, 1.0f};
+constexpr float kBondPickRadius = 0.22f;  // ångström: thicker than the sticks, so a finger finds them
+constexpr float kStubLength = 0.38f;
+
+float atomRadius(const std::string& element) {
+    const ModelStyle style;
+    return style.atomScale * elementStyle(element).covalentRadius + style.atomPadding;
+}
+
+// "C2H6O" -> "C₂H₆O", "H4N+" -> "H₄N⁺": counts as subscripts, the charge raised.
+std::string pretty(const std::string& formula) {
+    static const char* const sub[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    static const char* const sup[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const std::size_t charge = formula.find_first_of("+-");
+    std::string out;
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const char c = formula[i];
+        const bool raised = charge != std::string::npos && i + 1 >= charge;
+        if (c >= '0' && c <= '9') out += (raised ? sup : sub)[c - '0'];
+        else if (c == '+') out += "⁺";
+        else if (c == '-') out += "⁻";
+        else out += c;
+    }
+    return out;
+}
+
+// "Ethanol" -> "ethanol"; names that begin with a symbol ("XeF4") keep it.
+std::string inSentence(const std::string& title) {
+    std::string out = title;
+    if (out.size() > 1 && std::isupper(static_cast<unsigned char>(out[0])) &&
+        std::islower(static_cast<unsigned char>(out[1])))
+        out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
+    return out;
+}
+
+std::string atomName(const Molecule& m, int atom) {
+    return m.atoms[static_cast<std::size_t>(atom)].element + std::to_string(atom + 1);
+}
+
+// "carbon", "nitrogen with a charge of +1".
+std::string described(const MoleculeAtom& a) {
+    std::string out(elementName(a.element));
+    if (a.charge != 0) out += " with a charge of " + std::string(a.charge > 0 ? "+" : "−") + std::to_string(std::abs(a.charge));
+    return out;
+}
+
+// "carbon forms 4 bonds", "sulphur forms at most 6 bonds".
+std::string rule(const MoleculeAtom& a) {
+    const int most = maxValence(a.element, a.charge);
+    const bool several = usualValences(a.element, a.charge).size() > 1;
+    return described(a) + " forms " + (several ? "at most " : "") + std::to_string(most) + (most == 1 ? " bond" : " bonds");
+}
+
+std::string degrees(float angle) {
+    char text[16];
+    std::snprintf(text, sizeof text, std::abs(angle - std::round(angle)) < 0.05f ? "%.0f°" : "%.1f°",
+                  static_cast<double>(angle));
+    return text;
+}
+
+int openValences(const Molecule& m) {
+    int open = 0;
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) open += valenceOf(m, i).open();
+    return open;
+}
+
+}  // namespace
+
+void MoleculeBuilder::start() {
+    markPalette();
+    changed();
+}
+
+void MoleculeBuilder::update() {
+    if (!model) return;
+    if (!input().pointerDown() || engine().pointerOverWidget()) return;
+    const std::optional<Hit> hit = screen().raycast(screen().rayThrough(input().pointerPosition()));
+    const Object* tapped = hit ? hit->object.getOrNull() : nullptr;
+    if (!tapped) return tapEmpty();
+    for (std::size_t i = 0; i < atomObjects_.size(); ++i)
+        if (atomObjects_[i].getOrNull() == tapped) return tapAtom(static_cast<int>(i));
+    for (std::size_t i = 0; i < bondObjects_.size(); ++i)
+        if (bondObjects_[i].getOrNull() == tapped) return tapBond(static_cast<int>(i));
+}
+
+void MoleculeBuilder::chooseElement(std::string symbol) {
+    element_ = symbol == element_ ? std::string() : std::move(symbol);
+    markPalette();
+}
+
+void MoleculeBuilder::markPalette() {
+    for (auto& [key, toggle] : palette)
+        if (Toggle* t = toggle.getOrNull()) t->setOn(key == element_);
+}
+
+void MoleculeBuilder::tapEmpty() {
+    if (!molecule_.atoms.empty()) return;
+    if (element_.empty()) {
+        notice_ = "Choose an element first, then tap here to place it.";
+        return describe();
+    }
+    MoleculeAtom a;
+    a.element = element_;
+    molecule_.atoms.push_back(a);
+    selected_ = 0;
+    notice_.clear();
+    marked_ = -1;
+    changed();
+}
+
+std::optional<std::string> MoleculeBuilder::overValence(int atom, int extra, const char* what) const {
+    const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(atom)];
+    const int would = valenceOf(molecule_, atom).bondOrders + extra;
+    if (would <= maxValence(a.element, a.charge)) return std::nullopt;
+    return std::string("Refused ") + what + ": " + rule(a) + "; this one would have " + std::to_string(would) + ".";
+}
+
+void MoleculeBuilder::refuse(int atom, std::string message) {
+    notice_ = std::move(message);
+    marked_ = atom;
+    rebuildObjects();
+    describe();
+}
+
+void MoleculeBuilder::tapAtom(int atom) {
+    selected_ = atom;
+    marked_ = -1;
+    notice_.clear();
+    if (element_.empty()) return changed();
+    if (auto refusal = overValence(atom, 1, "a new bond")) return refuse(atom, *refusal);
+    if (static_cast<int>(molecule_.atoms.size()) >= kMaxAtoms) {
+        notice_ = "The builder holds " + std::to_string(kMaxAtoms) + " atoms at most.";
+        return changed();
+    }
+    addBondedAtom(molecule_, atom, element_);
+    changed();
+}
+
+void MoleculeBuilder::tapBond(int bond) {
+    MoleculeBond& b = molecule_.bonds[static_cast<std::size_t>(bond)];
+    const int next = b.order % 3 + 1;
+    static const char* const kinds[] = {"", "a single bond", "a double bond", "a triple bond"};
+    notice_.clear();
+    marked_ = -1;
+    // An order that would overload an end is passed over: the cycle goes
+    // back to single, and the student learns why.
+    if (next > b.order)
+        for (int end : {b.from, b.to})
+            if (auto refusal = overValence(end, next - b.order, kinds[next])) {
+                const bool changes = b.order != 1;
+                b.order = 1;
+                if (changes) {
+                    arrangeAround(molecule_, b.from);
+                    arrangeAround(molecule_, b.to);
+                    changed();
+                    *refusal += " The bond is single again.";
+                }
+                return refuse(end, *refusal);
+            }
+    b.order = next;
+    arrangeAround(molecule_, b.from);
+    arrangeAround(molecule_, b.to);
+    changed();
+}
+
+void MoleculeBuilder::deleteSelected() {
+    notice_.clear();
+    marked_ = -1;
+    if (selected_ < 0 || selected_ >= static_cast<int>(molecule_.atoms.size())) {
+        notice_ = "Select an atom first: tap Select, then the atom.";
+        return describe();
+    }
+    const int gone = selected_;
+    molecule_.atoms.erase(molecule_.atoms.begin() + gone);
+    std::erase_if(molecule_.bonds, [gone](const MoleculeBond& b) { return b.from == gone || b.to == gone; });
+    for (MoleculeBond& b : molecule_.bonds) {
+        if (b.from > gone) --b.from;
+        if (b.to > gone) --b.to;
+    }
+    selected_ = -1;
+    changed();
+}
+
+void MoleculeBuilder::fillWithHydrogen() {
+    notice_.clear();
+    marked_ = -1;
+    const int atoms = static_cast<int>(molecule_.atoms.size());
+    for (int i = 0; i < atoms; ++i)
+        for (int open = valenceOf(molecule_, i).open(); open > 0; --open) {
+            if (static_cast<int>(molecule_.atoms.size()) >= kMaxAtoms) {
+                notice_ = "The builder holds " + std::to_string(kMaxAtoms) + " atoms at most.";
+                return changed();
+            }
+            addBondedAtom(molecule_, i, "H");
+        }
+    changed();
+}
+
+void MoleculeBuilder::tidy() {
+    notice_.clear();
+    marked_ = -1;
+    tidyMolecule(molecule_);
+    changed();
+}
+
+void MoleculeBuilder::cycleCharge() {
+    notice_.clear();
+    marked_ = -1;
+    if (selected_ < 0) {
+        notice_ = "Select an atom first: tap Select, then the atom.";
+        return describe();
+    }
+    int& charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
+    charge = charge == 0 ? 1 : charge == 1 ? -1 : 0;
+    arrangeAround(molecule_, selected_);
+    changed();
+}
+
+void MoleculeBuilder::openSaved() {
+    if (saved_) engine().openFile(*saved_);
+}
+
+void MoleculeBuilder::openInViewer() {
+    if (!known_ || known_->likeness != Likeness::Same) return;
+    const auto it = viewers.find(known_->file);
+    if (it == viewers.end()) return;
+    engine().runState<StartSelection>() = {it->second.screen, it->second.settings};
+    engine().loadScreen(it->second.screen);
+}
+
+void MoleculeBuilder::save() {
+    marked_ = -1;
+    if (molecule_.atoms.empty()) {
+        notice_ = "Nothing to save yet: build a molecule first.";
+        return describe();
+    }
+    const bool named = known_ && known_->likeness == Likeness::Same;
+    Molecule out = molecule_;
+    out.title = named ? known_->title : chargedFormula(molecule_);
+    const std::string text = writeMolfile(out);
+    const SavedFile saved = saveUserFile((named ? known_->file : chargedFormula(molecule_)) + ".mol", text);
+    if (!saved.ok) notice_ = "Not saved: " + saved.message;
+    else {
+        saved_ = UserFile{std::filesystem::path(saved.path).filename().string(), {}, text};
+        notice_ = "Saved to " + saved.path;
+        if (openValences(molecule_) > 0) notice_ += " (a reader fills its open valences with hydrogens)";
+    }
+    describe();
+}
+
+void MoleculeBuilder::changed() {
+    if (!molecule_.atoms.empty()) {
+        Vec3 centre(0.0f);
+        for (const MoleculeAtom& a : molecule_.atoms) centre += a.position;
+        centre /= static_cast<float>(molecule_.atoms.size());
+        for (MoleculeAtom& a : molecule_.atoms) a.position -= centre;
+    }
+    if (selected_ >= static_cast<int>(molecule_.atoms.size())) selected_ = -1;
+    known_ = molecule_.atoms.empty() ? std::nullopt : recogniseMolecule(molecule_);
+    rebuildObjects();
+    describe();
+    // A small molecule is framed as one of a few atoms, so the first taps
+    // do not zoom it in and out.
+    float radius = 2.2f;
+    for (const MoleculeAtom& a : molecule_.atoms) radius = std::max(radius, glm::length(a.position) + 0.6f);
+    if (radius != radius_) {
+        radius_ = radius;
+        screen().layout();
+    }
+}
+
+const MaterialPtr& MoleculeBuilder::material(const std::string& name, Color color, bool transparent) {
+    MaterialPtr& m = materials_[name];
+    if (!m) m = makeMaterial(name, color, transparent);
+    return m;
+}
+
+void MoleculeBuilder::rebuildObjects() {
+    Object& root = model.get();
+    for (Object* child : std::vector<Object*>(root.children())) screen().destroy(*child);
+    atomObjects_.clear();
+    bondObjects_.clear();
+    const Molecule& m = molecule_;
+    const auto at = [&m](int i) { return moleculeToWorld(m.atoms[static_cast<std::size_t>(i)].position); };
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
+        const std::string& e = m.atoms[static_cast<std::size_t>(i)].element;
+        Object& atom = screen().create(atomName(m, i), &root);
+        atom.setLocalPosition(at(i));
+        atom.setLocalScale(Vec3(2.0f * atomRadius(e)));
+        atom.add<MeshRenderer>(Mesh::sphere(), material(e, elementStyle(e).color));
+        atom.add<Collider>(Collider::sphere(0.5f));
+        atomObjects_.push_back(atom);
+        const auto halo = [&](const char* name, float scale, Color color) {
+            Object& h = screen().create(name, &atom);
+            h.setLocalScale(Vec3(scale));
+            h.add<MeshRenderer>(Mesh::sphere(), material(name, color, true));
+        };
+        const bool marked = i == marked_ || valenceOf(m, i).over();
+        if (i == selected_ && !marked) halo("selection", 1.35f, {0.35f, 0.80f, 1.0f, 0.35f});
+        if (marked) halo("warning", 1.55f, {0.95f, 0.15f, 0.15f, 0.50f});
+        // Open valences: short grey stubs where the next bonds will go.
+        for (Vec3 d : openDirections(m, i)) {
+            const Vec3 dir = moleculeToWorld(d);
+            const float r = atomRadius(e);
+            Object& stub = screen().create("open valence", &root);
+            stub.setLocalPosition(at(i) + dir * (r + kStubLength * 0.5f));
+            stub.setLocalRotation(glm::rotation(Vec3(0, 1, 0), dir));
+            stub.setLocalScale({0.07f, kStubLength, 0.07f});
+            stub.add<MeshRenderer>(Mesh::cylinder(), material("open valence", kStub));
+        }
+    }
+    const ModelStyle style;
+    for (const MoleculeBond& b : m.bonds) {
+        const Vec3 p = at(b.from), q = at(b.to);
+        const float length = glm::length(q - p);
+        const Vec3 axis = length > 1e-5f ? (q - p) / length : Vec3(0, 1, 0);
+        const Quat turn = glm::rotation(Vec3(0, 1, 0), axis);
+        Object& bond = screen().create("bond " + atomName(m, b.from) + "-" + atomName(m, b.to), &root);
+        bond.setLocalPosition((p + q) * 0.5f);
+        bond.setLocalRotation(turn);
+        bond.add<BondOrder>(b.order);
+        const float between = length - atomRadius(m.atoms[static_cast<std::size_t>(b.from)].element) -
+                              atomRadius(m.atoms[static_cast<std::size_t>(b.to)].element);
+        bond.add<Collider>(Collider::capsule(kBondPickRadius, std::max(2.0f * kBondPickRadius, between), 1));
+        bondObjects_.push_back(bond);
+        // Parallel sticks of a multiple bond lie in the plane of a neighbour.
+        Vec3 spread(1, 0, 0);
+        for (int end : {b.from, b.to})
+            for (int n : neighboursOf(m, end)) {
+                if (n == b.from || n == b.to) continue;
+                const Vec3 d = glm::inverse(turn) * (at(n) - at(end));
+                if (glm::length(Vec3(d.x, 0, d.z)) > 1e-3f) spread = glm::normalize(Vec3(d.x, 0, d.z));
+            }
+        const float radius = b.order == 1 ? style.bondRadius : style.bondRadius * 0.72f;
+        for (int s = 0; s < b.order; ++s) {
+            const float offset = (static_cast<float>(s) - static_cast<float>(b.order - 1) * 0.5f) * radius * 2.6f;
+            for (int half = 0; half < 2; ++half) {
+                const std::string& e = m.atoms[static_cast<std::size_t>(half == 0 ? b.from : b.to)].element;
+                Object& stick = screen().create("stick", &bond);
+                stick.setLocalPosition(spread * offset + Vec3(0, (half == 0 ? -0.25f : 0.25f) * length, 0));
+                stick.setLocalScale({2 * radius, length * 0.5f, 2 * radius});
+                stick.add<MeshRenderer>(Mesh::cylinder(), material(e, elementStyle(e).color));
+            }
+        }
+    }
+    screen().markChanged();
+}
+
+std::string MoleculeBuilder::shapeText() const {
+    if (selected_ < 0) return "Shape: select an atom to see it";
+    const Valence v = valenceOf(molecule_, selected_);
+    const int charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
+    const std::string who = atomName(molecule_, selected_) +
+                            (charge == 0 ? "" : pretty((std::abs(charge) > 1 ? std::to_string(std::abs(charge)) : "") +
+                                                       (charge > 0 ? "+" : "-"))) +
+                            ": ";
+    const int bonded = v.neighbours + v.open();
+    if (bonded == 0) return "Shape of " + who + "a lone atom";
+    if (bonded == 1) return "Shape of " + who + "one bond, no angle";
+    std::string name = shapeName(bonded, v.lonePairs);
+    std::string text = "Shape of " + who + (name.empty() ? "" : name + " ") + "(" + axeNotation(bonded, v.lonePairs) + ")";
+    if (v.open() > 0) text += " when filled";
+    const std::vector<float> angles = bondAngles(molecule_, selected_);
+    for (std::size_t i = 0; i < angles.size(); ++i) text += (i == 0 ? " · " : ", ") + degrees(angles[i]);
+    return text;
+}
+
+std::string MoleculeBuilder::feedbackText() const {
+    if (!notice_.empty()) return notice_;
+    if (molecule_.atoms.empty()) return "Choose an element, then tap the empty space to place the first atom.";
+    for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i)
+        if (const Valence v = valenceOf(molecule_, i); v.over())
+            return "Too many bonds on " + atomName(molecule_, i) + ": " + rule(molecule_.atoms[static_cast<std::size_t>(i)]) +
+                   "; this one has " + std::to_string(v.bondOrders) + ".";
+    if (known_ && known_->likeness == Likeness::Same)
+        return "You built " + inSentence(known_->title) + "." +
+               (viewers.contains(known_->file) ? " Open it in the viewer to compare." : "");
+    if (known_)
+        return "The same atoms and bonds as " + inSentence(known_->title) +
+               ", arranged differently in space: a stereoisomer.";
+    if (const int open = openValences(molecule_); open > 0)
+        return std::to_string(open) + (open == 1 ? " open valence" : " open valences") +
+               " (grey stubs): tap an atom to bond to it, or Fill with H.";
+    return "A complete molecule, " + pretty(chargedFormula(molecule_)) + ", though not one of the app's models.";
+}
+
+void MoleculeBuilder::describe() {
+    if (Label* l = formula.getOrNull())
+        l->setText("Formula: " + (molecule_.atoms.empty() ? std::string("–") : pretty(chargedFormula(molecule_))));
+    if (Label* l = shape.getOrNull()) l->setText(shapeText());
+    if (Label* l = feedback.getOrNull()) l->setText(feedbackText());
+    if (Object* o = openSavedButton.getOrNull()) o->setShown(saved_.has_value());
+    if (Object* o = openInViewerButton.getOrNull())
+        o->setShown(known_ && known_->likeness == Likeness::Same && viewers.contains(known_->file));
+}
+
+}  // namespace atomscope

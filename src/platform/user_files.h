@@ -1,0 +1,29 @@
+#pragma once
+// Files the app makes for the user (a molecule they built). On the desktop
+// they go into the user's documents folder, ~/Documents/Atomscope; in a
+// browser they are handed over as a download. A saved file never replaces
+// one that is there: "water.mol" becomes "water-2.mol", "water-3.mol"...
+#include <functional>
+#include <string>
+
+namespace atomscope {
+
+struct SavedFile {
+    bool ok = false;
+    std::string path;     // where it went (the file's name for a download)
+    std::string message;  // why not, when it failed
+};
+
+// `name` is the file's name with its extension; characters that no file
+// name should hold become '_'.
+SavedFile saveUserFile(const std::string& name, const std::string& text);
+
+// The browser's download of a file, wired by the web front end; while none
+// is set, files go to the documents folder.
+using DownloadSaver = std::function<void(const std::string& name, const std::string& text)>;
+void setDownloadSaver(DownloadSaver saver);
+
+// The folder saved files go to: $HOME/Documents/Atomscope.
+std::string userDocumentsFolder();
+
+}  // namespace atomscope

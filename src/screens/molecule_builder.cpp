@@ -1,0 +1,138 @@
+// The molecule builder: the element palette along the top, the formula,
+// shape and feedback lines under it, the molecule in the middle and the
+// action buttons along the bottom. Narrow screens (phones upright) take the
+// palette in two rows and the actions in two.
+#include "builder/molecule_builder.h"
+#include "navigation/screen_names.h"
+#include "screens/all_screens.h"
+#include "screens/viewer_screen.h"
+#include "viewing/single_molecule_scenes.h"
+
+namespace atomscope {
+
+namespace {
+
+constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Xe"};
+
+// Where each built-in molecule that a student can build is shown, and the
+// selector values that bring it up.
+std::map<std::string, ViewerPlace> viewerPlaces() {
+    std::map<std::string, ViewerPlace> places;
+    const auto slider = [&](const char* screen, std::initializer_list<std::pair<const char*, float>> files) {
+        for (auto [file, value] : files) places[file] = {screen, {{"Slider", value}}};
+    };
+    const auto dropdown = [&](const char* screen, std::initializer_list<const char*> files) {
+        int index = 0;
+        for (const char* file : files) places[file] = {screen, {{"Dropdown", static_cast<float>(index++)}}};
+    };
+    slider(screens::kAlkanes, {{"methane", 1}, {"ethane", 2}, {"propane", 3}, {"butane", 4}});
+    slider(screens::kAlcohols, {{"methanol", 1}, {"ethanol", 2}, {"propan-2-ol", 3}});
+    slider(screens::kAlkynes, {{"ethyne", 2}, {"propyne", 3}, {"but-1-yne", 4}});
+    slider(screens::kAlkenes, {{"ethene", 2}, {"propene", 3}, {"but-1-ene", 4}});
+    places["propa-1,2-diene"] = {screens::kAlkenes, {{"Slider", 3}, {"PropeneDropdown", 1}}};
+    int butene = 1;
+    for (const char* file : {"buta-1,2-diene", "trans-but-2-ene", "cis-but-2-ene", "buta-1,3-diene", "buta-1,2,3-triene"})
+        places[file] = {screens::kAlkenes, {{"Slider", 4}, {"ButeneDropdown", static_cast<float>(butene++)}}};
+    slider(screens::kNitrogenOxides, {{"NO", 1}, {"NO2", 2}, {"N2O3", 3}, {"N2O4", 4}, {"N2O5", 5}});
+    places["N2O"] = {screens::kNitrogenOxides, {{"Slider", 1}, {"Dropdown", 1}}};
+    dropdown(screens::kNitrogenOxyAcids,
+             {"trans-hyponitrous-acid", "cis-hyponitrous-acid", "HNO3", "HNO4", "cis-HNO2", "trans-HNO2"});
+    dropdown(screens::kPhosphorusOxyAcids,
+             {"H4P2O6", "cyclo-H3P3O9", "HPO3", "H3PO4", "H3PO5", "H3PO3", "H4P2O7", "H4P2O5"});
+    dropdown(screens::kSulphurMolecules, {"S8", "SO2", "SO3", "S2Cl2", "SF2", "SF4", "SF6"});
+    dropdown(screens::kXenonMolecules,
+             {"XeF2", "XeF4", "XeF6", "XeO4", "XeOF2", "XeOF4", "XeO2F2", "XeO2F4", "XeO3F2"});
+    dropdown(screens::kBiomolecules, {"alpha-D-glucopyranose", "beta-D-glucopyranose", "D-glyceraldehyde",
+                                      "D-gluconic-acid", "dihydroxyacetone", "D-erythrose"});
+    places["diethyl-ether"] = {screens::kEthers, {}};
+    return places;
+}
+
+}  // namespace
+
+void buildMoleculeBuilder(Screen& screen) {
+    Object& camera = viewerFrame(screen, "Molecule builder", screens::kMainMenu, true);
+    Object& model = screen.create("Molecule");
+    // Tilted, so that no bond along the molecule's own axes points straight
+    // at the viewer and hides the atom behind it.
+    model.rotateEuler({-20, 25, 0});
+    Ref<MoleculeBuilder> builder = screen.create("Builder").add<MoleculeBuilder>();
+    builder->model = model;
+    builder->viewers = viewerPlaces();
+    auto& turn = screen.create("Viewer").add<SingleMoleculeScenes>();
+    turn.cam = camera.get<Camera>();
+    turn.current = model;
+    turn.rotationSpeed = kViewerRotationSpeed;
+    turn.zoomSpeed = kViewerZoomSpeed;
+
+    // The palette: every element, then Select (no element: taps select).
+    std::vector<Object*> keys;
+    const auto paletteKey = [&](const std::string& name, const std::string& text, const std::string& symbol) {
+        Object& o = screen.create(name);
+        auto& t = o.add<Toggle>(text);
+        t.textColor = ui::kAccentText;
+        t.fontSize = ui::kBodyText;
+        t.onClick = {bind(builder, &MoleculeBuilder::chooseElement, symbol)};
+        builder->palette[symbol] = t;
+        keys.push_back(&o);
+    };
+    for (const char* symbol : kPalette) paletteKey(std::string("element ") + symbol, symbol, symbol);
+    paletteKey("Select", "Select", "");
+
+    // The lines that teach.
+    Object& formula = ui::label(screen, "Formula", "", ui::byLayout);
+    formula.get<Label>().fontSize = 20;
+    Object& shape = ui::label(screen, "Shape", "", ui::byLayout);
+    Object& feedback = ui::label(screen, "Feedback", "", ui::byLayout);
+    for (Object* o : {&shape, &feedback}) {
+        o->get<Label>().wrap = true;
+        o->get<Label>().fontSize = ui::kBodyText;
+    }
+    feedback.get<Label>().textColor = {1.0f, 0.86f, 0.45f, 1};
+    builder->formula = formula.get<Label>();
+    builder->shape = shape.get<Label>();
+    builder->feedback = feedback.get<Label>();
+
+    // The actions; the saved file's button shows once there is one.
+    const struct {
+        const char* name;
+        void (MoleculeBuilder::*operation)();
+    } actions[] = {{"Delete", &MoleculeBuilder::deleteSelected},
+                   {"Fill with H", &MoleculeBuilder::fillWithHydrogen},
+                   {"Tidy", &MoleculeBuilder::tidy},
+                   {"Charge", &MoleculeBuilder::cycleCharge},
+                   {"Open in viewer", &MoleculeBuilder::openInViewer},
+                   {"Save", &MoleculeBuilder::save},
+                   {"Open saved file", &MoleculeBuilder::openSaved}};
+    std::vector<Object*> buttons;
+    for (const auto& a : actions) {
+        Object& b = ui::button(screen, a.name, a.name, ui::byLayout, {bind(builder, a.operation)});
+        b.get<Button>().fontSize = ui::kBodyText;
+        buttons.push_back(&b);
+        if (a.operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
+        if (a.operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;
+        if (a.operation == &MoleculeBuilder::openSaved) builder->openSavedButton = b;
+    }
+
+    ui::Stack palette, lines;
+    palette.grid(keys, 48);
+    lines.lines(formula, 1).lines(shape, 2).lines(feedback, 3).grid(buttons, 120);
+    ui::Stack controls = palette;
+    controls.append(lines);
+    // The controls below the molecule (beside it on wide low screens, the
+    // palette then in a column at its left); the builder lays the screen out
+    // anew as the molecule grows, so it stays framed.
+    ui::layout(screen, [&camera, palette, lines, controls, builder](ui::Frame& f) {
+        ui::header(f);
+        const float paletteWidth = f.px(3 * 48.0f + 2 * ui::kGap);
+        if (f.low() && f.free.width() > paletteWidth + f.px(600.0f)) {
+            palette.place(f, f.left(paletteWidth));
+            lines.place(f, ui::controlsArea(f, lines, 400.0f), 560.0f);
+        } else {
+            controls.place(f, ui::controlsArea(f, controls, 400.0f), 560.0f);
+        }
+        frameModels(camera, builder ? builder->modelRadius() : 1.0f, f.free);
+    });
+}
+
+}  // namespace atomscope

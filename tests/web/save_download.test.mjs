@@ -1,0 +1,28 @@
+// A molecule built on the phone is saved as a download: a V2000 molfile
+// named after what was built.
+import { check, dump, openApp, run, webTest } from "./harness.mjs";
+
+await webTest(process.argv[2], async ({ server, context }) => {
+  const { page, problems } = await openApp(context, `${server.url}?screen=MoleculeBuilder`);
+  const start = await dump(page);
+  check(start.objects.find((o) => o.name === "element C")?.on, "the palette starts with carbon chosen");
+  // Carbon on empty space, then fill with hydrogens: methane.
+  const [w, h] = start.size;
+  const taps = await run(page, `tap ${w / 2} ${h / 2}\nframes 3\nclick "Fill with H"\nframes 3\n`);
+  check(taps.status === 0, `the taps: ${taps.errors}`);
+  const built = await dump(page);
+  const formula = built.objects.find((o) => o.name === "Formula")?.text || "";
+  check(formula.includes("CH\u2084"), `methane built: ${formula}`);
+  const download = page.waitForEvent("download");
+  await run(page, `click Save\nframes 3\n`);
+  const file = await download;
+  check(file.suggestedFilename().endsWith(".mol"), `a molfile download: ${file.suggestedFilename()}`);
+  const text = await new Promise(async (resolve) => {
+    const chunks = [];
+    const stream = await file.createReadStream();
+    stream.on("data", (c) => chunks.push(c));
+    stream.on("end", () => resolve(Buffer.concat(chunks).toString()));
+  });
+  check(text.includes("V2000") && text.includes("M  END"), "its text is a V2000 molfile");
+  check(problems.length === 0, problems.join("\n"));
+});
