@@ -178,7 +178,7 @@ TEST(HeadlessRunner, ALongScriptIsPlayedInTheMemoryOfOneLine) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
 #endif
-    const std::string path = ::testing::TempDir() + "atomscope-long-script.txt";
+    const std::string path = ::testing::TempDir() + "atomscope-long-script-" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream script(path);
         const std::string line = "frames 0  # " + std::string(88, '.') + "\n";
