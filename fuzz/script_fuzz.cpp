@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(c->line > last && c->line <= lines);
             last = c->line;
             FUZZ_CHECK(std::isfinite(c->at.x) && std::isfinite(c->at.y));
-            FUZZ_CHECK(std::isfinite(c->amount) && std::isfinite(c->value));
+            FUZZ_CHECK(std::isfinite(c->amount) && (!c->value || std::isfinite(*c->value)));
             if (c->kind == ScriptCommand::Kind::Frames) FUZZ_CHECK(c->count >= 0 && c->count <= atomscope::kMaxFrames);
             if (c->kind == ScriptCommand::Kind::Touch || c->kind == ScriptCommand::Kind::Untouch)
                 FUZZ_CHECK(c->count >= 0 && c->count <= atomscope::kMaxTouchId);

@@ -391,7 +391,9 @@ std::string MoleculeBuilder::shapeText() const {
 
 std::string MoleculeBuilder::feedbackText() const {
     if (!notice_.empty()) return notice_;
-    if (molecule_.atoms.empty()) return "Choose an element, then tap the empty space to place the first atom.";
+    if (molecule_.atoms.empty())
+        return element_.empty() ? "Choose an element, then tap the empty space to place the first atom."
+                                : "Tap the empty space to place a " + element_ + " atom, or choose another element first.";
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i)
         if (const Valence v = valenceOf(molecule_, i); v.over())
             return "Too many bonds on " + atomName(molecule_, i) + ": " + rule(molecule_.atoms[static_cast<std::size_t>(i)]) +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "content/element_properties.h"
 
@@ -85,6 +86,17 @@ ElementStyle elementStyle(std::string_view symbol) {
         if (e.symbol == symbol) return {onBackground(rgb(e.color)), e.radius};
     if (const ElementProperties* e = findElement(symbol)) return {onBackground(rgb(e->cpkColour)), e->covalentRadius};
     return {onBackground(rgb(0xFF1493)), 1.5f};
+}
+
+Color colourBlindSafeColor(std::string_view symbol) {
+    constexpr std::pair<std::string_view, unsigned> kSafe[] = {
+        {"H", 0xFFFFFF},  {"C", 0x8C8C8C},  {"N", 0x0072B2},  {"O", 0xD55E00},  {"S", 0xF0E442},  {"P", 0xE69F00},
+        {"F", 0x009E73},  {"Cl", 0x009E73}, {"Br", 0xCC79A7}, {"I", 0xCC79A7},  {"He", 0x56B4E9}, {"Ne", 0x56B4E9},
+        {"Ar", 0x56B4E9}, {"Kr", 0x56B4E9}, {"Xe", 0x56B4E9}, {"Rn", 0x56B4E9},
+    };
+    for (const auto& [s, hex] : kSafe)
+        if (s == symbol) return rgb(hex);
+    return rgb(0xC9C0B0);
 }
 
 }  // namespace atomscope

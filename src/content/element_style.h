@@ -30,4 +30,13 @@ float contrastRatio(Color a, Color b);
 // element table; unknown symbols get a neutral pink and a 1.5 Å radius, so they stand out.
 ElementStyle elementStyle(std::string_view symbol);
 
+// A colour for atoms that stays apart from the others under each of the
+// three common colour-vision deficiencies (red-, green- and blue-weak):
+// a palette of eight colours built for that (Okabe and Ito), one for each
+// family of elements that molecules usually mix (N, O, S, P, halogens,
+// heavy halogens, noble gases), white hydrogen, grey carbon, and a light
+// grey for every other element. Colour alone still names no element: the
+// symbols on the atoms do.
+Color colourBlindSafeColor(std::string_view symbol);
+
 }  // namespace atomscope

@@ -31,6 +31,7 @@ public:
     void touch(int id, Vec2 pixel) override;
     void untouch(int id) override;
     void backKey(bool down) override { tracker_.setBackHeld(down); }
+    void key(Key key, bool down) override { tracker_.setKeyHeld(key, down); }
     ScriptSteps dragSlider(Object& slider, float value) override;
     ScriptSteps pickDropdown(Object& dropdown, int index) override;
     bool hasWindow() const override { return false; }

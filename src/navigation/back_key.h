@@ -15,6 +15,9 @@ class Engine;
 // nowhere further back: a press of the key made there leaves the app, as an
 // Android app's root does, and a key still held from the screen before does
 // nothing (a long press ends on the main menu, not outside the app).
+//
+// The desktop's Back shortcut (Backspace) leads to `target` once a press, on
+// any platform, and never leaves the app.
 bool backKeyCheck(Engine& engine, const std::string& target);
 
 }  // namespace atomscope

@@ -22,6 +22,7 @@ inline constexpr const char* kOrbitals = "Orbitals";
 inline constexpr const char* kMarkownikoffRule = "MarkownikoffRule";
 inline constexpr const char* kGrignardReagentFormation = "GrignardReagentFormation";
 inline constexpr const char* kSN2Reaction = "SN2_reaction";
+inline constexpr const char* kSettings = "Settings";
 inline constexpr const char* kMoleculeBuilder = "MoleculeBuilder";
 
 }  // namespace atomscope::screens

@@ -102,6 +102,15 @@ void Engine::pickDropdown(Object& dropdown, int index) {
     });
 }
 
+void Engine::typeText(Object& field, std::string text, bool submit) {
+    interactions_.push_back([ref = Ref<Object>(field), text = std::move(text), submit] {
+        if (!ref || !ref->shown()) return;
+        auto& f = ref->get<TextField>();
+        f.setText(text);
+        if (submit) f.submit();
+    });
+}
+
 void Engine::applyInteractions() {
     auto pending = std::move(interactions_);
     interactions_.clear();

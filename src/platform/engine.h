@@ -99,6 +99,8 @@ public:
     void pressButton(Object& button);
     void moveSlider(Object& slider, float value);
     void pickDropdown(Object& dropdown, int index);
+    // Typed text replaces the field's text; `submit` then presses Enter.
+    void typeText(Object& field, std::string text, bool submit);
 
     void frame(float seconds = 1.0f / 60.0f);
     // Whether a next frame would change anything even without new input:

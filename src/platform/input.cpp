@@ -79,6 +79,12 @@ void InputTracker::setBackHeld(bool held) {
     backHeld_ = held;
 }
 
+void InputTracker::setKeyHeld(Key key, bool held) {
+    const auto k = static_cast<std::size_t>(key);
+    keysPressedSinceFrame_[k] = keysPressedSinceFrame_[k] || (held && !keysHeld_[k]);
+    keysHeld_[k] = held;
+}
+
 Input InputTracker::nextFrame() {
     Input in;
     in.touchSupported_ = touchSupported_;
@@ -104,6 +110,9 @@ Input InputTracker::nextFrame() {
     in.pointerHeld_ = held_ || !touches_.empty();
     in.backHeld_ = backHeld_;
     in.backPressed_ = backPressedSinceFrame_;
+    in.keysHeld_ = keysHeld_;
+    in.keysPressed_ = keysPressedSinceFrame_;
+    keysPressedSinceFrame_ = {};
     wheelAxis_ = 0.0f;
     pressedSinceFrame_ = false;
     fingerPress_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // What the components may ask of the user's input in one frame, and the
 // tracker through which front ends turn events into that per-frame answer.
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "platform/math.h"
 
 namespace atomscope {
+
+// The desktop's keyboard shortcuts: arrows turn, + and − zoom, R resets the
+// view, Backspace goes back.
+enum class Key { Left, Right, Up, Down, ZoomIn, ZoomOut, ResetView, Back };
+inline constexpr int kKeyCount = 8;
 
 struct Touch {
     int id = 0;
@@ -34,6 +40,14 @@ public:
     Vec2 pointerPosition() const { return pointer_; }
     bool backHeld() const { return backHeld_; }
     bool backPressed() const { return backPressed_; }  // went down in this frame
+    bool keyHeld(Key k) const { return keysHeld_[static_cast<int>(k)]; }
+    bool keyPressed(Key k) const { return keysPressed_[static_cast<int>(k)]; }  // went down in this frame
+    // Something took the back key and the Back shortcut (an open panel they
+    // closed): the rest of the frame sees them up.
+    void takeBack() {
+        backHeld_ = backPressed_ = false;
+        keysHeld_[static_cast<int>(Key::Back)] = keysPressed_[static_cast<int>(Key::Back)] = false;
+    }
 
 private:
     friend class InputTracker;
@@ -47,6 +61,7 @@ private:
     Vec2 pointer_{0.0f};
     bool backHeld_ = false;
     bool backPressed_ = false;
+    std::array<bool, kKeyCount> keysHeld_{}, keysPressed_{};
 };
 
 // Collects events between frames; nextFrame() yields the next frame's Input.
@@ -83,6 +98,7 @@ public:
     void touchMoved(int id, Vec2 pixel);  // appears or moves
     void touchEnded(int id);
     void setBackHeld(bool held);
+    void setKeyHeld(Key key, bool held);
     void setTouchSupported(bool supported) { touchSupported_ = supported; }
     // On the desktop the mouse stands in for touch: while the primary button
     // is held (and no finger is down) a drag also counts as one touch, so
@@ -111,6 +127,7 @@ private:
     bool held_ = false;
     bool backHeld_ = false;
     bool backPressedSinceFrame_ = false;
+    std::array<bool, kKeyCount> keysHeld_{}, keysPressedSinceFrame_{};
     bool touchSupported_ = false;
     bool mouseTouch_ = false;
     bool mouseTouchDown_ = false;

@@ -71,6 +71,12 @@ std::optional<SetText> setText(const Widget& widget, float dp) {
         if (shown.empty()) return std::nullopt;
         return setText(shown, dropdownTextBox(*d, dp), plain, Align::Left);
     }
+    if (const auto* f = dynamic_cast<const TextField*>(&widget)) {
+        const std::string& shown = f->text().empty() ? f->placeholder : f->text();
+        if (shown.empty()) return std::nullopt;
+        return setText(shown, {{r.min.x + 12.0f * dp, r.min.y}, {std::max(r.min.x + 12.0f * dp, r.max.x - 8.0f * dp), r.max.y}},
+                       plain, Align::Left);
+    }
     return std::nullopt;
 }
 
@@ -83,6 +89,19 @@ void Label::setText(std::string text) {
     if (text_ == text) return;
     text_ = std::move(text);
     changed();
+}
+
+void TextField::setText(std::string text) {
+    if (text_ == text) return;
+    text_ = std::move(text);
+    changed();
+    const auto actions = onValueChanged;
+    for (const auto& action : actions) runGuarded(action);
+}
+
+void TextField::submit() {
+    const auto actions = onSubmit;
+    for (const auto& action : actions) runGuarded(action);
 }
 
 void Button::press() {

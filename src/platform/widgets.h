@@ -141,6 +141,21 @@ private:
     int index_;
 };
 
+// A line of text the user types. Every change raises onValueChanged; the
+// Enter key (or a script's `set`) submits it, raising onSubmit.
+class TextField : public Widget {
+public:
+    explicit TextField(std::string placeholder = {}) : placeholder(std::move(placeholder)) {}
+    std::string placeholder;  // shown, greyed, while the text is empty
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void submit();
+    std::vector<Action> onValueChanged, onSubmit;
+
+private:
+    std::string text_;
+};
+
 class RawImage : public Widget {
 public:
     const PicturePtr& picture() const { return picture_; }
@@ -166,8 +181,9 @@ struct SetText {
     Rect bounds;
     bool shortened = false;  // cut with an ellipsis to fit
 };
-// The text of a label, button or dropdown set into its box at `dp` pixels
-// per dp; none for other widgets and empty texts.
+// The text of a label, button, dropdown or text field (its placeholder while
+// empty) set into its box at `dp` pixels per dp; none for other widgets and
+// empty texts.
 std::optional<SetText> setText(const Widget& widget, float dp);
 // Where a dropdown's chosen option is written: left of its arrow.
 Rect dropdownTextBox(const Dropdown& dropdown, float dp);

@@ -141,6 +141,10 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
         j.key("enabled");
         j.raw(b->enabled() ? "true" : "false");
     }
+    if (const auto* f = o.find<TextField>()) {
+        j.key("text");
+        j.string(f->text());
+    }
     if (const auto* t = o.find<Toggle>()) {
         j.key("on");
         j.raw(t->on() ? "true" : "false");

@@ -84,7 +84,9 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
         case Kind::Wheel: return {now([&fe, axis = c.amount] { fe.wheel(axis); })};
         case Kind::Touch: return {now([&fe, id = c.count, at = c.at] { fe.touch(id, at); })};
         case Kind::Untouch: return {now([&fe, id = c.count] { fe.untouch(id); })};
-        case Kind::Key: return {now([&fe, down = c.on] { fe.backKey(down); })};
+        case Kind::Key:
+            if (const auto key = scriptKey(c.name)) return {now([&fe, key = *key, down = c.on] { fe.key(key, down); })};
+            return {now([&fe, down = c.on] { fe.backKey(down); })};
         case Kind::Android: return {now([&fe, on = c.on] { fe.engine().setAndroid(on); })};
         case Kind::Click: {
             Object& o = shownObject(c);
@@ -95,25 +97,33 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
         }
         case Kind::Set: {
             Object& o = shownObject(c);
+            if (const TextField* f = o.find<TextField>()) {
+                mustReach(o, *f);
+                return {now([&fe, ref = Ref<Object>(o), text = c.text] {
+                    if (ref) fe.engine().typeText(*ref, text, true);
+                }, 1)};
+            }
+            if (!c.value) throw CommandRefused("bad number '" + c.text + "'");
+            const double value = *c.value;
             if (const Slider* s = o.find<Slider>()) {
                 mustReach(o, *s);
                 // Past either end a drag stops at the end.
-                const double value = std::clamp(c.value, static_cast<double>(s->min()), static_cast<double>(s->max()));
-                return fe.dragSlider(o, static_cast<float>(value));
+                return fe.dragSlider(o, static_cast<float>(std::clamp(value, static_cast<double>(s->min()),
+                                                                      static_cast<double>(s->max()))));
             }
             if (const Dropdown* d = o.find<Dropdown>()) {
                 mustReach(o, *d);
-                if (c.value != std::floor(c.value)) throw CommandRefused("a dropdown index must be a whole number");
-                if (c.value < 0.0 || c.value >= static_cast<double>(d->options.size())) {
+                if (value != std::floor(value)) throw CommandRefused("a dropdown index must be a whole number");
+                if (value < 0.0 || value >= static_cast<double>(d->options.size())) {
                     std::ostringstream index;
                     index.precision(15);
-                    index << c.value;
+                    index << value;
                     throw CommandRefused(quoted(c.name) + " has no entry " + index.str() + " (it has " +
                                          std::to_string(d->options.size()) + ")");
                 }
-                return fe.pickDropdown(o, static_cast<int>(c.value));
+                return fe.pickDropdown(o, static_cast<int>(value));
             }
-            throw CommandRefused(quoted(c.name) + " is no slider or dropdown");
+            throw CommandRefused(quoted(c.name) + " is no slider, dropdown or text field");
         }
         case Kind::Dump:
             return {now([this] { out_ << dumpState(frontEnd_.engine(), frontEnd_.opened()) << '\n'; })};

@@ -61,6 +61,7 @@ public:
     virtual void touch(int id, Vec2 pixel) = 0;
     virtual void untouch(int id) = 0;
     virtual void backKey(bool down) = 0;
+    virtual void key(Key key, bool down) = 0;  // a keyboard shortcut's key
     // A file the user drops on the app; a window takes it through its own
     // drop event, other front ends hand it to the engine.
     virtual void dropFile(const std::string& path);

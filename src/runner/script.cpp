@@ -11,6 +11,17 @@
 
 namespace atomscope {
 
+std::optional<Key> scriptKey(std::string_view name) {
+    constexpr std::pair<std::string_view, Key> keys[] = {
+        {"left", Key::Left},       {"right", Key::Right},      {"up", Key::Up},         {"down", Key::Down},
+        {"plus", Key::ZoomIn},     {"minus", Key::ZoomOut},    {"r", Key::ResetView},   {"backspace", Key::Back},
+    };
+    for (const auto& [n, k] : keys)
+        if (n == name) return k;
+    return std::nullopt;
+}
+
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -113,7 +124,9 @@ ScriptCommand parseTokens(const std::vector<std::string>& t, int line) {
             c.count = whole(t[1], line, 0, kMaxTouchId, "touch number");
             break;
         case Kind::Key:
-            if (t[1] != "escape") fail(line, "unknown key '" + t[1] + "' (only escape)");
+            if (t[1] != "escape" && !scriptKey(t[1]))
+                fail(line, "unknown key '" + t[1] + "' (escape, left, right, up, down, plus, minus, r, backspace)");
+            c.name = t[1];
             if (t[2] != "down" && t[2] != "up") fail(line, "expected down or up, not '" + t[2] + "'");
             c.on = t[2] == "down";
             break;
@@ -123,9 +136,10 @@ ScriptCommand parseTokens(const std::vector<std::string>& t, int line) {
             break;
         case Kind::Set: {
             c.name = t[1];
-            const auto value = parseFiniteDouble(t[2]);
-            if (!value) fail(line, "bad number '" + t[2] + "'");
-            c.value = *value;
+            // Its widget decides what the value may be: a number for a
+            // slider or dropdown, any text for a text field.
+            c.value = parseFiniteDouble(t[2]);
+            c.text = t[2];
             break;
         }
         case Kind::Press:

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace atomscope {
@@ -48,9 +49,14 @@ struct ScriptCommand {
     Vec2 at{0.0f};        // pointer, tap, touch: the pixel
     int count = 0;        // frames: how many; touch, untouch: the touch
     float amount = 0.0f;  // wheel: the axis value
-    double value = 0.0;   // set: the value as written (its widget decides what it may be)
+    std::optional<double> value;  // set: the value as a number, when it is one
+    std::string text;             // set: the value as written (a text field takes any)
     bool on = false;      // key down, android on
 };
+
+// The shortcut key a script names ("left", "plus", "backspace"); escape is
+// the back key, no shortcut.
+std::optional<Key> scriptKey(std::string_view name);
 
 // A script error names its line: "line 3: unknown command 'jump'".
 struct ScriptError : std::runtime_error {

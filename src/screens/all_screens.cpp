@@ -1,10 +1,36 @@
 #include "screens/all_screens.h"
 
 #include "navigation/screen_names.h"
+#include "screens/display_settings.h"
+#include "screens/run_state.h"
+#include "screens/ui.h"
 
 namespace atomscope {
 
-void registerAllScreens(ScreenRegistry& registry) {
+namespace {
+
+// Every screen is built with its help and in the student's display settings.
+class HelpedRegistry {
+public:
+    explicit HelpedRegistry(ScreenRegistry& registry) : registry_(registry) {}
+    void add(const char* name, void (*build)(Screen&)) {
+        registry_.add(name, [build](Screen& screen) {
+            ui::withHelp(screen, [build](Screen& s) {
+                build(s);
+                applyDisplaySettings(s, s.engine().runState<DisplaySettings>());
+            });
+        });
+    }
+    void setFileOpener(FileOpener opener) { registry_.setFileOpener(std::move(opener)); }
+
+private:
+    ScreenRegistry& registry_;
+};
+
+}  // namespace
+
+void registerAllScreens(ScreenRegistry& screens) {
+    HelpedRegistry registry(screens);
     registry.add(screens::kMainMenu, buildMainMenu);
     registry.add(screens::kAromatics, buildAromatics);
     registry.add(screens::kModelsMenu, buildModelsMenu);
@@ -32,6 +58,7 @@ void registerAllScreens(ScreenRegistry& registry) {
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
     registry.add(screens::kMyMolecule, buildMyMolecule);
+    registry.add(screens::kSettings, buildSettings);
     registry.setFileOpener(openMoleculeFile);
 }
 

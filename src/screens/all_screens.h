@@ -46,6 +46,7 @@ void buildOrbitals(Screen& screen);
 void buildHcpStructure(Screen& screen);
 void buildCcpStructure(Screen& screen);
 void buildMyMolecule(Screen& screen);
+void buildSettings(Screen& screen);
 
 // What the app does with a molecule file the user hands it: reads it whole,
 // then shows it on "MyMolecule"; a file that cannot be read leaves the app

@@ -9,17 +9,20 @@ namespace atomscope {
 namespace {
 
 // A screen with one model turned by one finger (or a mouse drag).
-void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name) {
+void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name,
+                 bool explainShape = false) {
     Object& camera = viewerFrame(screen, heading, backTarget, true);
     float radius = 1.0f;
-    modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, file, name}}, radius);
+    const std::vector<ModelFile<SingleMoleculeScenes>> models{{&SingleMoleculeScenes::current, file, name}};
+    auto& viewer = modelViewer<SingleMoleculeScenes>(screen, camera, models, radius);
+    if (explainShape) shapeGuide(screen, viewer, models);
     viewerLayout(screen, camera, radius);
 }
 
 }  // namespace
 
 void buildAromatics(Screen& screen) {
-    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene");
+    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene", true);
 }
 
 void buildEthers(Screen& screen) {

@@ -30,12 +30,14 @@ struct Catalogue {
 };
 
 template <class Viewer>
-Catalogue<Viewer> catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models) {
+Catalogue<Viewer> catalogue(Screen& screen, const char* backTarget, const std::vector<ModelFile<Viewer>>& models,
+                            bool explainShapes = false) {
     const bool ownBackKey = Viewer::kTraits.backTarget != nullptr;
     Object& camera = viewerFrame(screen, headingOf(models.front().field), backTarget, !ownBackKey);
     float radius = 1.0f;
     Viewer& viewer = modelViewer(screen, camera, models, radius);
     viewer.heading = screen.findAny("Heading")->get<Label>();
+    if (explainShapes) shapeGuide(screen, viewer, models);
     return {viewer, camera, radius};
 }
 
@@ -98,7 +100,7 @@ void buildAlkanes(Screen& screen) {
                                  {{&Alkanes::methane, "methane", "Methane"},
                                   {&Alkanes::ethane, "ethane", "Ethane"},
                                   {&Alkanes::propane, "propane", "Propane"},
-                                  {&Alkanes::butane, "butane", "Butane"}});
+                                  {&Alkanes::butane, "butane", "Butane"}}, true);
     c.layout(screen, sliderControls(bindSlider(catalogueSlider(screen, "Number of carbon atoms", 1, 4, 1), c.viewer,
                                                &Alkanes::onSliderChange)));
 }
@@ -169,7 +171,7 @@ void buildNitrogenOxides(Screen& screen) {
                                    {&N_oxides::NitrogenDioxide, "NO2", "NO2"},
                                    {&N_oxides::DinitrogenTrioxide, "N2O3", "N2O3"},
                                    {&N_oxides::DinitrogenTetraoxide, "N2O4", "N2O4"},
-                                   {&N_oxides::DinitrogenPentaoxide, "N2O5", "N2O5"}});
+                                   {&N_oxides::DinitrogenPentaoxide, "N2O5", "N2O5"}}, true);
     const auto slider = bindSlider(catalogueSlider(screen, "Number of oxygen atoms", 1, 5, 1), c.viewer,
                                    &N_oxides::OnSliderChange);
     Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout,
@@ -188,7 +190,7 @@ void buildNitrogenOxyAcids(Screen& screen) {
                                      {&N_oxyacids::nitric, "HNO3", "HNO3"},
                                      {&N_oxyacids::peroxynitric, "HNO4", "HNO4"},
                                      {&N_oxyacids::nitrous_cis, "cis-HNO2", "cis-HNO2"},
-                                     {&N_oxyacids::nitrous_trans, "trans-HNO2", "trans-HNO2"}});
+                                     {&N_oxyacids::nitrous_trans, "trans-HNO2", "trans-HNO2"}}, true);
     c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"trans-Hyponitrous acid (HON=NOH)", "cis-Hyponitrous acid (HON=NOH)",
                                             "Nitric acid (HNO₃)", "Peroxynitric acid (HOONO₂)",
                                             "cis-Nitrous acid (HONO)", "trans-Nitrous acid (HONO)"}), c.viewer)));
@@ -203,7 +205,7 @@ void buildPhosphorusOxyAcids(Screen& screen) {
                                      {&P_oxyacids::peroxophosphoric, "H3PO5", "H3PO5"},
                                      {&P_oxyacids::phosphorous, "H3PO3", "H3PO3"},
                                      {&P_oxyacids::pyrophosphoric, "H4P2O7", "H4P2O7"},
-                                     {&P_oxyacids::pyrophosphorus, "H4P2O5", "H4P2O5"}});
+                                     {&P_oxyacids::pyrophosphorus, "H4P2O5", "H4P2O5"}}, true);
     c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"Hypophosphoric acid (H₄P₂O₆)",
                                             "Cyclotrimetaphosphoric acid ((HPO₃)₃)",
                                             "Metaphosphoric acid (HPO₃)",
@@ -222,7 +224,7 @@ void buildSulphurMolecules(Screen& screen) {
                                      {&SMolecules::SulphurMonochloride, "S2Cl2", "S2Cl2"},
                                      {&SMolecules::SulphurDifluride, "SF2", "SF2"},
                                      {&SMolecules::SulphurTetrafluride, "SF4", "SF4"},
-                                     {&SMolecules::SulphurHexafluride, "SF6", "SF6"}});
+                                     {&SMolecules::SulphurHexafluride, "SF6", "SF6"}}, true);
     c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"α-Sulphur (S₈)", "Sulphur dioxide (SO₂)",
                                             "Sulphur trioxide (SO₃)",
                                             "Sulphur monochloride (S₂Cl₂)",
@@ -240,7 +242,7 @@ void buildXenonMolecules(Screen& screen) {
                                       {&XeMolecules::XeOF4, "XeOF4", "XeOF4"},
                                       {&XeMolecules::XeO2F2, "XeO2F2", "XeO2F2"},
                                       {&XeMolecules::XeO2F4, "XeO2F4", "XeO2F4"},
-                                      {&XeMolecules::XeO3F2, "XeO3F2", "XeO3F2"}});
+                                      {&XeMolecules::XeO3F2, "XeO3F2", "XeO3F2"}}, true);
     c.layout(screen, dropdownControls(bindDropdown(catalogueDropdown(screen, {"XeF₂ (linear)", "XeF₄ (square planar)",
                                             "XeF₆ (distorted octahedral)", "XeO₄ (tetrahedral)",
                                             "XeOF₂ (T-shaped)", "XeOF₄ (square pyramidal)",

@@ -77,6 +77,7 @@ void buildMainMenu(Screen& screen) {
         const char* name;
         const char* text;
         const char* target;
+        bool corner = false;  // beside the title, by the help, rather than among the entries
     };
     const Entry entries[] = {
         {"ModelsMenuButton", "3D molecule models", screens::kModelsMenu},
@@ -89,26 +90,41 @@ void buildMainMenu(Screen& screen) {
         {"CreatorButton", "Molecule creator", screens::kCreatorStudio},
         {"MyMoleculeButton", "Open a molecule file", screens::kMyMolecule},
         {"BuilderButton", "Build a molecule", screens::kMoleculeBuilder},
+        {"SettingsButton", "Settings", screens::kSettings, true},
     };
-    std::vector<Object*> buttons;
+    std::vector<Object*> buttons, corner;
     for (const Entry& e : entries)
-        buttons.push_back(&ui::button(screen, e.name, e.text, ui::byLayout,
-                                      {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(e.target))}));
+        (e.corner ? corner : buttons)
+            .push_back(&ui::button(screen, e.name, e.text, ui::byLayout,
+                                   {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(e.target))}));
     Object& strip = banner(screen);
 
     // The title on top, the banner at the bottom, and between them the
     // entries: two columns where they fit side by side, else one.
-    ui::layout(screen, [&title, &subtitle, buttons, &strip](ui::Frame& f) {
+    ui::layout(screen, [&title, &subtitle, buttons, corner, &strip](ui::Frame& f) {
         const bool compact = f.narrow() || f.low();
         title.get<Label>().fontSize = compact ? 30.0f : 48.0f;
         subtitle.get<Label>().fontSize = compact ? 14.0f : 18.0f;
-        ui::place(title, f.top(f.px(compact ? 40.0f : 64.0f)));
+        // The help button and the corner entries at the right end of the
+        // title's band; on a large screen the title keeps to the middle.
+        Rect titleBand = f.top(f.px(compact ? 44.0f : 64.0f));  // 44: the least a finger hits
+        std::vector<Object*> atRight = corner;
+        if (Object* help = f.screen.findAny("Help")) atRight.push_back(help);
+        const float side = titleBand.width();
+        for (auto it = atRight.rbegin(); it != atRight.rend(); ++it) {
+            Button& b = (*it)->get<Button>();
+            b.fontSize = ui::kBodyText;
+            const float width = f.textWidth(b.text, b.fontSize) + f.px(28.0f);
+            ui::place(**it, ui::centred(ui::cutRight(titleBand, width, f.gap), {width, std::min(titleBand.height(), f.px(ui::kTouch))}));
+        }
+        if (!compact) titleBand.min.x += side - titleBand.width();
+        ui::place(title, titleBand);
         const auto& sub = subtitle.get<Label>();
         ui::place(subtitle, f.top(std::min(f.textHeight(sub.text(), sub.fontSize, f.free.width()), f.px(2.0f * sub.fontSize))));
         placeBanner(f, strip);
         const int columns = f.free.width() >= f.px(560.0f) ? 2 : 1;
         const int rows = (static_cast<int>(buttons.size()) + columns - 1) / columns;
-        const float gap = f.px(compact ? 6.0f : ui::kGap);
+        const float gap = f.px(compact ? 4.0f : ui::kGap);
         const float height = std::clamp((f.free.height() - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows),
                                         f.px(ui::kTouch), f.px(60.0f));
         const Vec2 size{std::min(f.free.width(), f.px(columns == 2 ? 824.0f : 420.0f)),

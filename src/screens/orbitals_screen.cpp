@@ -3,11 +3,13 @@
 // main group of family buttons and a sub-menu of the family's orbitals.
 #include <glm/gtx/quaternion.hpp>
 #include <tuple>
+#include <utility>
 
 #include "content/orbitals.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
+#include "screens/run_state.h"
 #include "screens/viewer_screen.h"
 #include "viewing/orbitals_viewer.h"
 
@@ -174,6 +176,10 @@ void buildOrbitals(Screen& screen) {
                   {"dFamily", "d orbitals \xE2\x80\xBA", 4, 5, nullptr},
                   {"fFamily", "f orbitals \xE2\x80\xBA", 9, 7, "The cubic set of seven"}};
     menus[0].items.push_back(&ui::button(screen, "sOrbital", "1s orbital", ui::byLayout, chooseActions(entries[0]), &families));
+    // A screen that sent the student here for one subshell (the periodic
+    // table's "See its orbitals") opens on that family's first orbital.
+    std::vector<Action> requested;
+    const char subshell = std::exchange(screen.engine().runState<OrbitalRequest>().subshell, 0);
     for (const auto& f : family) {
         // Each family's sub-menu panel is listed in the shared sub-menu group
         // (so one removeSubUI closes whichever is open) and has a group of its
@@ -191,10 +197,13 @@ void buildOrbitals(Screen& screen) {
         menu.items.push_back(&ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", ui::byLayout,
                                          {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)},
                                          &panel));
-        menus[0].items.push_back(&ui::button(screen, f.name, f.text, ui::byLayout,
-                                             {bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)},
-                                             &families));
+        const std::vector<Action> open{bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)};
+        menus[0].items.push_back(&ui::button(screen, f.name, f.text, ui::byLayout, open, &families));
         panel.setShown(false);
+        if (f.name[0] == subshell) {
+            requested = chooseActions(entries[f.first]);
+            requested.insert(requested.end(), open.begin(), open.end());
+        }
         menus.push_back(std::move(menu));
     }
     menus[0].items.push_back(&ui::button(screen, "HideOrbital", "Hide orbital", ui::byLayout,
@@ -257,6 +266,7 @@ void buildOrbitals(Screen& screen) {
         }
         if (f.size.x <= f.size.y) below.place(f, area);
     });
+    for (const Action& a : requested) runGuarded(a);
 }
 
 }  // namespace atomscope

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
 #include "periodic/element_details.h"
+#include "periodic/element_search.h"
+#include "periodic/element_trends.h"
 #include "screens/all_screens.h"
+#include "screens/run_state.h"
 #include "screens/ui.h"
 
 namespace atomscope {
@@ -62,8 +66,8 @@ Color categoryColor(const std::string& category) {
     return kCategories[std::size(kCategories) - 1].color;
 }
 
-// The legend across the bottom, in as many columns as fit.
-void placeLegend(ui::Frame& f, const std::vector<std::pair<Object*, Object*>>& legend) {
+// The legend across the bottom, in as many columns as fit; returns its band.
+Rect placeLegend(ui::Frame& f, const std::vector<std::pair<Object*, Object*>>& legend) {
     const int count = static_cast<int>(legend.size());
     const float width = std::min(f.free.width(), f.px(1100.0f));
     const int columns = ui::columnsFitting(width, f.px(170.0f), f.gap, count);
@@ -77,6 +81,71 @@ void placeLegend(ui::Frame& f, const std::vector<std::pair<Object*, Object*>>& l
         ui::place(*legend[i].first, ui::centred(swatch, Vec2(f.px(14.0f))));
         ui::place(*legend[i].second, cell);
     }
+    return band;
+}
+
+// The trends' colour bar: the scale from the lowest value to the highest,
+// and grey for no data, in the middle of the legend's band.
+struct TrendBar {
+    std::vector<Object*> steps;
+    Object *lowest, *highest, *noData, *noDataText;
+};
+
+TrendBar trendBar(Screen& screen, PeriodicTrends& trends) {
+    Object& legend = ui::group(screen, "TrendLegend");
+    TrendBar bar;
+    constexpr int kSteps = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        Object& step = ui::panel(screen, "TrendBar", ui::byLayout, &legend);
+        step.get<Panel>().background = trendColor(static_cast<float>(i) / (kSteps - 1));
+        step.get<Panel>().rounding = 0;
+        bar.steps.push_back(&step);
+    }
+    auto end = [&](const char* name, Align align) {
+        Object& o = ui::label(screen, name, "", ui::byLayout, &legend);
+        o.get<Label>().fontSize = 13;
+        o.get<Label>().align = align;
+        return &o;
+    };
+    bar.lowest = end("TrendLowest", Align::Right);
+    bar.highest = end("TrendHighest", Align::Left);
+    bar.noData = &ui::panel(screen, "TrendNoData", ui::byLayout, &legend);
+    bar.noData->get<Panel>().background = kNoValueColor;
+    bar.noData->get<Panel>().rounding = 4;
+    bar.noDataText = end("TrendNoDataText", Align::Left);
+    bar.noDataText->get<Label>().setText("no data");
+    legend.setShown(false);
+    trends.trendLegend = legend;
+    trends.lowest = bar.lowest->get<Label>();
+    trends.highest = bar.highest->get<Label>();
+    return bar;
+}
+
+void placeTrendBar(ui::Frame& f, const TrendBar& bar, Rect band) {
+    const float ends = f.px(110.0f), noData = f.px(80.0f);
+    const float width = std::min(band.width(), f.px(700.0f));
+    Rect row = ui::centred(band, {width, std::min(band.height(), f.px(22.0f))});
+    ui::place(*bar.lowest, ui::cutLeft(row, ends, f.gap));
+    ui::place(*bar.noDataText, ui::cutRight(row, noData - f.px(20.0f)));
+    ui::place(*bar.noData, ui::centred(ui::cutRight(row, f.px(20.0f), f.gap), Vec2(f.px(14.0f))));
+    ui::place(*bar.highest, ui::cutRight(row, ends, f.gap));
+    const auto steps = ui::columns(row, static_cast<int>(bar.steps.size()), 0.0f);
+    for (std::size_t i = 0; i < steps.size(); ++i) ui::place(*bar.steps[i], ui::centred(steps[i], {steps[i].width() + 0.5f, f.px(16.0f)}));
+}
+
+std::vector<std::string> trendOptions() {
+    std::vector<std::string> options;
+    for (const TrendInfo& t : allTrends()) options.emplace_back(t.option);
+    return options;
+}
+
+// The search field with its message, and the trend dropdown: one row under
+// the header, two on a narrow screen.
+void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend) {
+    ui::Stack tools;
+    if (f.narrow()) tools.row({{&search}}).row({{&trend}}).row({{&message}}, 18);
+    else tools.row({{&search, 280}, {&message}, {&trend, 280}});
+    tools.place(f, f.top(tools.height(f, f.free.width())), 1e9f);
 }
 
 // The 18 groups across the free width, the f-block a little apart below;
@@ -108,16 +177,18 @@ void placeTable(ui::Frame& f, const std::vector<Object*>& cells) {
 // eighteen facts below in two columns (one on narrow screens), as high as
 // the screen allows; parked below the screen until it slides up.
 void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, const std::vector<Object*>& fields,
-                  Object& close) {
+                  Object& close, const std::array<Object*, 2>& links) {
     const Rect screen{{0, 0}, f.size};
     const int columns = f.narrow() ? 1 : 2;
     const int rows = static_cast<int>(fields.size()) / columns;
     const float pad = f.px(12.0f);
-    const float room = screen.height() - 2.0f * f.margin - f.px(ui::kTouch) - f.gap;  // below the back button
+    const float linksRow = f.px(ui::kTouch) + f.gap;
+    // Below the back button, with the links' row.
+    const float room = screen.height() - 2.0f * f.margin - f.px(ui::kTouch) - f.gap - linksRow;
     const float top = f.px(ui::kTouch) + f.gap;
     const float line = std::clamp((room - 2.0f * pad - top) / static_cast<float>(rows), f.px(16.0f), f.px(30.0f));
     const Vec2 size{std::min(screen.width() - 2.0f * f.margin, f.px(980.0f)),
-                    2.0f * pad + top + line * static_cast<float>(rows)};
+                    2.0f * pad + top + line * static_cast<float>(rows) + linksRow};
     const Rect r = ui::centred({{0, f.margin}, {screen.width(), f.margin + size.y}}, size);
     const Vec3 now = panel.position();
     ui::place(panel, r);  // its children are placed on the panel up, then all go where the panel is
@@ -128,6 +199,10 @@ void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, con
     name.get<Label>().fontSize = 22;
     ui::place(symbol, ui::cutLeft(head, f.px(64.0f), f.gap));
     ui::place(name, head);
+    // Where the element leads, along the panel's foot.
+    const Rect foot = ui::cutBottom(inner, f.px(ui::kTouch), f.gap);
+    const auto linkCells = ui::columns(ui::centred(foot, {std::min(foot.width(), f.px(420.0f)), foot.height()}), 2, f.gap);
+    for (std::size_t i = 0; i < links.size(); ++i) ui::place(*links[i], linkCells[i]);
     const auto cells = ui::grid(inner, static_cast<int>(fields.size()), columns, 0.0f);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // Column by column: the first half on the left.
@@ -149,7 +224,7 @@ void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, con
 // category, and the details panel that slides up when one is tapped.
 void buildPeriodicTable(Screen& screen) {
     ui::camera(screen, {0, 0, -10}, 60, {0.09f, 0.13f, 0.21f, 1});
-    ui::backButton(screen, screens::kMainMenu);
+    Ref<ManuNavigator> navigator = ui::backButton(screen, screens::kMainMenu);
     screen.create("BackKey").add<BackButtonAndroid>().backScene = screens::kMainMenu;
     Object& title = ui::heading(screen, "Periodic table of the elements");
     title.get<Label>().fontSize = 30;
@@ -158,26 +233,50 @@ void buildPeriodicTable(Screen& screen) {
     Object& detailsObject = screen.create("Details");
     Ref<OpenElementDetails> details = detailsObject.add<OpenElementDetails>();
     details->database = database;
+    Ref<ElementLinks> links = detailsObject.add<ElementLinks>();
+    auto& trends = screen.create("Trends").add<PeriodicTrends>();
+    trends.database = database;
 
     std::vector<Object*> cells;
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
-        Object& b = ui::button(screen, symbol, symbol, ui::byLayout, {bind(details, &OpenElementDetails::openDetails, row)});
+        Object& b = ui::button(screen, symbol, symbol, ui::byLayout,
+                               {bind(details, &OpenElementDetails::openDetails, row), bind(links, &ElementLinks::showFor, row)});
         auto& button = b.get<Button>();
         button.background = categoryColor(untabbed(database->ElementsOtherData.at(row, 3)));
         button.textColor = ui::kInk;
         button.minFontSize = 10;  // a symbol in the smallest cells of a phone
         cells.push_back(&b);
+        trends.cells.emplace_back(button);
+        trends.categoryColors.push_back(button.background);
     }
+    Object& categoryLegend = ui::group(screen, "CategoryLegend");
+    trends.categoryLegend = categoryLegend;
     std::vector<std::pair<Object*, Object*>> legend;  // swatch and text
     for (const Category& c : kCategories) {
-        Object& swatch = ui::panel(screen, std::string("Legend ") + c.name, ui::byLayout);
+        Object& swatch = ui::panel(screen, std::string("Legend ") + c.name, ui::byLayout, &categoryLegend);
         swatch.get<Panel>().background = c.color;
         swatch.get<Panel>().rounding = 4;
-        Object& text = ui::label(screen, std::string("Legend text ") + c.name, c.name, ui::byLayout);
+        Object& text = ui::label(screen, std::string("Legend text ") + c.name, c.name, ui::byLayout, &categoryLegend);
         text.get<Label>().fontSize = 13;
         legend.emplace_back(&swatch, &text);
     }
+    const TrendBar bar = trendBar(screen, trends);
+
+    // What colours the cells, and the way to an element by its name.
+    Object& trend = ui::dropdown(screen, "TrendDropdown", ui::byLayout, trendOptions());
+    trends.dropdown = trend.get<Dropdown>();
+    trend.get<Dropdown>().onValueChanged = {bind(Ref<PeriodicTrends>(trends), &PeriodicTrends::OnTrendChange)};
+    auto& search = screen.create("Search").add<ElementSearch>();
+    search.database = database;
+    search.cells = trends.cells;
+    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::byLayout);
+    search.field = field.get<TextField>();
+    field.get<TextField>().onSubmit = {bind(Ref<ElementSearch>(search), &ElementSearch::OnSubmit)};
+    Object& message = ui::label(screen, "ElementSearchMessage", "", ui::byLayout);
+    message.get<Label>().fontSize = 14;
+    message.get<Label>().textColor = {1.0f, 0.78f, 0.45f, 1};
+    search.message = message.get<Label>();
 
     // The details panel, parked below the screen until an element is tapped.
     Object& panel = ui::panel(screen, "DetailsPanel", ui::byLayout);
@@ -222,16 +321,36 @@ void buildPeriodicTable(Screen& screen) {
     }
     Object& close = ui::button(screen, "ClosePanelButton", "Close", ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
                                &panel);
+    // Where the element leads: its orbitals, its crystal.
+    Object& orbitals = ui::button(screen, "See its orbitals", "See its orbitals", ui::byLayout,
+                                  {[links, &engine = screen.engine()] {
+                                       engine.runState<OrbitalRequest>().subshell = links->subshell();
+                                   },
+                                   bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
+                                  &panel);
+    Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
+                                 {[links, navigator] {
+                                     navigator->MENU_ACTION_GotoPage(links->packing() == ClosePacking::Hexagonal
+                                                                         ? screens::kHcpStructure
+                                                                         : screens::kCcpStructure);
+                                 }},
+                                 &panel);
+    for (Object* link : {&orbitals, &crystal}) link->setShown(false);
+    links->orbitalsButton = orbitals;
+    links->crystalButton = crystal;
+    const std::array<Object*, 2> linkButtons{&orbitals, &crystal};
 
     Object& symbol = fields.symbol->object();
     Object& name = fields.ElementName->object();
-    ui::layout(screen, [cells, legend, &panel, &symbol, &name, fieldObjects, &close](ui::Frame& f) {
+    ui::layout(screen, [cells, legend, bar, &field, &message, &trend, &panel, &symbol, &name, fieldObjects, &close,
+                        linkButtons](ui::Frame& f) {
         ui::header(f);
+        placeTools(f, field, message, trend);
         f.free.min.x = f.px(4.0f);  // the table may use the whole width
         f.free.max.x = f.size.x - f.px(4.0f);
-        placeLegend(f, legend);
+        placeTrendBar(f, bar, placeLegend(f, legend));
         placeTable(f, cells);
-        placeDetails(f, panel, symbol, name, fieldObjects, close);
+        placeDetails(f, panel, symbol, name, fieldObjects, close, linkButtons);
     });
     screen.layout();  // the panel starts parked where the layout puts it
     fields.PanelDown();  // every label starts with its caption; the panel stays parked

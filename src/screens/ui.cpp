@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "navigation/help_panel.h"
 #include "navigation/navigators.h"
 #include "platform/text.h"
+#include "screens/help_texts.h"
+#include "viewing/keyboard_view.h"
 #include "viewing/view_reset.h"
 
 namespace atomscope::ui {
@@ -131,6 +134,15 @@ Object& panel(Screen& screen, std::string name, std::nullopt_t, Object* parent) 
     return makeWidget<Panel>(screen, std::move(name), std::nullopt, parent);
 }
 
+Object& textField(Screen& screen, std::string name, std::string placeholder, const OptionalPlace& place, Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    auto& f = placed(o, o.add<TextField>(std::move(placeholder)), place, parent);
+    f.background = kSurface;
+    f.textColor = kInk;
+    f.fontSize = kBodyText;
+    return o;
+}
+
 Object& image(Screen& screen, std::string name, const Place& place, Object* parent) {
     return makeWidget<RawImage>(screen, std::move(name), place, parent);
 }
@@ -166,8 +178,42 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     return navigator;
 }
 
+void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
+    Ref<HelpPanel> help = screen.create("Help panel").add<HelpPanel>();
+    build(screen);
+    const std::vector<Action> open{bind(help, &HelpPanel::open)};
+    Object& button = screen.findAny("BackButton") ? toolbarButton(screen, "Help", "Help", open)
+                                                 : ui::button(screen, "Help", "Help", topLeft({12, -12}, {88, kTouch}), open);
+    button.get<Button>().background = {0.30f, 0.35f, 0.44f, 1};
+    // A veil over the screen, so that the tap that closes the help presses
+    // nothing under it; the card of text in its middle, which the help
+    // panel lays out as it opens.
+    Object& veil = panel(screen, "HelpVeil", center({0, 0}, {1e5f, 1e5f}));
+    veil.get<Panel>().background = {0.0f, 0.0f, 0.0f, 0.45f};
+    veil.get<Panel>().rounding = 0;
+    Object& card = panel(screen, "HelpPanel", byLayout, &veil);
+    Object& title = label(screen, "HelpTitle", "How this screen works", byLayout, &card);
+    title.get<Label>().fontSize = 22;
+    title.get<Label>().textColor = kInk;
+    title.get<Label>().align = Align::Center;
+    Object& text = label(screen, "HelpText", std::string(helpText(screen.name())), byLayout, &card);
+    text.get<Label>().wrap = true;
+    text.get<Label>().textColor = kInk;
+    Object& hint = label(screen, "HelpHint", "Tap anywhere or press back to close", byLayout, &card);
+    hint.get<Label>().fontSize = kSmallText;
+    hint.get<Label>().align = Align::Center;
+    hint.get<Label>().textColor = {0.40f, 0.44f, 0.52f, 1};
+    veil.setShown(false);
+    help->panel = veil;
+    help->card = card;
+    help->title = title;
+    help->text = text;
+    help->hint = hint;
+}
+
 void resetViewButton(Screen& screen) {
     Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
+    screen.create("Keyboard").add<KeyboardView>().reset = reset;
     toolbarButton(screen, "ResetViewButton", "Reset view", {bind(reset, &ViewReset::resetView)});
 }
 
@@ -440,11 +486,12 @@ void header(Frame& f) {
         const float width = f.free.width();
         place(*hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(3.0f * kSmallText))));
     }
-    // A measuring tool's reading: a line of its own under the hint.
-    if (Object* reading = s.findAny("Measurement"); reading && reading->find<Label>()) {
-        reading->get<Label>().fontSize = 15.0f;
-        place(*reading, f.top(f.px(20.0f)));
-    }
+    // A measuring tool's reading and the shape guide's line: lines of their own under the hint.
+    for (const char* line : {"Measurement", "Shape"})
+        if (Object* o = s.findAny(line); o && o->find<Label>() && (line[0] == 'M' || s.findAny("ShapeGuide"))) {
+            o->get<Label>().fontSize = 15.0f;
+            place(*o, f.top(f.px(20.0f)));
+        }
 }
 
 Rect controlsArea(Frame& f, const Stack& controls, float sideWidthDp, float maxWidthDp) {

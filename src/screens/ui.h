@@ -81,6 +81,8 @@ Object& dropdown(Screen& screen, std::string name, std::nullopt_t, std::vector<s
                  Object* parent = nullptr);
 Object& panel(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 Object& panel(Screen& screen, std::string name, std::nullopt_t, Object* parent = nullptr);
+Object& textField(Screen& screen, std::string name, std::string placeholder, const OptionalPlace& place,
+                  Object* parent = nullptr);
 Object& image(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 Object& image(Screen& screen, std::string name, std::nullopt_t, Object* parent = nullptr);
 // The screen's toolbar: its buttons (and toggles) are placed by the header at
@@ -99,9 +101,17 @@ Object& camera(Screen& screen, Vec3 position, float fieldOfView, Color backgroun
 // has the last word within a frame.
 ManuNavigator& backButton(Screen& screen, const std::string& target);
 
+// Builds a screen with its help: the help panel's component first (it takes
+// the back key while the help is open), then the screen, then the "Help"
+// button (in the toolbar of a screen with a header, else at the top left)
+// and the panel with the screen's text from the help table, drawn over
+// everything else.
+void withHelp(Screen& screen, const std::function<void(Screen&)>& build);
+
 // The way back to a 3D screen's start view: the "Reset view" button
-// ("ResetViewButton", in the toolbar) and a double tap on empty 3D
-// space. Call it from any screen that turns or zooms its models.
+// ("ResetViewButton", in the toolbar), a double tap on empty 3D space, and
+// the keyboard's R (with the arrow keys that turn and + and − that zoom).
+// Call it from any screen that turns or zooms its models.
 void resetViewButton(Screen& screen);
 
 // ---- layout ----------------------------------------------------------------
@@ -197,8 +207,10 @@ private:
 
 // The top bar: the back button at the left, the toolbar's buttons at the
 // right, the heading between them (centred on the screen where there is
-// room, on a line of its own on narrow screens when the bar is full) and the
-// hint below. Takes that band off `f.free`.
+// room, on a line of its own on narrow screens when the bar is full), the
+// hint below, and under it the lines of a measuring tool's reading and of
+// the shown molecule's shape where the screen has them. Takes that band off
+// `f.free`.
 void header(Frame& f);
 
 // Where a screen's controls go: below the model, or on wide low screens to

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "content/lone_pair_model.h"
+#include "content/electron_domains.h"
 #include "platform/number_text.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
 #include "viewing/rotation.h"
+#include "viewing/shape_guide.h"
 
 namespace atomscope {
 
@@ -57,6 +60,24 @@ void measureTool(Screen& screen) {
     measurement.label = label.get<Label>();
     measurement.toggle = toggle;
     toggle.onValueChanged = {bind(Ref<Measurement>(measurement), &Measurement::onToggle)};
+}
+
+void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
+    auto& guide = screen.create("ShapeGuide").add<ShapeGuide>();
+    for (const ShapeModel& m : models) {
+        guide.models.push_back({m.model, moleculeShapeText(m.molecule)});
+        for (const Ref<Object>& lobe : addLonePairLobes(screen, m.model, m.molecule)) guide.lobes.push_back(lobe);
+    }
+    // The header puts the shape on a line of its own under the hint.
+    Object& label = ui::label(screen, "Shape", "", ui::byLayout);
+    label.get<Label>().align = Align::Center;
+    guide.label = label.get<Label>();
+    if (guide.lobes.empty()) return;
+    Object& toggleObject = screen.create("Lone pairs", &ui::toolbar(screen));
+    auto& toggle = toggleObject.add<Toggle>("Lone pairs");
+    toggle.textColor = ui::kAccentText;
+    guide.toggle = toggle;
+    toggle.onValueChanged = {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)};
 }
 
 std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/molecule.h"
 #include "content/molecule_model.h"
 #include "navigation/navigators.h"
 #include "screens/ui.h"
@@ -65,6 +66,21 @@ Viewer& modelViewer(Screen& screen, const Object& camera, const std::vector<Mode
     viewer.zoomSpeed = kViewerZoomSpeed;
     measureTool(screen);
     return viewer;
+}
+
+// The "Shape" label naming the shown model's shape, and where a model has
+// lone pairs, the "Lone pairs" toggle drawing them.
+struct ShapeModel {
+    Object& model;
+    Molecule molecule;
+};
+void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models);
+
+template <class Viewer>
+void shapeGuide(Screen& screen, const Viewer& viewer, const std::vector<ModelFile<Viewer>>& models) {
+    std::vector<ShapeModel> list;
+    for (const auto& m : models) list.push_back({*(viewer.*(m.field)), loadMolecule(m.file)});
+    shapeGuide(screen, list);
 }
 
 class Rotation;

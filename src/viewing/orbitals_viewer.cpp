@@ -57,7 +57,7 @@ void Orbitals::handleGestures() {
 
 void Orbitals::backKey() {
     const bool held = engine().isAndroid() && input().backHeld();
-    const bool pressed = held && !backWasHeld_;
+    const bool pressed = (held && !backWasHeld_) || input().keyPressed(Key::Back);  // or Backspace
     backWasHeld_ = held;
     if (!pressed) return;
     if (ui_update->isInSubUI) {

@@ -1,8 +1,36 @@
 #include "window/input_adapter.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 
 namespace atomscope {
+
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> kShortcuts[] = {
+    {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},      {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},       {SDLK_PLUS, Key::ZoomIn},      {SDLK_EQUALS, Key::ZoomIn},
+    {SDLK_KP_PLUS, Key::ZoomIn},  {SDLK_MINUS, Key::ZoomOut},    {SDLK_KP_MINUS, Key::ZoomOut},
+    {SDLK_r, Key::ResetView},     {SDLK_BACKSPACE, Key::Back},
+};
+
+// Keys typed into a text field are text, not shortcuts.
+bool typingText() { return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput; }
+
+}  // namespace
+
+std::optional<Key> shortcutKey(SDL_Keycode key) {
+    for (const auto& [code, k] : kShortcuts)
+        if (code == key) return k;
+    return std::nullopt;
+}
+
+SDL_Keycode keycodeOf(Key key) {
+    for (const auto& [code, k] : kShortcuts)
+        if (k == key) return code;
+    return SDLK_UNKNOWN;
+}
 
 InputAdapter::InputAdapter() {
     tracker_.setTouchSupported(SDL_GetNumTouchDevices() > 0);
@@ -44,6 +72,9 @@ void InputAdapter::handle(const SDL_Event& e, const PixelSpace& space) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE) tracker_.setBackHeld(e.type == SDL_KEYDOWN);
+            // A key let go always counts, so none stays held after typing.
+            else if (const auto key = shortcutKey(e.key.keysym.sym); key && (e.type == SDL_KEYUP || !typingText()))
+                tracker_.setKeyHeld(*key, e.type == SDL_KEYDOWN);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION: {

@@ -7,12 +7,19 @@
 // widget layer still sees the lifted finger's position, then nothing: a
 // finger does not hover).
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 #include "window/pixel_space.h"
 #include "platform/input.h"
 
 namespace atomscope {
+
+// The keyboard shortcuts' keys: arrows, + (also = and the keypad's +),
+// − (also the keypad's), R and Backspace.
+std::optional<Key> shortcutKey(SDL_Keycode key);
+// The key that gives a shortcut (for scripts that press it).
+SDL_Keycode keycodeOf(Key key);
 
 struct UiPointer {
     bool present = false;  // over the window (a mouse that left it is not)

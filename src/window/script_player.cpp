@@ -1,5 +1,7 @@
 #include "window/script_player.h"
 
+#include "window/input_adapter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -84,6 +86,16 @@ void ScriptPlayer::backKey(bool down) {
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     e.key.keysym.sym = SDLK_ESCAPE;
+    push(e);
+}
+
+void ScriptPlayer::key(Key key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = session_.window().id();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = keycodeOf(key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
     push(e);
 }
 

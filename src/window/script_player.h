@@ -24,6 +24,7 @@ public:
     void touch(int id, Vec2 pixel) override { finger(id, pixel, false); }
     void untouch(int id) override { finger(id, {0.0f, 0.0f}, true); }
     void backKey(bool down) override;
+    void key(Key key, bool down) override;
     void dropFile(const std::string& path) override;
     ScriptSteps dragSlider(Object& slider, float value) override;
     ScriptSteps pickDropdown(Object& dropdown, int index) override;

@@ -74,6 +74,7 @@ void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer
             if (auto* button = dynamic_cast<Button*>(w)) this->button(engine, *o, *button, box, interactive);
             else if (auto* s = dynamic_cast<Slider*>(w)) slider(engine, *o, *s, box, interactive);
             else if (auto* d = dynamic_cast<Dropdown*>(w)) dropdown(engine, *o, *d, box, interactive);
+            else if (auto* f = dynamic_cast<TextField*>(w)) textField(engine, *o, *f, box, interactive);
             else if (auto* l = dynamic_cast<Label*>(w)) label(*l, box);
             else if (auto* img = dynamic_cast<RawImage*>(w)) image(*img, box);
             else if (auto* p = dynamic_cast<Panel*>(w)) panel(*p, box);
@@ -213,6 +214,41 @@ void WidgetDrawer::dropdown(Engine& engine, Object& o, const Dropdown& d, const 
         ImGui::EndPopup();
     }
     ImGui::PopStyleVar(2);
+}
+
+void WidgetDrawer::textField(Engine& engine, Object& o, const TextField& f, const Box& box, bool interactive) {
+    const float s = dp_;
+    const float rounding = std::min(10.0f * s, box.height() * 0.5f);
+    const bool editing = typing_.getOrNull() == &o;
+    list_->AddRectFilled(box.min, box.max, rgba(f.background), rounding);
+    list_->AddRect(box.min, box.max, rgba(editing ? kAccent : kInk, editing ? 1.0f : 0.25f), rounding, 0, 1.5f * s);
+    if (!interactive && !editing) {
+        // Not under the pointer and not typed into: drawn, but takes no input.
+        if (const auto t = setText(f, dp_)) drawText(*t, rgba(f.textColor, f.text().empty() ? 0.55f : 1.0f));
+        return;
+    }
+    char buffer[256];
+    const std::size_t n = std::min(f.text().size(), sizeof buffer - 1);
+    f.text().copy(buffer, n);
+    buffer[n] = '\0';
+    ImFont* font = ui_.font(f.fontSize * s);
+    ImGui::PushFont(font);
+    for (ImGuiCol c : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
+        ImGui::PushStyleColor(c, IM_COL32(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, rgba(f.textColor));
+    ImGui::PushStyleColor(ImGuiCol_TextDisabled, rgba(f.textColor, 0.55f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(12.0f * s, std::max(0.0f, (box.height() - font->FontSize) * 0.5f)));
+    ImGui::SetCursorScreenPos(box.min);
+    ImGui::SetNextItemWidth(box.width());
+    const bool entered = ImGui::InputTextWithHint("##text", f.placeholder.c_str(), buffer, sizeof buffer,
+                                                  ImGuiInputTextFlags_EnterReturnsTrue);
+    if (ImGui::IsItemActive()) typing_ = Ref<Object>(o);
+    else if (editing) typing_.reset();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(5);
+    ImGui::PopFont();
+    if (entered || f.text() != buffer) engine.typeText(o, buffer, entered);
 }
 
 void WidgetDrawer::label(const Label& l, const Box& box) {

@@ -1,8 +1,8 @@
 #pragma once
 // The widget pass: every widget object shown in the hierarchy, drawn with
 // ImGui at its pixel rectangle in creation order (later ones on top). A
-// user's click, drag or pick goes to the engine as pressButton, moveSlider
-// or pickDropdown. Only the top-most widget under the pointer (or the one
+// user's click, drag, pick or typing goes to the engine as pressButton,
+// moveSlider, pickDropdown or typeText. Only the top-most widget under the pointer (or the one
 // being dragged) takes input, as the engine's own hit test says.
 #include <cstdint>
 #include <map>
@@ -39,6 +39,7 @@ private:
     void button(Engine& engine, Object& o, const Button& b, const Box& box, bool interactive);
     void slider(Engine& engine, Object& o, const Slider& s, const Box& box, bool interactive);
     void dropdown(Engine& engine, Object& o, const Dropdown& d, const Box& box, bool interactive);
+    void textField(Engine& engine, Object& o, const TextField& f, const Box& box, bool interactive);
     void label(const Label& l, const Box& box);
     void image(RawImage& img, const Box& box);
     void panel(const Panel& p, const Box& box);
@@ -54,6 +55,7 @@ private:
     float dp_ = 1.0f;
     ImDrawList* list_ = nullptr;
     Ref<Object> active_;      // the widget being pressed or dragged
+    Ref<Object> typing_;      // the text field that has the keyboard
     float grabOffset_ = 0.0f;  // pointer x minus knob x when a knob was grabbed
     bool listOpenAtPress_ = false;  // a press on an open dropdown closes it, not reopens it
     std::map<std::pair<const Object*, int>, Rect> entries_;

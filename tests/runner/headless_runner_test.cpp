@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunnerErrors,
                                            ScriptErrorCase{"frames 2.5\n", "line 1: bad whole number '2.5'"},
                                            ScriptErrorCase{"\n\nclick \"No Such\"\n",
                                                            "line 3: no shown object named \"No Such\""},
-                                           ScriptErrorCase{"set Title 3\n", "line 1: \"Title\" is no slider or dropdown"},
+                                           ScriptErrorCase{"set Title 3\n", "line 1: \"Title\" is no slider, dropdown or text field"},
+                                           // A text field takes any text; a slider only numbers.
+                                           ScriptErrorCase{"screen ALKANES\nframes\nset Slider many\n",
+                                                           "line 3: bad number 'many'"},
                                            ScriptErrorCase{"key space down\n", "line 1: unknown key 'space'"},
                                            ScriptErrorCase{"click \"open\n", "line 1: unterminated quoted name"},
                                            // Numbers a user cannot mean: refused before they reach the app.
@@ -175,7 +178,7 @@ TEST(HeadlessRunner, ALongScriptIsPlayedInTheMemoryOfOneLine) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
 #endif
-    const std::string path = ::testing::TempDir() + "atomscope-long-script.txt";
+    const std::string path = ::testing::TempDir() + "atomscope-long-script-" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream script(path);
         const std::string line = "frames 0  # " + std::string(88, '.') + "\n";

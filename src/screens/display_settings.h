@@ -1,0 +1,15 @@
+#pragma once
+// The student's palette applied to a screen just built: with the
+// colour-blind-safe colours on, every atom and bond half takes its element's
+// safe colour and every atom its symbol (up to kMaxSymbolLabels atoms). What
+// a screen makes later (a file opened, an atom added) keeps the usual look.
+#include "platform/screen.h"
+#include "screens/run_state.h"
+
+namespace atomscope {
+
+inline constexpr int kMaxSymbolLabels = 300;
+
+void applyDisplaySettings(Screen& screen, const DisplaySettings& settings);
+
+}  // namespace atomscope

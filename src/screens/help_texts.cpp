@@ -1,0 +1,116 @@
+#include "screens/help_texts.h"
+
+#include <array>
+#include <utility>
+
+namespace atomscope {
+
+namespace {
+
+// What every molecule viewer shares: how to handle the model and read its
+// colours.
+#define HANDLING                                                                                             \
+    "Drag to turn the molecule; pinch or scroll to zoom; double-tap or press Reset view to start again. "    \
+    "Measure, then tap two atoms for their distance or three for the angle between them.\n"
+#define COLOURS                                                                                              \
+    "Colours: carbon grey, hydrogen white, oxygen red, nitrogen blue, sulphur yellow, "                 \
+    "phosphorus orange, fluorine and chlorine green."
+#define SHAPES                                                                                               \
+    "Shape names the geometry around the central atom in VSEPR terms: AX4E means four bonded atoms (X) and " \
+    "one lone pair (E). Lone pairs shows where the lone pairs sit: they push the bonds closer together.\n"
+
+constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
+    {"MainMenu",
+     "Welcome to Atomscope. Pick what you want to explore: molecules in 3D, the periodic table, the shapes of "
+     "atomic orbitals, crystal packings, reactions step by step, or build a molecule yourself. "
+     "Settings, at the top, changes the colours and the text size."},
+    {"Settings",
+     "Colour-blind-safe colours give the atoms colours that stay apart for every common kind of colour "
+     "blindness, and write each atom's symbol on it. Text size makes the writing larger. Both stay as you set "
+     "them until you close the app; the molecule shows how they look."},
+    {"3DmodelsMenu",
+     "Choose a family of molecules. Hydrocarbons holds the alkanes, alkenes, alkynes, benzene and "
+     "cyclohexane; Inorganic molecules holds the oxy-acids, oxides and the sulphur and xenon compounds."},
+    {"ALKANES",
+     "Alkanes: chains of carbon atoms joined by single bonds, each carbon tetrahedral (AX4, 109.5°). "
+     "Move the slider to add carbon atoms.\n" HANDLING COLOURS},
+    {"ALKENES",
+     "Alkenes hold at least one C=C double bond; the two carbons of the double bond and their four neighbours "
+     "lie in one plane. Move the slider for the number of carbons, then pick an isomer.\n" HANDLING COLOURS},
+    {"ALKYNES",
+     "Alkynes hold a C≡C triple bond; the atoms along it lie on a straight line (180°). Move the slider for "
+     "the number of carbons.\n" HANDLING COLOURS},
+    {"AROMATICS",
+     "Benzene: a flat ring of six carbon atoms whose bonds are all alike, a bond and a half each; the second, "
+     "thinner stick shows the shared electrons.\n" HANDLING COLOURS},
+    {"Cyclohexane",
+     "Cyclohexane folds into a chair so that every carbon keeps its tetrahedral angle. Turn it with the "
+     "arrows and look along a C–C bond: the hydrogens are staggered.\n" COLOURS},
+    {"Alcohols",
+     "Alcohols carry an –OH group on a carbon atom. Move the slider for the number of carbons.\n" HANDLING COLOURS},
+    {"Nitrogen Oxy-Acids", "Acids of nitrogen with oxygen and hydrogen. Pick one from the list.\n" SHAPES HANDLING COLOURS},
+    {"Phosphorus Oxy-Acids",
+     "Acids of phosphorus: phosphorus sits in a tetrahedron of oxygens. Pick one from the list.\n" SHAPES HANDLING
+         COLOURS},
+    {"N-Oxides", "The oxides of nitrogen. The slider counts the oxygen atoms.\n" SHAPES HANDLING COLOURS},
+    {"S_Molecules", "Sulphur and its compounds. Pick one from the list.\n" SHAPES HANDLING COLOURS},
+    {"Xe- molecules",
+     "A noble gas that bonds: xenon's compounds with fluorine and oxygen show almost every VSEPR shape. Pick one "
+     "from the list.\n" SHAPES HANDLING COLOURS},
+    {"Ethers", "An ether: an oxygen atom between two carbon chains, bent like water.\n" HANDLING COLOURS},
+    {"Biomolecules", "Sugars and their relatives. Pick one from the list.\n" HANDLING COLOURS},
+    {"Orbitals",
+     "The shapes of atomic orbitals: the regions where an electron is most likely found. Choose a family, then "
+     "an orbital. Warm lobes are where the wave function is positive, blue where it is negative. Show to scale "
+     "compares their true sizes.\n"
+     "Drag to turn, pinch or scroll to zoom; the back key first closes an open list."},
+    {"MoleculeCubes", "Tap a cube to open its family of molecules. Drag to turn the cubes."},
+    {"ReactionCubes", "Tap a cube to follow a reaction mechanism step by step. Drag to turn the cubes."},
+    {"MarkownikoffRule",
+     "Adding HBr to propene: Next and Previous walk through the mechanism. The hydrogen goes to the carbon that "
+     "already has more hydrogens, so the more stable carbocation forms.\n" HANDLING COLOURS},
+    {"GrignardReagentFormation",
+     "Magnesium slips between carbon and bromine to make a Grignard reagent. Next and Previous walk through the "
+     "steps.\n" HANDLING COLOURS},
+    {"SN2_reaction",
+     "SN2: hydroxide attacks the carbon from the side away from bromine, and bromide leaves as the carbon turns "
+     "inside out. Next and Previous walk through the steps.\n" HANDLING COLOURS},
+    {"PeriodicTable",
+     "Tap an element for its data. The list at the top right colours the table by a property: dark cells have "
+     "low values, bright ones high values, grey ones no data. Type a name, symbol or atomic number in the search "
+     "field and press Enter. From an element, See its orbitals and See its crystal lead on."},
+    {"HCPStructure",
+     "Hexagonal close packing: layers of spheres stacked A B A B. Tap a layer to pick it, then hide, show or "
+     "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
+     "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
+    {"CCPStructure",
+     "Cubic close packing: layers of spheres stacked A B C A B C. Tap a layer to pick it, then hide, show or "
+     "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
+     "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
+    {"CreatorStudio",
+     "Build your own molecule: tap the atom or the bond at the top to add one, tap a part to select it, then "
+     "move, turn or size it with the + and − buttons. Join to… links two parts; Delete removes the selected "
+     "part."},
+    {"MoleculeBuilder",
+     "Build a molecule atom by atom: choose an element, tap empty space for the first atom, then tap an atom to "
+     "bond the next one to it. Fill with H adds the hydrogens each atom needs, Tidy lays the atoms on their VSEPR "
+     "directions, and Shape names the geometry around the selected atom. Save keeps your molecule as a file.\n" HANDLING
+         COLOURS},
+    {"MyMolecule",
+     "Your own molecule file (MOL, SDF, XYZ or PDB): drop it on the window or press Open…. Choose ball and "
+     "stick, space filling or sticks; Symbols and Numbers label the atoms.\n" HANDLING COLOURS},
+};
+
+#undef HANDLING
+#undef COLOURS
+#undef SHAPES
+
+}  // namespace
+
+std::string_view helpText(std::string_view screenName) {
+    for (const auto& [name, text] : kHelp)
+        if (name == screenName) return text;
+    return {};
+}
+
+}  // namespace atomscope

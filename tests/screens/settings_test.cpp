@@ -1,0 +1,111 @@
+// The student's settings: kept for the run, applied by every screen.
+#include <gtest/gtest.h>
+
+#include "content/element_properties.h"
+#include "content/element_style.h"
+#include "content/molecule_model.h"
+#include "platform/renderer.h"
+#include "screens/all_screens.h"
+#include "screens/run_state.h"
+#include "support/run_app.h"
+#include "support/test_app.h"
+
+namespace atomscope {
+namespace {
+
+using testing::dumpLines;
+using testing::jsonField;
+using testing::objectJson;
+using testing::runHeadless;
+
+struct Settings : ::testing::Test {
+    testing::TestApp app;
+    void SetUp() override { registerAllScreens(app.registry); }
+    DisplaySettings& settings() { return app.engine.runState<DisplaySettings>(); }
+    // The element of each atom and bond half on the screen, by its material.
+    static std::vector<std::pair<Object*, std::string>> elementParts(Screen& screen) {
+        std::vector<std::pair<Object*, std::string>> out;
+        for (Object* o : screen.objects())
+            if (const auto* r = o->find<MeshRenderer>()) {
+                const std::string name = r->material()->name;
+                const std::string element = name.substr(0, name.find(' '));
+                if (findElement(element)) out.emplace_back(o, element);
+            }
+        return out;
+    }
+};
+
+TEST_F(Settings, ThePaletteChangesEveryAtomsMaterialAndLabelsTheAtoms) {
+    for (const char* name : {"AROMATICS", "Xe- molecules", "MarkownikoffRule", "Phosphorus Oxy-Acids", "Settings"}) {
+        settings().colourBlindSafe = false;
+        const auto usual = elementParts(app.open(name));
+        ASSERT_FALSE(usual.empty()) << name;
+        for (const auto& [part, element] : usual) EXPECT_EQ(part->get<MeshRenderer>().material()->name, element);
+        EXPECT_EQ(app.screen().findAny("atom symbol"), nullptr);
+
+        settings().colourBlindSafe = true;
+        Screen& screen = app.open(name);
+        const auto safe = elementParts(screen);
+        EXPECT_EQ(safe.size(), usual.size()) << name;
+        int atoms = 0;
+        for (const auto& [part, element] : safe) {
+            const Material& m = *part->get<MeshRenderer>().material();
+            EXPECT_EQ(m.name, element + " (colour-blind safe)") << name;
+            const Color c = colourBlindSafeColor(element);
+            EXPECT_TRUE(m.color.r == c.r && m.color.g == c.g && m.color.b == c.b) << name << " " << element;
+            atoms += isAtom(*part) ? 1 : 0;
+        }
+        int symbols = 0;
+        for (Object* o : screen.objects()) symbols += o->name() == "atom symbol" ? 1 : 0;
+        EXPECT_EQ(symbols, atoms) << name;
+    }
+}
+
+TEST_F(Settings, TheSafeColoursStayApart) {
+    // The elements the catalogues mix most get colours of their own.
+    const char* elements[] = {"H", "C", "N", "O", "S", "P", "F", "Br", "Xe"};
+    for (const char* a : elements)
+        for (const char* b : elements) {
+            if (a == b) continue;
+            const Color x = colourBlindSafeColor(a), y = colourBlindSafeColor(b);
+            EXPECT_FALSE(x.r == y.r && x.g == y.g && x.b == y.b) << a << " " << b;
+        }
+}
+
+TEST_F(Settings, TextSizeScalesTheInterfaceForTheRun) {
+    // The text size is a factor on the unit the front end chose (here 2
+    // pixels a dp): texts and the widgets around them grow together.
+    app.engine.setDp(2.0f);
+    Dropdown& size = app.open("Settings").findAny("TextSize")->get<Dropdown>();
+    size.setIndex(2);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 3.0f);
+    const Rect large = app.screen().findAny("BackButton")->get<Button>().rect();
+    app.open("ALKANES");
+    EXPECT_FLOAT_EQ(app.engine.dp(), 3.0f);
+    Dropdown& again = app.open("Settings").findAny("TextSize")->get<Dropdown>();
+    EXPECT_EQ(again.index(), 2);
+    again.setIndex(1);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 2.5f);
+    again.setIndex(0);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 2.0f);
+    const Rect normal = app.screen().findAny("BackButton")->get<Button>().rect();
+    EXPECT_NEAR(large.max.y - large.min.y, 1.5f * (normal.max.y - normal.min.y), 1.0f);
+}
+
+TEST(SettingsRunner, ChosenOnTheSettingsScreenKeptOnTheNext) {
+    const auto run = runHeadless("click SettingsButton\nframes\nclick ColourBlindSafe\nframes\nset TextSize 2\nframes\n"
+                                 "dump\nclick BackButton\nframes\nclick ModelsMenuButton\nframes\nscreen ALKANES\n"
+                                 "frames\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto d = dumpLines(run.out);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(jsonField(d[0], "screen"), "\"Settings\"");
+    EXPECT_EQ(jsonField(objectJson(d[0], "ColourBlindSafe"), "on"), "true");
+    EXPECT_EQ(jsonField(objectJson(d[0], "TextSize"), "index"), "2");
+    EXPECT_EQ(jsonField(d[1], "screen"), "\"ALKANES\"");
+    EXPECT_EQ(jsonField(objectJson(d[1], "C1"), "material"), "\"C (colour-blind safe)\"");
+    EXPECT_EQ(jsonField(objectJson(d[1], "atom symbol"), "text"), "\"C\"");
+}
+
+}  // namespace
+}  // namespace atomscope

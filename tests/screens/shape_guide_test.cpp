@@ -1,0 +1,135 @@
+// The "Lone pairs" toggle and the "Shape" label of the molecule viewers,
+// checked on the screen's objects as the runner dumps them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/math.h"
+#include "support/run_app.h"
+
+namespace atomscope {
+namespace {
+
+using testing::dumpLines;
+using testing::jsonField;
+using testing::objectJson;
+using testing::runHeadless;
+
+// The dumps of a run that must succeed with `count` of them.
+std::vector<std::string> dumps(const std::string& screen, const std::string& script, std::size_t count) {
+    const auto run = runHeadless(script, "--screen \"" + screen + "\"");
+    EXPECT_EQ(run.status, 0) << run.out;
+    auto lines = dumpLines(run.out);
+    EXPECT_EQ(lines.size(), count) << run.out;
+    lines.resize(count);
+    return lines;
+}
+
+Vec3 vec(const std::string& numbers) {
+    Vec3 v(0.0f);
+    std::sscanf(numbers.c_str(), "[%f,%f,%f]", &v.x, &v.y, &v.z);
+    return v;
+}
+
+// The world positions of the shown objects at exactly this path.
+std::vector<Vec3> shownAt(const std::string& dump, const std::string& path) {
+    std::vector<Vec3> out;
+    const std::string key = "\"path\":\"" + path + "\"";
+    for (auto at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1)) {
+        const auto start = dump.rfind("{\"name\"", at);
+        const std::string object = dump.substr(start, dump.find('}', at) - start + 1);
+        if (jsonField(object, "shown") == "true") out.push_back(vec(jsonField(object, "position")));
+    }
+    return out;
+}
+
+float degrees(Vec3 a, Vec3 b) { return glm::degrees(std::acos(glm::dot(glm::normalize(a), glm::normalize(b)))); }
+
+struct Shown {
+    std::vector<Vec3> lobes;  // from the central atom
+    std::vector<Vec3> bonds;  // from the central atom to its neighbours
+};
+
+Shown lonePairsOf(const std::string& dump, const std::string& model, const std::string& centre,
+                  const std::vector<std::string>& neighbours) {
+    const auto centres = shownAt(dump, model + "/" + centre);
+    if (centres.size() != 1) {
+        ADD_FAILURE() << model << " has no shown " << centre;
+        return {};
+    }
+    Shown s;
+    for (Vec3 p : shownAt(dump, model + "/lone pair")) s.lobes.push_back(p - centres[0]);
+    for (const auto& n : neighbours) s.bonds.push_back(shownAt(dump, model + "/" + n).at(0) - centres[0]);
+    return s;
+}
+
+TEST(ShapeGuide, LonePairsWhereVseprPutsThem) {
+    const auto sulphur = dumps("S_Molecules", "click \"Lone pairs\"\nset Dropdown 5\ndump\nset Dropdown 4\ndump\n", 2);
+    const auto xenon = dumps("Xe- molecules", "click \"Lone pairs\"\nset Dropdown 1\ndump\nset Dropdown 0\ndump\n", 2);
+
+    // SF4: one pair, equatorial: square to the axial F-S-F line, in the
+    // plane of the equatorial fluorines and halfway between them.
+    const Shown sf4 = lonePairsOf(sulphur[0], "SF4", "S1", {"F2", "F3", "F4", "F5"});
+    ASSERT_EQ(sf4.lobes.size(), 1u);
+    EXPECT_NEAR(degrees(sf4.lobes[0], sf4.bonds[0]), 90.0f, 5.0f);
+    EXPECT_NEAR(degrees(sf4.lobes[0], sf4.bonds[1]), 90.0f, 5.0f);
+    EXPECT_NEAR(degrees(sf4.lobes[0], glm::cross(sf4.bonds[2], sf4.bonds[3])), 90.0f, 5.0f);
+    EXPECT_NEAR(degrees(sf4.lobes[0], sf4.bonds[2]), degrees(sf4.lobes[0], sf4.bonds[3]), 1.0f);
+
+    // SF2: two pairs, 109.5° apart across the F-S-F plane, tetrahedral to
+    // both fluorines.
+    const Shown sf2 = lonePairsOf(sulphur[1], "SF2", "S1", {"F2", "F3"});
+    ASSERT_EQ(sf2.lobes.size(), 2u);
+    EXPECT_NEAR(degrees(sf2.lobes[0], sf2.lobes[1]), 109.5f, 5.0f);
+    for (Vec3 lobe : sf2.lobes)
+        for (Vec3 bond : sf2.bonds) EXPECT_NEAR(degrees(lobe, bond), 109.5f, 5.0f);
+
+    // XeF2: three pairs round the equator, 120° apart.
+    const Shown xef2 = lonePairsOf(xenon[1], "XeF2", "Xe1", {"F2", "F3"});
+    ASSERT_EQ(xef2.lobes.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(degrees(xef2.lobes[i], xef2.lobes[(i + 1) % 3]), 120.0f, 5.0f);
+        for (Vec3 bond : xef2.bonds) EXPECT_NEAR(degrees(xef2.lobes[i], bond), 90.0f, 5.0f);
+    }
+
+    // XeF4: two pairs, above and below the plane.
+    const Shown xef4 = lonePairsOf(xenon[0], "XeF4", "Xe1", {"F2", "F3", "F4", "F5"});
+    ASSERT_EQ(xef4.lobes.size(), 2u);
+    EXPECT_NEAR(degrees(xef4.lobes[0], xef4.lobes[1]), 180.0f, 5.0f);
+    for (Vec3 lobe : xef4.lobes)
+        for (Vec3 bond : xef4.bonds) EXPECT_NEAR(degrees(lobe, bond), 90.0f, 5.0f);
+}
+
+TEST(ShapeGuide, TheLabelFollowsTheModelAndTheToggleHidesThePairs) {
+    const auto d = dumps("S_Molecules",
+                         "dump\nset Dropdown 5\ndump\nclick \"Lone pairs\"\ndump\n"
+                         // a drag turns the model, and its lone pair with it
+                         "frames\ntouch 0 600 300\nframes\ntouch 0 760 380\nframes\nuntouch 0\ndump\n"
+                         "click \"Lone pairs\"\ndump\n",
+                         5);
+    EXPECT_EQ(jsonField(objectJson(d[0], "Shape"), "text"), "\"S: bent, AX2E2, 109.5°\"");  // S8
+    EXPECT_EQ(jsonField(objectJson(d[1], "Shape"), "text"), "\"S: see-saw, AX4E, 90°/120°\"");
+    EXPECT_TRUE(shownAt(d[1], "SF4/lone pair").empty());
+    EXPECT_EQ(shownAt(d[2], "SF4/lone pair").size(), 1u);
+    EXPECT_TRUE(shownAt(d[2], "SF2/lone pair").empty());  // with its hidden model
+    const Shown before = lonePairsOf(d[2], "SF4", "S1", {"F2", "F3"});
+    const Shown after = lonePairsOf(d[3], "SF4", "S1", {"F2", "F3"});
+    ASSERT_EQ(after.lobes.size(), 1u);
+    EXPECT_GT(degrees(before.bonds[0], after.bonds[0]), 10.0f);
+    EXPECT_GT(degrees(before.lobes[0], after.lobes[0]), 10.0f);
+    EXPECT_NEAR(degrees(after.lobes[0], after.bonds[0]), 90.0f, 5.0f);
+    EXPECT_NEAR(degrees(after.lobes[0], after.bonds[1]), 90.0f, 5.0f);
+    EXPECT_TRUE(shownAt(d[4], "SF4/lone pair").empty());
+}
+
+TEST(ShapeGuide, OrganicViewersNameTheCarbonShape) {
+    const std::string benzene = dumps("AROMATICS", "dump\n", 1)[0];
+    EXPECT_EQ(jsonField(objectJson(benzene, "Shape"), "text"), "\"C: trigonal planar, AX3, 120°\"");
+    EXPECT_EQ(objectJson(benzene, "Lone pairs"), "");  // no carbon here has a lone pair
+    const std::string ethane = dumps("ALKANES", "set Slider 2\ndump\n", 1)[0];
+    EXPECT_EQ(jsonField(objectJson(ethane, "Shape"), "text"), "\"C: tetrahedral, AX4, 109.5°\"");
+}
+
+}  // namespace
+}  // namespace atomscope
