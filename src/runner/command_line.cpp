@@ -34,7 +34,7 @@ const char* usageText() {
            "  --frames N         run N frames, then exit\n"
            "  --android          report Android to the app (the Escape key is the back key)\n"
            "  --bench            print frame-time statistics and exit\n"
-           "  --ui-scale S       scale the user interface by S (e.g. 1.5 on a high-DPI screen)\n"
+           "  --ui-scale S       pixels per dp of the whole interface: boxes, gaps, text (e.g. 2 on a high-DPI screen)\n"
            "  --open FILE        start by showing the molecule file FILE (MOL, SDF, XYZ, PDB)\n";
 }
 
