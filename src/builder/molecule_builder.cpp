@@ -8,6 +8,8 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/display_settings.h"
+
 #include "content/element_style.h"
 #include "content/molecule_model.h"
 #include "content/molfile_writer.h"
@@ -293,6 +295,11 @@ void MoleculeBuilder::changed() {
     }
 }
 
+const MaterialPtr& MoleculeBuilder::elementLook(const std::string& element) {
+    const bool safe = engine().runState<DisplaySettings>().colourBlindSafe;
+    return material(safe ? element + kSafePaletteSuffix : element, atomColour(screen(), element));
+}
+
 const MaterialPtr& MoleculeBuilder::material(const std::string& name, Color color, bool transparent) {
     MaterialPtr& m = materials_[name];
     if (!m) m = makeMaterial(name, color, transparent);
@@ -311,7 +318,7 @@ void MoleculeBuilder::rebuildObjects() {
         Object& atom = screen().create(atomName(m, i), &root);
         atom.setLocalPosition(at(i));
         atom.setLocalScale(Vec3(2.0f * atomRadius(e)));
-        atom.add<MeshRenderer>(Mesh::sphere(), material(e, elementStyle(e).color));
+        atom.add<MeshRenderer>(Mesh::sphere(), elementLook(e));
         atom.add<Collider>(Collider::sphere(0.5f));
         atomObjects_.push_back(atom);
         const auto halo = [&](const char* name, float scale, Color color) {
@@ -363,7 +370,7 @@ void MoleculeBuilder::rebuildObjects() {
                 Object& stick = screen().create("stick", &bond);
                 stick.setLocalPosition(spread * offset + Vec3(0, (half == 0 ? -0.25f : 0.25f) * length, 0));
                 stick.setLocalScale({2 * radius, length * 0.5f, 2 * radius});
-                stick.add<MeshRenderer>(Mesh::cylinder(), material(e, elementStyle(e).color));
+                stick.add<MeshRenderer>(Mesh::cylinder(), elementLook(e));
             }
         }
     }

@@ -79,6 +79,8 @@ private:
     std::string shapeText() const;
     std::string feedbackText() const;
     void markPalette();
+    // An element's material in the student's palette.
+    const MaterialPtr& elementLook(const std::string& element);
     const MaterialPtr& material(const std::string& name, Color color, bool transparent = false);
 
     Molecule molecule_;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "content/element_properties.h"
+#include "platform/display_settings.h"
+#include "platform/engine.h"
 
 namespace atomscope {
 
@@ -97,6 +99,11 @@ Color colourBlindSafeColor(std::string_view symbol) {
     for (const auto& [s, hex] : kSafe)
         if (s == symbol) return rgb(hex);
     return rgb(0xC9C0B0);
+}
+
+Color atomColour(const Screen& screen, std::string_view symbol) {
+    return screen.engine().runState<DisplaySettings>().colourBlindSafe ? colourBlindSafeColor(symbol)
+                                                                       : elementStyle(symbol).color;
 }
 
 }  // namespace atomscope

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/math.h"
+#include "platform/screen.h"
 
 namespace atomscope {
 
@@ -38,5 +39,12 @@ ElementStyle elementStyle(std::string_view symbol);
 // grey for every other element. Colour alone still names no element: the
 // symbols on the atoms do.
 Color colourBlindSafeColor(std::string_view symbol);
+
+// What the safe palette's materials add to the element's symbol in their name.
+inline constexpr const char* kSafePaletteSuffix = " (colour-blind safe)";
+
+// The colour atoms of an element are drawn in on this screen: the usual one,
+// or the safe one while the student's settings ask for it.
+Color atomColour(const Screen& screen, std::string_view symbol);
 
 }  // namespace atomscope

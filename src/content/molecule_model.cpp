@@ -5,27 +5,32 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <tuple>
 #include <optional>
 
 #include <glm/gtx/quaternion.hpp>
 
 #include "content/element_properties.h"
 #include "content/element_style.h"
+#include "platform/display_settings.h"
+#include "platform/engine.h"
 #include "platform/renderer.h"
 
 namespace atomscope {
 
 namespace {
 
-// Materials are shared by all atoms of one element; the see-through ones
-// draw partial bonds.
-MaterialPtr elementMaterial(const std::string& element, bool seeThrough = false) {
-    static std::map<std::pair<std::string, bool>, MaterialPtr> cache;
-    auto& m = cache[{element, seeThrough}];
+// Materials are shared by all atoms of one element in one palette; the
+// see-through ones draw partial bonds.
+MaterialPtr elementMaterial(const Screen& screen, const std::string& element, bool seeThrough = false) {
+    const bool safe = screen.engine().runState<DisplaySettings>().colourBlindSafe;
+    static std::map<std::tuple<std::string, bool, bool>, MaterialPtr> cache;
+    auto& m = cache[{element, seeThrough, safe}];
     if (!m) {
-        Color c = elementStyle(element).color;
+        Color c = atomColour(screen, element);
         if (seeThrough) c.a = 0.55f;
-        m = makeMaterial(seeThrough ? element + " partial" : element, c, seeThrough);
+        const std::string name = element + (safe ? kSafePaletteSuffix : "");
+        m = makeMaterial(seeThrough ? name + " partial" : name, c, seeThrough);
     }
     return m;
 }
@@ -155,7 +160,7 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         Object& atom = screen.create(a.element + std::to_string(i + 1), &root);
         atom.setLocalPosition(at[i]);
         atom.setLocalScale(Vec3(2.0f * atomRadius(a.element, style)));
-        atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(a.element));
+        atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(screen, a.element));
         atom.add<Collider>(Collider::sphere(0.5f));
     }
     for (std::size_t k = 0; k < m.bonds.size() && style.sticks; ++k) {
@@ -166,19 +171,19 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         const std::string& from = m.atoms[b.from].element;
         const std::string& to = m.atoms[b.to].element;
         if (b.partial) {  // thin, see-through and dashed: half a bond
-            addDashes(screen, root, name, p, q, style.bondRadius * 0.6f, elementMaterial(from, true),
-                      elementMaterial(to, true));
+            addDashes(screen, root, name, p, q, style.bondRadius * 0.6f, elementMaterial(screen, from, true),
+                      elementMaterial(screen, to, true));
             continue;
         }
         if (b.order == 4) {
             // A full stick on the bond and a dashed one on the ring's inner
             // side, kept short of the ends: a bond and a half, as drawn in
             // textbooks, never read as a double bond.
-            addSplitStick(screen, root, name, p, q, style.bondRadius, elementMaterial(from), elementMaterial(to));
+            addSplitStick(screen, root, name, p, q, style.bondRadius, elementMaterial(screen, from), elementMaterial(screen, to));
             const Vec3 shift = stickSpread(m, at, k) * (style.bondRadius * 3.2f);
             const Vec3 inset = (q - p) * 0.16f;
             addDashes(screen, root, name, p + shift + inset, q + shift - inset, style.bondRadius * 0.45f,
-                      elementMaterial(from), elementMaterial(to));
+                      elementMaterial(screen, from), elementMaterial(screen, to));
             continue;
         }
         const int sticks = std::clamp(b.order, 1, 3);
@@ -188,7 +193,7 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         for (int s = 0; s < sticks; ++s) {
             const float offset = (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
             const Vec3 shift = spread * offset;
-            addSplitStick(screen, root, name, p + shift, q + shift, radius, elementMaterial(from), elementMaterial(to));
+            addSplitStick(screen, root, name, p + shift, q + shift, radius, elementMaterial(screen, from), elementMaterial(screen, to));
         }
     }
     return root;

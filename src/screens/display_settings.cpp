@@ -17,7 +17,7 @@ namespace {
 MaterialPtr safeMaterial(const std::string& element) {
     static std::map<std::string, MaterialPtr> cache;
     auto& m = cache[element];
-    if (!m) m = makeMaterial(element + " (colour-blind safe)", colourBlindSafeColor(element));
+    if (!m) m = makeMaterial(element + kSafePaletteSuffix, colourBlindSafeColor(element));
     return m;
 }
 
@@ -28,10 +28,14 @@ void applyDisplaySettings(Screen& screen, const DisplaySettings& settings) {
     std::vector<Object*> atoms;
     for (Object* o : screen.objects()) {
         // Parts of molecule models carry their element's material, named by its symbol.
+        // Models built in the safe palette already carry it.
         auto* r = o->find<MeshRenderer>();
-        if (!r || !r->material() || !findElement(r->material()->name)) continue;
-        const std::string element = r->material()->name;
-        r->setMaterial(safeMaterial(element));
+        if (!r || !r->material()) continue;
+        const std::string& name = r->material()->name;
+        const bool safe = name.ends_with(kSafePaletteSuffix);
+        const std::string element = safe ? name.substr(0, name.size() - std::string_view(kSafePaletteSuffix).size()) : name;
+        if (!findElement(element)) continue;
+        if (!safe) r->setMaterial(safeMaterial(element));
         if (isAtom(*o)) atoms.push_back(o);
     }
     if (atoms.empty() || static_cast<int>(atoms.size()) > kMaxSymbolLabels || !screen.mainCamera()) return;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/display_settings.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "viewing/gestures.h"
@@ -52,6 +53,8 @@ std::string formulaText(const std::string& plain) {
 }
 
 void MoleculeFileViewer::start() {
+    // The safe palette names its colours by the symbols on the atoms.
+    if (symbols && engine().runState<DisplaySettings>().colourBlindSafe) symbols->setOn(true);
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (!opened.file) {
         if (heading) heading->setText("Your own molecule");

@@ -1,6 +1,10 @@
 // The student's settings: kept for the run, applied by every screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
 #include "content/element_properties.h"
 #include "content/element_style.h"
 #include "content/molecule_model.h"
@@ -105,6 +109,24 @@ TEST(SettingsRunner, ChosenOnTheSettingsScreenKeptOnTheNext) {
     EXPECT_EQ(jsonField(d[1], "screen"), "\"ALKANES\"");
     EXPECT_EQ(jsonField(objectJson(d[1], "C1"), "material"), "\"C (colour-blind safe)\"");
     EXPECT_EQ(jsonField(objectJson(d[1], "atom symbol"), "text"), "\"C\"");
+}
+
+// What a screen makes after it is built takes the palette too: a file the
+// student opens (with its atoms labelled) and the atoms of the builder.
+TEST(SettingsRunner, ModelsMadeLaterTakeTheSafeColours) {
+    const std::string file = ::testing::TempDir() + "atomscope-palette-" + std::to_string(::getpid()) + ".xyz";
+    std::ofstream(file) << "3\nwater\nO 0 0 0.1173\nH 0 0.7572 -0.4692\nH 0 -0.7572 -0.4692\n";
+    const auto run = runHeadless("click SettingsButton\nframes\nclick ColourBlindSafe\nframes\nopen " + file +
+                                 "\nframes\ndump\nscreen MoleculeBuilder\nframes\ntap 640 330\nframes\ndump\n");
+    std::remove(file.c_str());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto d = dumpLines(run.out);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(jsonField(d[0], "screen"), "\"MyMolecule\"");
+    EXPECT_EQ(jsonField(objectJson(d[0], "O1"), "material"), "\"O (colour-blind safe)\"");
+    EXPECT_EQ(jsonField(objectJson(d[0], "Symbols"), "on"), "true");
+    EXPECT_EQ(jsonField(objectJson(d[0], "atom label"), "text"), "\"O\"");
+    EXPECT_EQ(jsonField(objectJson(d[1], "C1"), "material"), "\"C (colour-blind safe)\"");
 }
 
 }  // namespace
