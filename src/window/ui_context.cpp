@@ -3,10 +3,13 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
+#include "platform/gl/gl.h"
 #include "platform/gl/shaders.h"
 #include "platform/text.h"
 #include "window/widget_layout.h"
@@ -19,6 +22,41 @@ namespace {
 // nearest one, scaled (glyph advances scale exactly, so widths do not change).
 constexpr float kFontSizes[] = {14, 20, 28, 40};
 static_assert(sizeof(ImWchar) == sizeof(std::uint16_t), "glyph ranges are 16-bit code points");
+
+// The font atlas as coverage only: the backend would upload it white with
+// the coverage as alpha, four bytes a pixel. A one-byte texture read as
+// (1, 1, 1, coverage) through a swizzle on the desktop; two bytes in the
+// browser, whose WebGL has no swizzle. Text draws the same either way.
+GLuint uploadCoverageAtlas(ImFontAtlas& atlas) {
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifdef ATOMSCOPE_GLES
+    std::vector<unsigned char> whiteWithCoverage(static_cast<std::size_t>(width) * height * 2, 255);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) whiteWithCoverage[2 * i + 1] = coverage[i];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 whiteWithCoverage.data());
+#else
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+#endif
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)));
+    return texture;
+}
 
 void applyTheme(float scale) {
     ImGuiStyle& style = ImGui::GetStyle();
@@ -58,6 +96,15 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
 
+    ImGui_ImplSDL2_InitForOpenGL(window, context);
+    ImGui_ImplOpenGL3_Init(glslVersion());
+    // The backend makes its device objects with a font texture of its own
+    // (four bytes a pixel): made now, while the atlas holds only ImGui's
+    // small default font, and dropped for the coverage-only atlas below.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
+
     // ImGui's own stb_truetype builder: its glyph advances are the ones the
     // text metrics read from the same file, so text is laid out alike in
     // the window, in the browser and without either.
@@ -85,16 +132,16 @@ UiContext::UiContext(SDL_Window* window, SDL_GLContext context, float uiScale) :
     }
     applyTheme(scale_);
 
-    ImGui_ImplSDL2_InitForOpenGL(window, context);
-    ImGui_ImplOpenGL3_Init(glslVersion());
     // The atlas goes to the GPU now; neither its pixels nor the font file
     // need stay in memory too. New sizes mean adding the fonts anew.
-    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    atlasTexture_ = uploadCoverageAtlas(*io.Fonts);
     io.Fonts->ClearTexData();
     io.Fonts->ClearInputData();
 }
 
 UiContext::~UiContext() {
+    const GLuint atlas = atlasTexture_;
+    glDeleteTextures(1, &atlas);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

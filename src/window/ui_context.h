@@ -36,6 +36,7 @@ public:
 
 private:
     float scale_;
+    unsigned atlasTexture_ = 0;  // the font atlas on the GPU
     std::vector<float> sizes_;
     std::vector<ImFont*> fonts_;
 };
