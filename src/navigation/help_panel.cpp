@@ -48,7 +48,6 @@ void HelpPanel::update() {
         close();
     }
     if (!in.pointerHeld()) tapping_ = false;
-    if (isOpen()) layOut();  // follows a turned or resized screen
     if (holdingBack_) {
         Input taken = in;
         taken.takeBack();

@@ -20,11 +20,11 @@ public:
     void close();
     bool isOpen() const { return panel && panel->shownSelf(); }
     void update() override;
-
-private:
-    // The card in the screen's middle, as large as the screen allows.
+    // The card in the screen's middle, as large as the screen allows; part
+    // of the screen's layout pass.
     void layOut();
 
+private:
     bool holdingBack_ = false;  // the back key that closed the help is still down
     bool tapping_ = false;      // a press went down while the help was open
 };

@@ -43,6 +43,7 @@ public:
     // moves things only, so everything a user did on the screen stays.
     void setLayout(std::function<void()> layout) { layout_ = std::move(layout); }
     bool hasLayout() const { return static_cast<bool>(layout_); }
+    const std::function<void()>& layoutRule() const { return layout_; }
     void layout();
 
     Object& create(std::string name, Object* parent = nullptr);

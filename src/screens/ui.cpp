@@ -209,6 +209,11 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     help->title = title;
     help->text = text;
     help->hint = hint;
+    // The card follows the screen's own layout pass (a resize, a new dp).
+    screen.setLayout([rest = screen.layoutRule(), help] {
+        if (rest) rest();
+        if (help) help->layOut();
+    });
 }
 
 void resetViewButton(Screen& screen) {
