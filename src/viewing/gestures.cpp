@@ -42,9 +42,12 @@ void turnStep(const Input& input, const GestureTarget& t) {
 
 void Zoom(const Ref<Camera>& cam, float deltaMagnitudeDiff, float speed, float distance) {
     Camera& camera = cam.get();
+    zoomByScale(camera, std::pow((distance + deltaMagnitudeDiff) / distance, speed));
+}
+
+void zoomByScale(Camera& camera, float scale) {
     const float from = std::clamp(camera.fieldOfView(), kMinFieldOfView, kMaxFieldOfView);
     if (!std::isfinite(from)) return;
-    const float scale = std::pow((distance + deltaMagnitudeDiff) / distance, speed);
     const float halfTangent = std::tan(glm::radians(from) * 0.5f) * scale;
     const float fov = glm::degrees(2.0f * std::atan(halfTangent));
     const bool usable = std::isfinite(scale) && scale > 0.0f && std::isfinite(fov);

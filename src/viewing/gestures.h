@@ -36,6 +36,11 @@ inline constexpr float kWheelPinchDistance = 100.0f;
 // when `cam` is unset.
 void Zoom(const Ref<Camera>& cam, float deltaMagnitudeDiff, float speed, float distance);
 
+// The zoom step under Zoom: the tangent of half the field of view scaled by
+// `scale` (below 1 the model looks larger), clamped as Zoom clamps; a scale
+// or result that is not finite changes nothing.
+void zoomByScale(Camera& camera, float scale);
+
 // The viewer's fields that the routine reads; the references are the
 // component's own, so an unset one stops the routine where it is first used.
 struct GestureTarget {

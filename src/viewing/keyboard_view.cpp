@@ -26,8 +26,7 @@ void KeyboardView::update() {
     const float zoom = held(Key::ZoomIn) - held(Key::ZoomOut);
     Camera* cam = screen().mainCamera();
     if (zoom == 0.0f || !cam) return;
-    const float halfTan = std::tan(glm::radians(cam->fieldOfView()) * 0.5f) * std::exp(-zoom * kZoomPerSecond * dt);
-    cam->setFieldOfView(std::clamp(glm::degrees(2.0f * std::atan(halfTan)), kMinFieldOfView, kMaxFieldOfView));
+    zoomByScale(*cam, std::exp(-zoom * kZoomPerSecond * dt));
 }
 
 }  // namespace atomscope
