@@ -1,6 +1,5 @@
 #include "viewing/keyboard_view.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"

@@ -6,6 +6,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "content/molecule_model.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/renderer.h"
@@ -28,11 +29,6 @@ std::string fixed(double v, int decimals) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
-}
-
-bool isAtomPart(const Object& o) {
-    const Collider* c = o.find<Collider>();
-    return c && c->shape == Collider::Shape::Sphere && o.parent();
 }
 
 const MaterialPtr& markMaterial() {
@@ -88,7 +84,7 @@ void Measurement::update() {
         dragged_ = false;
         pressAt_ = in.pointerPosition();
         pressedAtom_.reset();
-        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && hit->object && isAtomPart(*hit->object))
+        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && hit->object && hit->object->parent() && isAtom(*hit->object))
             pressedAtom_ = hit->object;
         return;
     }
