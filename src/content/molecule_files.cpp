@@ -239,11 +239,16 @@ void perceiveBonds(Molecule& m, float tolerance) {
     }
 }
 
-MoleculeFormat guessFormat(const std::string& fileName, std::string_view text) {
+std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
     const std::string ext = lower(std::filesystem::path(fileName).extension().string());
     if (ext == ".mol" || ext == ".sdf" || ext == ".sd" || ext == ".mdl") return MoleculeFormat::Mdl;
     if (ext == ".xyz") return MoleculeFormat::Xyz;
     if (ext == ".pdb" || ext == ".ent") return MoleculeFormat::Pdb;
+    return std::nullopt;
+}
+
+MoleculeFormat guessFormat(const std::string& fileName, std::string_view text) {
+    if (const auto named = formatOfName(fileName)) return *named;
     if (text.find("M  END") != std::string_view::npos) return MoleculeFormat::Mdl;
     for (const std::string_view l : splitLines(text.substr(0, 4096)))
         if (l.starts_with("ATOM  ") || l.starts_with("HETATM") || l.starts_with("HEADER")) return MoleculeFormat::Pdb;

@@ -3,6 +3,7 @@
 // XYZ and PDB. A file is read whole and checked before anything is shown;
 // each error names the file, the line where it applies and what is wrong.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ enum class MoleculeFormat { Mdl, Xyz, Pdb };
 
 // Files larger than this are refused before they are read.
 inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
+
+// The format a file's name says by its extension (.mol, .sdf, .sd, .mdl,
+// .xyz, .pdb, .ent, any case); none for any other name.
+std::optional<MoleculeFormat> formatOfName(const std::string& fileName);
 
 // The format a file's name says (.mol, .sdf, .sd, .mdl, .xyz, .pdb, .ent,
 // any case), else the one its text looks like.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "content/molecule_files.h"
 #include "navigation/screen_names.h"
 #include "platform/engine.h"
 #include "screens/all_screens.h"
@@ -28,12 +29,8 @@ std::vector<fs::path> moleculeFilesNearby(std::size_t most) {
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
             std::error_code e;
             if (!it->is_regular_file(e)) continue;
-            const fs::path& p = it->path();
-            std::string ext = p.extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (ext != ".mol" && ext != ".sdf" && ext != ".sd" && ext != ".xyz" && ext != ".pdb" && ext != ".ent")
-                continue;
-            found.emplace_back(it->last_write_time(e), p);
+            if (!formatOfName(it->path().filename().string())) continue;
+            found.emplace_back(it->last_write_time(e), it->path());
         }
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
