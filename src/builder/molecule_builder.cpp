@@ -33,23 +33,6 @@ float atomRadius(const std::string& element) {
     return style.atomScale * elementStyle(element).covalentRadius + style.atomPadding;
 }
 
-// "C2H6O" -> "C₂H₆O", "H4N+" -> "H₄N⁺": counts as subscripts, the charge raised.
-std::string pretty(const std::string& formula) {
-    static const char* const sub[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    static const char* const sup[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    const std::size_t charge = formula.find_first_of("+-");
-    std::string out;
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        const char c = formula[i];
-        const bool raised = charge != std::string::npos && i + 1 >= charge;
-        if (c >= '0' && c <= '9') out += (raised ? sup : sub)[c - '0'];
-        else if (c == '+') out += "⁺";
-        else if (c == '-') out += "⁻";
-        else out += c;
-    }
-    return out;
-}
-
 // "Ethanol" -> "ethanol"; names that begin with a symbol ("XeF4") keep it.
 std::string inSentence(const std::string& title) {
     std::string out = title;
@@ -382,8 +365,7 @@ std::string MoleculeBuilder::shapeText() const {
     const Valence v = valenceOf(molecule_, selected_);
     const int charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
     const std::string who = atomName(molecule_, selected_) +
-                            (charge == 0 ? "" : pretty((std::abs(charge) > 1 ? std::to_string(std::abs(charge)) : "") +
-                                                       (charge > 0 ? "+" : "-"))) +
+                            chargeText(charge) +
                             ": ";
     const int bonded = v.neighbours + v.open();
     if (bonded == 0) return "Shape of " + who + "a lone atom";
@@ -414,12 +396,12 @@ std::string MoleculeBuilder::feedbackText() const {
     if (const int open = openValences(molecule_); open > 0)
         return std::to_string(open) + (open == 1 ? " open valence" : " open valences") +
                " (grey stubs): tap an atom to bond to it, or Fill with H.";
-    return "A complete molecule, " + pretty(chargedFormula(molecule_)) + ", though not one of the app's models.";
+    return "A complete molecule, " + formulaText(molecule_) + ", though not one of the app's models.";
 }
 
 void MoleculeBuilder::describe() {
     if (Label* l = formula.getOrNull())
-        l->setText("Formula: " + (molecule_.atoms.empty() ? std::string("–") : pretty(chargedFormula(molecule_))));
+        l->setText("Formula: " + (molecule_.atoms.empty() ? std::string("–") : formulaText(molecule_)));
     if (Label* l = shape.getOrNull()) l->setText(shapeText());
     if (Label* l = feedback.getOrNull()) l->setText(feedbackText());
     if (Object* o = openSavedButton.getOrNull()) o->setShown(saved_.has_value());

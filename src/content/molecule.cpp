@@ -284,16 +284,46 @@ int netCharge(const Molecule& m) {
     return q;
 }
 
-std::string chargedFormula(const Molecule& m) {
+namespace {
+
+// The Hill formula with the implicit hydrogens counted.
+std::string formulaWithHydrogens(const Molecule& m) {
     Molecule all = m;
     int hydrogens = 0;
     for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) hydrogens += implicitHydrogens(m, i);
     for (int i = 0; i < hydrogens; ++i) all.atoms.push_back({"H", Vec3(0.0f), 0, false, 0});
-    std::string out = all.formula();
-    const int q = netCharge(m);
-    if (q != 0) out += (std::abs(q) > 1 ? std::to_string(std::abs(q)) : "") + (q > 0 ? "+" : "-");
+    return all.formula();
+}
+
+// "2-" for -2, "+" for +1, "" for 0.
+std::string plainCharge(int q) {
+    if (q == 0) return {};
+    return (std::abs(q) > 1 ? std::to_string(std::abs(q)) : "") + (q > 0 ? "+" : "-");
+}
+
+// Digits and signs as sub- or superscripts.
+std::string scripted(const std::string& plain, bool raised) {
+    static const char* const sub[] = {"\xE2\x82\x80", "\xE2\x82\x81", "\xE2\x82\x82", "\xE2\x82\x83", "\xE2\x82\x84",
+                                      "\xE2\x82\x85", "\xE2\x82\x86", "\xE2\x82\x87", "\xE2\x82\x88", "\xE2\x82\x89"};
+    static const char* const sup[] = {"\xE2\x81\xB0", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3", "\xE2\x81\xB4",
+                                      "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
+    std::string out;
+    for (char c : plain) {
+        if (c >= '0' && c <= '9') out += (raised ? sup : sub)[c - '0'];
+        else if (c == '+') out += "\xE2\x81\xBA";
+        else if (c == '-') out += "\xE2\x81\xBB";
+        else out += c;
+    }
     return out;
 }
+
+}  // namespace
+
+std::string chargedFormula(const Molecule& m) { return formulaWithHydrogens(m) + plainCharge(netCharge(m)); }
+
+std::string formulaText(const Molecule& m) { return scripted(formulaWithHydrogens(m), false) + chargeText(netCharge(m)); }
+
+std::string chargeText(int charge) { return scripted(plainCharge(charge), true); }
 
 Molecule parseMolfile(std::string_view text, const std::string& source, int firstLine) {
     const Reader r(text, source, firstLine);

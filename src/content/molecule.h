@@ -53,6 +53,11 @@ int netCharge(const Molecule& m);
 // it: "C2H6O", "H4N+", "O4S2-".
 std::string chargedFormula(const Molecule& m);
 
+// The same as students read it: counts as subscripts, the charge raised
+// after the formula ("C₂H₃O₂⁻", "O₄S²⁻"); and a charge alone ("²⁺", "⁻").
+std::string formulaText(const Molecule& m);
+std::string chargeText(int charge);
+
 // A malformed file: the message names the file and the line.
 struct MolfileError : std::runtime_error {
     using std::runtime_error::runtime_error;

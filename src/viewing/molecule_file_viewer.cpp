@@ -1,7 +1,6 @@
 #include "viewing/molecule_file_viewer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/display_settings.h"
@@ -13,44 +12,11 @@ namespace atomscope {
 
 namespace {
 
-std::string digits(const std::string& number, bool super) {
-    static const char* const sub[] = {"\xE2\x82\x80", "\xE2\x82\x81", "\xE2\x82\x82", "\xE2\x82\x83", "\xE2\x82\x84",
-                                      "\xE2\x82\x85", "\xE2\x82\x86", "\xE2\x82\x87", "\xE2\x82\x88", "\xE2\x82\x89"};
-    static const char* const sup[] = {"\xE2\x81\xB0", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3", "\xE2\x81\xB4",
-                                      "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
-    std::string out;
-    for (char c : number) out += (super ? sup : sub)[c - '0'];
-    return out;
-}
-
 std::string plural(std::size_t n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
 }  // namespace
-
-std::string formulaText(const std::string& plain) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < plain.size()) {
-        if (std::isdigit(static_cast<unsigned char>(plain[i]))) {
-            std::size_t j = i;
-            while (j < plain.size() && std::isdigit(static_cast<unsigned char>(plain[j]))) ++j;
-            const bool charge = j < plain.size() && (plain[j] == '+' || plain[j] == '-');
-            out += digits(plain.substr(i, j - i), charge);
-            i = j;
-        } else if (plain[i] == '+') {
-            out += "\xE2\x81\xBA";
-            ++i;
-        } else if (plain[i] == '-') {
-            out += "\xE2\x81\xBB";
-            ++i;
-        } else {
-            out += plain[i++];
-        }
-    }
-    return out;
-}
 
 void MoleculeFileViewer::start() {
     // The safe palette names its colours by the symbols on the atoms.
@@ -94,7 +60,7 @@ void MoleculeFileViewer::showRecord(int index) {
     int implicitH = 0;
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i) implicitH += implicitHydrogens(molecule_, i);
     if (heading) heading->setText(molecule_.title);
-    if (formula) formula->setText(formulaText(chargedFormula(molecule_)));
+    if (formula) formula->setText(formulaText(molecule_));
     if (details) {
         std::string text = plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
         if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";

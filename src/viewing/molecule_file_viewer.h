@@ -66,8 +66,4 @@ private:
     std::vector<Ref<Object>> labels_;
 };
 
-// "C2H6O" -> "C₂H₆O", "SO42-" style charges -> superscripts: how a formula
-// is written for students.
-std::string formulaText(const std::string& plainFormula);
-
 }  // namespace atomscope

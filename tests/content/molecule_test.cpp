@@ -265,15 +265,19 @@ TEST(MoleculeModel, AromaticRingsReadAsAromaticKekuleRingsAsDoubleBonds) {
                 EXPECT_EQ(onTheBond, 2);
                 EXPECT_GE(inside, 3) << "a dashed stick inside the ring";
                 EXPECT_EQ(outside, 0);
-                for (const Object* stick : parts)
-                    if (glm::length(stick->localPosition()) < middle - 1e-3f)
+                for (const Object* stick : parts) {
+                    if (glm::length(stick->localPosition()) < middle - 1e-3f) {
                         EXPECT_LT(stick->localScale().x, parts.front()->localScale().x);
+                    }
+                }
             } else {
                 EXPECT_EQ(parts.size(), b.order == 2 ? 4u : 2u);  // whole sticks in two halves each
                 doubles += b.order == 2;
             }
         }
-        if (!isAromatic) EXPECT_EQ(doubles, 3);
+        if (!isAromatic) {
+            EXPECT_EQ(doubles, 3);
+        }
     }
 }
 
