@@ -68,9 +68,8 @@ void buildMoleculeBuilder(Screen& screen) {
     // The palette: every element, then Select (no element: taps select).
     std::vector<Object*> keys;
     const auto paletteKey = [&](const std::string& name, const std::string& text, const std::string& symbol) {
-        Object& o = screen.create(name);
-        auto& t = o.add<Toggle>(text);
-        t.textColor = ui::kAccentText;
+        Object& o = ui::toggle(screen, name, text, {});
+        auto& t = o.get<Toggle>();
         t.fontSize = ui::kBodyText;
         t.onClick = {bind(builder, &MoleculeBuilder::chooseElement, symbol)};
         builder->palette[symbol] = t;

@@ -169,8 +169,10 @@ void buildMyMolecule(Screen& screen) {
                   {"SpaceFillingButton", "Space filling", &MoleculeFileViewer::showSpaceFilling},
                   {"SticksButton", "Sticks", &MoleculeFileViewer::showSticks}};
     for (int i = 0; i < 3; ++i) {
-        Object& b = ui::button(screen, styles[i].name, styles[i].text, ui::byLayout, {bind(ref, styles[i].show)});
-        viewer.styleButtons.push_back(b.get<Button>());
+        Object& b = ui::toggle(screen, styles[i].name, styles[i].text, {}, i == 0);
+        b.get<Toggle>().onClick = {bind(ref, styles[i].show)};
+        b.get<Toggle>().fontSize = ui::kBodyText;
+        viewer.styleButtons.push_back(b.get<Toggle>());
         styleRow.push_back({&b});
     }
     const struct {
@@ -181,12 +183,9 @@ void buildMyMolecule(Screen& screen) {
     } toggles[] = {{"Symbols", "Symbols", &MoleculeFileViewer::onSymbols, &MoleculeFileViewer::symbols},
                    {"Numbers", "Numbers", &MoleculeFileViewer::onNumbers, &MoleculeFileViewer::numbers}};
     for (int i = 0; i < 2; ++i) {
-        Object& o = screen.create(toggles[i].name);
-        auto& t = o.add<Toggle>(toggles[i].text);
-        t.textColor = ui::kAccentText;
-        t.fontSize = ui::kBodyText;
-        t.onValueChanged = {bind(ref, toggles[i].changed)};
-        viewer.*(toggles[i].field) = t;
+        Object& o = ui::toggle(screen, toggles[i].name, toggles[i].text, {bind(ref, toggles[i].changed)});
+        o.get<Toggle>().fontSize = ui::kBodyText;
+        viewer.*(toggles[i].field) = o.get<Toggle>();
         toggleRow.push_back({&o});
     }
     controls.row(std::move(styleRow)).row(std::move(toggleRow));

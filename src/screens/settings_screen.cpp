@@ -30,9 +30,8 @@ void buildSettings(Screen& screen) {
     float radius = 1.0f;
     modelViewer<SingleMoleculeScenes>(screen, camera, {{&SingleMoleculeScenes::current, "HNO3", "Nitric acid"}}, radius);
 
-    Object& toggleObject = screen.create("ColourBlindSafe");
-    auto& toggle = toggleObject.add<Toggle>("Colour-blind-safe colours", now.colourBlindSafe);
-    toggle.textColor = ui::kAccentText;
+    Object& toggleObject = ui::toggle(screen, "ColourBlindSafe", "Colour-blind-safe colours", {}, now.colourBlindSafe);
+    auto& toggle = toggleObject.get<Toggle>();
     toggle.fontSize = ui::kBodyText + 1.0f;
     // Every screen takes the palette as it is built: this one is built anew.
     toggle.onValueChanged = {[&engine, t = Ref<Toggle>(toggle)] {

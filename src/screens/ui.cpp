@@ -113,6 +113,15 @@ Object& button(Screen& screen, std::string name, std::string text, std::nullopt_
     return makeButton(screen, std::move(name), std::move(text), std::nullopt, std::move(onClick), parent);
 }
 
+Object& toggle(Screen& screen, std::string name, std::string text, std::vector<Action> onChange, bool on,
+               Object* parent) {
+    Object& o = screen.create(std::move(name), parent);
+    auto& t = o.add<Toggle>(std::move(text), on);
+    t.textColor = kAccentText;
+    t.onValueChanged = std::move(onChange);
+    return o;
+}
+
 Object& slider(Screen& screen, std::string name, const OptionalPlace& place, float min, float max, bool wholeNumbers,
                float value, Object* parent) {
     Object& o = screen.create(std::move(name), parent);

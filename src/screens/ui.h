@@ -85,6 +85,10 @@ Object& textField(Screen& screen, std::string name, std::string placeholder, con
                   Object* parent = nullptr);
 Object& image(Screen& screen, std::string name, const Place& place, Object* parent = nullptr);
 Object& image(Screen& screen, std::string name, std::nullopt_t, Object* parent = nullptr);
+// A toggle placed by a row, a toolbar or the screen's layout; `onChange`
+// runs when it turns on or off.
+Object& toggle(Screen& screen, std::string name, std::string text, std::vector<Action> onChange, bool on = false,
+               Object* parent = nullptr);
 // The screen's toolbar: its buttons (and toggles) are placed by the header at
 // the right end of the top bar, so a screen adds one without any placement
 // of its own.

@@ -51,15 +51,13 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
 }
 
 void measureTool(Screen& screen) {
-    Object& toggleObject = screen.create("Measure", &ui::toolbar(screen));
-    auto& toggle = toggleObject.add<Toggle>("Measure");
-    toggle.textColor = ui::kAccentText;
     Object& label = ui::label(screen, "Measurement", "", ui::byLayout);
     label.get<Label>().align = Align::Center;
     auto& measurement = screen.create("Measuring").add<Measurement>();
     measurement.label = label.get<Label>();
-    measurement.toggle = toggle;
-    toggle.onValueChanged = {bind(Ref<Measurement>(measurement), &Measurement::onToggle)};
+    measurement.toggle = ui::toggle(screen, "Measure", "Measure", {bind(Ref<Measurement>(measurement), &Measurement::onToggle)},
+                                    false, &ui::toolbar(screen))
+                             .get<Toggle>();
 }
 
 void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
@@ -73,11 +71,9 @@ void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
     label.get<Label>().align = Align::Center;
     guide.label = label.get<Label>();
     if (guide.lobes.empty()) return;
-    Object& toggleObject = screen.create("Lone pairs", &ui::toolbar(screen));
-    auto& toggle = toggleObject.add<Toggle>("Lone pairs");
-    toggle.textColor = ui::kAccentText;
-    guide.toggle = toggle;
-    toggle.onValueChanged = {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)};
+    guide.toggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)},
+                              false, &ui::toolbar(screen))
+                       .get<Toggle>();
 }
 
 std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation) {

@@ -90,10 +90,6 @@ void MoleculeFileViewer::rebuildModel() {
     // Frame the whole record: the screen's layout fits the model into the
     // area its widgets leave free.
     if (cam && !turned_) screen().layout();
-    for (std::size_t i = 0; i < styleButtons.size(); ++i)
-        if (styleButtons[i]) styleButtons[i]->background = i == static_cast<std::size_t>(style_)
-                                                                ? Color{0.13f, 0.55f, 0.36f, 1.0f}
-                                                                : Color{0.30f, 0.35f, 0.44f, 1.0f};
     rebuildLabels();
 }
 
@@ -108,6 +104,10 @@ void MoleculeFileViewer::previousRecord() {
 }
 
 void MoleculeFileViewer::setStyle(Style style) {
+    // The toggles act as one choice: the shown style's is on, also after a
+    // press on the one already on.
+    for (std::size_t i = 0; i < styleButtons.size(); ++i)
+        if (styleButtons[i]) styleButtons[i]->setOn(i == static_cast<std::size_t>(style));
     if (style == style_ || !engine().runState<OpenedMoleculeFile>().file) {
         style_ = style;
         return;

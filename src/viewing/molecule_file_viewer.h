@@ -35,7 +35,7 @@ public:
     Ref<Label> heading, formula, details, message;
     Ref<Object> previousButton, nextButton;
     Ref<Toggle> symbols, numbers;
-    std::vector<Ref<Button>> styleButtons;  // in the order of Style
+    std::vector<Ref<Toggle>> styleButtons;  // in the order of Style; the shown one is on
 
     // Shows the run's opened file (or says how to open one).
     void start() override;
