@@ -202,7 +202,7 @@ private:
         Object* text = nullptr;  // a wrapped label: `height` is its line count limit
         float minCell = 0.0f;    // a grid of cells at least this wide (dp)
         float gap = kGap;        // between the row's items (dp)
-        std::vector<std::string> texts;
+        std::vector<std::string> texts{};
         bool fixedLines = false;  // `height` lines, whatever the text
     };
     float rowHeight(const Frame& f, const Row& row, float width) const;

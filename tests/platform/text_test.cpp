@@ -52,7 +52,9 @@ TEST(Text, ATextIsSetIntoItsBox) {
             EXPECT_LE(widest(f), c.box.x + 0.01f) << c.what;
             EXPECT_LE(f.size.y, c.box.y + 0.01f) << c.what;
         }
-        if (c.shortened) EXPECT_NE(f.lines.back().text.find("\xE2\x80\xA6"), std::string::npos) << c.what;
+        if (c.shortened) {
+            EXPECT_NE(f.lines.back().text.find("\xE2\x80\xA6"), std::string::npos) << c.what;
+        }
     }
     // Explicit line breaks stay; a word too long for any line is cut.
     EXPECT_EQ(text::fit("26\nFe", {14, 10, false, false}, {40, 40}).lines.size(), 2u);

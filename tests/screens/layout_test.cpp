@@ -80,8 +80,9 @@ void checkLayout(const json& dump, const std::string& where) {
         widgets.push_back(&o);
         const std::string kind = o["widget"];
         const bool cell = periodic && kind == "button" && o["path"] == name && name != "BackButton";
-        if (kind == "button" || kind == "slider" || kind == "dropdown" || kind == "toggle")
+        if (kind == "button" || kind == "slider" || kind == "dropdown" || kind == "toggle") {
             EXPECT_GE(std::min(r.x1 - r.x0, r.y1 - r.y0), (cell ? 18.0f : 44.0f) * dp - 0.5f) << name << " is too small to touch";
+        }
         if (o.contains("font")) {
             EXPECT_GE(float(o["font"]), (cell ? 10.0f : 12.0f) * dp - 0.01f) << name << "'s text is too small";
             EXPECT_FALSE(o.contains("shortened")) << name << "'s text is cut: " << o["text"];
@@ -101,9 +102,11 @@ void checkLayout(const json& dump, const std::string& where) {
         if (!o.contains("pixel") || !o["shown"]) continue;
         const float x = o["pixel"][0], y = o["pixel"][1];
         EXPECT_TRUE(screen.contains(x, y)) << o["path"] << " is off the screen";
-        for (const json* widget : widgets)
-            if (!marksAnAtom(*widget))
+        for (const json* widget : widgets) {
+            if (!marksAnAtom(*widget)) {
                 EXPECT_FALSE(rectOf(*widget).contains(x, y)) << o["path"] << " lies under " << (*widget)["name"];
+            }
+        }
     }
 }
 
