@@ -32,7 +32,7 @@ struct CrystalStructure {
     const char* formulaUnit; // "NaCl"; empty for an element
     bool hexagonal = false;  // a = b, γ = 120° (graphite); cubic otherwise
     double a = 0, c = 0;     // Å (c only for the hexagonal cell)
-    const char* latticeSource;
+    const char* latticeSource;  // where a (and c) come from, as the facts name it
     std::vector<CrystalSpecies> species;
     std::vector<CrystalSite> basis;
     const char* note = "";   // one line a teacher adds ("ions touch along the face diagonal")
