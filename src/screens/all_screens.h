@@ -5,7 +5,6 @@ namespace atomscope {
 
 // Names of the screens that only the screens themselves lead to.
 namespace screens {
-inline constexpr const char* kMoleculeCubes = "MoleculeCubes";
 inline constexpr const char* kReactionCubes = "ReactionCubes";
 inline constexpr const char* kPeriodicTable = "PeriodicTable";
 inline constexpr const char* kHcpStructure = "HCPStructure";
