@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "navigation/help_panel.h"
+#include "navigation/open_parts.h"
 #include "navigation/navigators.h"
 #include "platform/text.h"
 #include "screens/help_texts.h"
@@ -183,7 +184,7 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     auto& navigator = nav.add<ManuNavigator>();
     navigator.BackScene = target;
     button(screen, "BackButton", "\xE2\x80\xB9 Back", byLayout,
-           {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+           {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::goBack, target)});
     return navigator;
 }
 
@@ -218,6 +219,9 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     help->title = title;
     help->text = text;
     help->hint = hint;
+    // The help covers everything else the screen may open.
+    OpenParts::of(screen).add([help] { return help && help->isOpen(); }, [help] { help->close(); },
+                              OpenParts::Layer::Cover);
     // The card follows the screen's own layout pass (a resize, a new dp).
     screen.setLayout([rest = screen.layoutRule(), help] {
         if (rest) rest();
