@@ -9,6 +9,7 @@
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
 #include "periodic/element_trends.h"
+#include "platform/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
@@ -331,10 +332,18 @@ void buildPeriodicTable(Screen& screen) {
                                    bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
                                   &panel);
     Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
-                                 {[links, navigator] {
-                                     navigator->MENU_ACTION_GotoPage(links->packing() == ClosePacking::Hexagonal
-                                                                         ? screens::kHcpStructure
-                                                                         : screens::kCcpStructure);
+                                 {[links, navigator, &engine = screen.engine()] {
+                                     switch (links->packing()) {
+                                         case ClosePacking::Hexagonal: navigator->MENU_ACTION_GotoPage(screens::kHcpStructure); return;
+                                         case ClosePacking::Cubic: navigator->MENU_ACTION_GotoPage(screens::kCcpStructure); return;
+                                         case ClosePacking::None: break;
+                                     }
+                                     const CrystalStructure* lattice = links->lattice();
+                                     if (!lattice) return;
+                                     const auto& all = crystalStructures();
+                                     const auto index = static_cast<float>(lattice - all.data());
+                                     engine.runState<StartSelection>() = {screens::kCrystalLattices, {{"LatticeDropdown", index}}};
+                                     navigator->MENU_ACTION_GotoPage(screens::kCrystalLattices);
                                  }},
                                  &panel);
     for (Object* link : {&orbitals, &crystal}) link->setShown(false);
