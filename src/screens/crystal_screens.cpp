@@ -7,7 +7,7 @@
 #include "content/lattice.h"
 #include "crystal/layer_analysis.h"
 #include "navigation/screen_names.h"
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
