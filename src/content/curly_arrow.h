@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/molecule.h"
-#include "platform/arrow_ends.h"
+#include "appdata/arrow_ends.h"
 #include "platform/screen.h"
 
 namespace atomscope {

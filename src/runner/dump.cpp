@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/animation.h"
-#include "platform/arrow_ends.h"
-#include "platform/bond_order.h"
+#include "appdata/arrow_ends.h"
+#include "appdata/bond_order.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"

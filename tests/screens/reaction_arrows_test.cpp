@@ -5,7 +5,7 @@
 #include <map>
 
 #include "content/molecule_model.h"
-#include "platform/arrow_ends.h"
+#include "appdata/arrow_ends.h"
 #include "support/reaction_screens.h"
 #include "viewing/reaction_steps.h"
 
