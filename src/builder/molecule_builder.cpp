@@ -8,7 +8,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 
 #include "content/element_style.h"
 #include "content/fragments.h"
@@ -16,7 +16,7 @@
 #include "content/molfile_writer.h"
 #include "content/valence.h"
 #include "content/vsepr.h"
-#include "platform/bond_order.h"
+#include "appdata/bond_order.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/user_files.h"
