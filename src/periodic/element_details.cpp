@@ -88,11 +88,13 @@ void OpenElementDetails::openDetails(int atomicNumber) {
         {&Details::NumberOfIsotopes, 9}};
     for (const auto& [label, column] : otherLabels) (this->*label)->setText(readable(other.at(row, column)));
     Density->setText(density);
+    shownRow_ = row;
 }
 
 void OpenElementDetails::PanelDown() {
     PanelAnimation->setEnabled(false);
     PanelAnimation->setEnabled(true);
+    shownRow_ = -1;
     PanelAnimation->play("Panel Down Animation");
     ElementName->setText("");
     symbol->setText("");

@@ -30,6 +30,11 @@ public:
     // changes.
     void openDetails(int atomicNumber);
     void PanelDown();
+    // The row of the element the panel shows, -1 while it is down.
+    int shownRow() const { return shownRow_; }
+
+private:
+    int shownRow_ = -1;
 };
 
 // One line of the panel: the object name of its value label, the label's

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/animation.h"
-#include "platform/bond_order.h"
+#include "appdata/bond_order.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"

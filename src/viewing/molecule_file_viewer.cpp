@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "viewing/gestures.h"
