@@ -40,6 +40,7 @@ public:
     Ref<Label> formula, shape, feedback;
     Ref<Object> openInViewerButton;  // shown when the molecule has a viewer
     Ref<Object> openSavedButton;     // shown once a file is saved
+    Ref<Toggle> lonePairsToggle;     // on while the lone pairs are drawn
     // Element symbol -> its toggle, on while chosen; "" for the one that
     // chooses no element (taps select).
     std::map<std::string, Ref<Toggle>> palette;
@@ -55,6 +56,8 @@ public:
     void tidy();
     // The selected atom's charge: 0 -> +1 -> -1 -> 0.
     void cycleCharge();
+    // Draws the lone pairs where the electron-domain model puts them, or hides them.
+    void toggleLonePairs();
     void openInViewer();
     void save();
     // Hands the saved file to the app, which opens it as the user's own.
@@ -79,8 +82,6 @@ private:
     std::string shapeText() const;
     std::string feedbackText() const;
     void markPalette();
-    // An element's material in the student's palette.
-    const MaterialPtr& elementLook(const std::string& element);
     const MaterialPtr& material(const std::string& name, Color color, bool transparent = false);
 
     Molecule molecule_;
@@ -89,7 +90,8 @@ private:
     std::string notice_;  // a refusal or the result of the last action, until the next change
     int marked_ = -1;     // the atom the refusal is about
     std::optional<KnownMolecule> known_;
-    std::vector<Ref<Object>> atomObjects_, bondObjects_;
+    std::vector<Ref<Object>> atomObjects_, bondObjects_, lonePairLobes_;
+    bool showLonePairs_ = false;
     std::map<std::string, MaterialPtr> materials_;
     std::optional<UserFile> saved_;
     float radius_ = 0.0f;

@@ -12,7 +12,7 @@ namespace atomscope {
 
 namespace {
 
-constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Xe"};
+constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Be", "Xe"};
 
 // Where each built-in molecule that a student can build is shown, and the
 // selector values that bring it up.
@@ -112,6 +112,11 @@ void buildMoleculeBuilder(Screen& screen) {
         if (a.operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;
         if (a.operation == &MoleculeBuilder::openSaved) builder->openSavedButton = b;
     }
+
+    // Lone pairs drawn where the shared electron-domain model puts them.
+    builder->lonePairsToggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(builder, &MoleculeBuilder::toggleLonePairs)},
+                                          false, &ui::toolbar(screen))
+                                   .get<Toggle>();
 
     ui::Stack palette, lines;
     palette.grid(keys, 48);

@@ -1,5 +1,7 @@
 // The three reaction screens: a mechanism stepped through with previous and
 // next buttons, each step a model with a one-line caption.
+#include <cstdlib>
+
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
 #include "viewing/reaction_steps.h"
@@ -8,25 +10,6 @@
 namespace atomscope {
 
 namespace {
-
-// A "+" or "−" beside every charged atom of a step (the carbocation's
-// carbon, hydroxide's oxygen, the bromide ion), shown with its step.
-void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Object& model) {
-    for (std::size_t i = 0; i < molecule.atoms.size(); ++i) {
-        const int charge = molecule.atoms[i].charge;
-        if (charge == 0) continue;
-        Object* atom = model.children()[i];  // atoms first, in the file's order
-        Object& mark = ui::label(screen, model.name() + " charge " + std::to_string(i + 1),
-                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {28, 28}));
-        auto& text = mark.get<Label>();
-        text.fontSize = 24;
-        text.align = Align::Center;
-        text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
-        auto& follow = mark.add<ScreenLabel>();
-        follow.cam = camera;
-        follow.target = atom;
-    }
-}
 
 // One molecule of a step. Where a step shows several, `model` names each
 // (the same name in consecutive steps lets its atoms slide) and `label`
@@ -42,7 +25,7 @@ struct Step {
     std::vector<Species> models;
     const char* caption;
     // The transition state's charge belongs to the whole species, not to the
-    // five-bonded carbon its file puts it on.
+    // five-bonded carbon its file puts it on: it stands above the model.
     bool markCharges = true;
     // Bonds half made or half broken, by atom numbers from 1 (drawn dashed).
     std::vector<std::pair<int, int>> partialBonds = {};
@@ -56,6 +39,22 @@ Molecule stepMolecule(const Species& species, const Step& step) {
     return molecule;
 }
 
+// The charge of a whole species ("overall charge −1") on a label above its model.
+void overallCharge(Screen& screen, Camera& camera, const Molecule& molecule, Object& model, const std::string& name) {
+    const int charge = netCharge(molecule);
+    if (charge == 0) return;
+    Object& anchor = screen.create(name + " charge anchor", &model);
+    anchor.setLocalPosition({0, modelRadius(model), 0});
+    Object& text = ui::label(screen, name + " overall charge", "overall charge " + std::string(charge > 0 ? "+" : "\xE2\x88\x92") + std::to_string(std::abs(charge)),
+                             ui::center({0, 0}, {170, 36}));
+    text.get<Label>().align = Align::Center;
+    text.get<Label>().fontSize = 16;
+    text.get<Label>().textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
+    auto& follow = text.add<ScreenLabel>();
+    follow.cam = camera;
+    follow.target = anchor;
+}
+
 // A step's object: its model, or a group holding its models side by side
 // (along the screen's longer side), each with its label above it and room
 // for the label between them. Returns the radius that frames it; `pitch`
@@ -65,7 +64,8 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     if (step.models.size() == 1) {
         const Molecule molecule = stepMolecule(step.models.front(), step);
         Object& model = buildMoleculeModel(screen, molecule, name);
-        if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        if (step.markCharges) chargeMarks(screen, camera.object(), molecule, model);
+        else overallCharge(screen, camera, molecule, model, name);
         out = model;
         return modelRadius(model);
     }
@@ -75,7 +75,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     for (const Species& species : step.models) {
         const Molecule molecule = stepMolecule(species, step);
         Object& model = buildMoleculeModel(screen, molecule, species.model, &group);
-        if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        if (step.markCharges) chargeMarks(screen, camera.object(), molecule, model);
         radius = std::max(radius, modelRadius(model));
         models.push_back(&model);
     }
@@ -144,13 +144,11 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     // model; the charge marks beside their atoms, a fixed distance in dp.
     ui::Stack controls;
     controls.text(caption, 3, viewer.captions).row({{&previous, 120}, {&counter}, {&next, 120}});
-    std::vector<ScreenLabel*> marks, labels;  // a charge beside its atom, a name above its model
+    std::vector<ScreenLabel*> labels;  // a name above its model, a species' charge
     for (Object* o : screen.objects())
-        if (auto* follow = o->find<ScreenLabel>())
-            (o->name().find(" charge ") != std::string::npos ? marks : labels).push_back(follow);
-    viewerLayout(screen, camera, radius, [controls, marks, labels, radius, pitch](ui::Frame& f) {
+        if (auto* follow = o->find<ScreenLabel>()) labels.push_back(follow);
+    viewerLayout(screen, camera, radius, [controls, labels, radius, pitch](ui::Frame& f) {
         controls.place(f, ui::controlsArea(f, controls, 320.0f, 640.0f), 640.0f);
-        for (ScreenLabel* mark : marks) mark->offset = f.px(Vec2(26.0f, 24.0f));
         // A label stands just above its model's sphere: the topmost one needs room under the header.
         if (!labels.empty()) f.free.max.y -= f.px(48.0f);
         // As wide as the models stand apart once framed (the framing fills

@@ -5,6 +5,7 @@
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
 #include "platform/number_text.h"
+#include "viewing/atom_labels.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
 #include "viewing/rotation.h"
@@ -48,6 +49,15 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom", ui::byLayout);
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
+}
+
+void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model) {
+    Object* holder = screen.findAny("ChargeMarks");
+    if (!holder) {
+        holder = &screen.create("ChargeMarks");
+        holder->add<AtomLabels>().cam = camera.get<Camera>();
+    }
+    addChargeMarks(holder->get<AtomLabels>(), molecule, model);
 }
 
 void measureTool(Screen& screen) {

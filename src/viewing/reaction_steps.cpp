@@ -12,12 +12,13 @@ namespace {
 
 bool isBond(const Object& o) { return o.name().rfind("bond", 0) == 0; }
 
-// The models of a step: its children that have parts of their own (models
-// side by side), or else the step itself, whose parts are atoms and bonds.
+// The models of a step: its children that have parts of their own and are
+// no bond (models side by side), or else the step itself, whose parts are
+// atoms and bonds.
 std::vector<Object*> modelsOf(Object& step) {
     std::vector<Object*> models;
     for (Object* child : step.children())
-        if (!child->children().empty()) models.push_back(child);
+        if (!child->children().empty() && !isBond(*child)) models.push_back(child);
     if (models.empty()) models.push_back(&step);
     return models;
 }
