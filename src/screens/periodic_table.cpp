@@ -7,6 +7,7 @@
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
 #include "periodic/element_trends.h"
+#include "platform/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
@@ -53,7 +54,7 @@ struct Category {
 
 const Category kCategories[] = {
     {"Alkali Metal", {0.96f, 0.55f, 0.45f, 1}},     {"Alkaline Earth Metal", {0.98f, 0.76f, 0.45f, 1}},
-    {"Transition Metal", {0.96f, 0.86f, 0.55f, 1}}, {"Metal", {0.70f, 0.80f, 0.75f, 1}},
+    {"Transition Metal", {0.96f, 0.86f, 0.55f, 1}}, {"Post-transition Metal", {0.70f, 0.80f, 0.75f, 1}},
     {"Metalloid", {0.66f, 0.85f, 0.62f, 1}},        {"Nonmetal", {0.55f, 0.82f, 0.92f, 1}},
     {"Halogen", {0.62f, 0.72f, 0.98f, 1}},          {"Noble Gas", {0.78f, 0.66f, 0.95f, 1}},
     {"Lanthanide", {0.96f, 0.68f, 0.80f, 1}},       {"Actinide", {0.90f, 0.60f, 0.70f, 1}},
@@ -329,10 +330,18 @@ void buildPeriodicTable(Screen& screen) {
                                    bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
                                   &panel);
     Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
-                                 {[links, navigator] {
-                                     navigator->MENU_ACTION_GotoPage(links->packing() == ClosePacking::Hexagonal
-                                                                         ? screens::kHcpStructure
-                                                                         : screens::kCcpStructure);
+                                 {[links, navigator, &engine = screen.engine()] {
+                                     switch (links->packing()) {
+                                         case ClosePacking::Hexagonal: navigator->MENU_ACTION_GotoPage(screens::kHcpStructure); return;
+                                         case ClosePacking::Cubic: navigator->MENU_ACTION_GotoPage(screens::kCcpStructure); return;
+                                         case ClosePacking::None: break;
+                                     }
+                                     const CrystalStructure* lattice = links->lattice();
+                                     if (!lattice) return;
+                                     const auto& all = crystalStructures();
+                                     const auto index = static_cast<float>(lattice - all.data());
+                                     engine.runState<StartSelection>() = {screens::kCrystalLattices, {{"LatticeDropdown", index}}};
+                                     navigator->MENU_ACTION_GotoPage(screens::kCrystalLattices);
                                  }},
                                  &panel);
     for (Object* link : {&orbitals, &crystal}) link->setShown(false);
