@@ -12,8 +12,8 @@
 
 #include "content/element_properties.h"
 #include "content/element_style.h"
-#include "platform/bond_order.h"
-#include "platform/display_settings.h"
+#include "appdata/bond_order.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 

@@ -7,8 +7,9 @@
 #include "content/cut_sphere.h"
 #include "content/lattice.h"
 #include "crystal/layer_analysis.h"
+#include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
@@ -180,6 +181,14 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     menuPanel.keepOnScreen = true;
     menuPanel.background = {0.16f, 0.20f, 0.28f, 0.95f};
     analysis.OnClickMenu = menu;
+    // Open while any of it lies on the screen: the back key closes it first.
+    OpenParts::of(screen).add(
+        [menu = Ref<Object>(menu), &screen] {
+            if (!menu || !menu->shown()) return false;
+            const Rect r = menu->get<Panel>().rect();
+            return r.max.x > 0 && r.max.y > 0 && r.min.x < screen.size().x && r.min.y < screen.size().y;
+        },
+        [analysis = Ref<A>(analysis)] { analysis->CancelMenuButton(); });
     const std::pair<const char*, void (A::*)()> items[] = {
         {"Opaque", &A::opaqueCurrentLayer}, {"Transparent", &A::transparentCurrentLayer},
         {"Hide", &A::hideLayer},            {"Show", &A::showLayer},

@@ -4,10 +4,12 @@
 
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
+#include "navigation/open_parts.h"
+#include "navigation/screen_history.h"
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
 #include "periodic/element_trends.h"
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
@@ -347,6 +349,19 @@ void buildPeriodicTable(Screen& screen) {
     for (Object* link : {&orbitals, &crystal}) link->setShown(false);
     links->orbitalsButton = orbitals;
     links->crystalButton = crystal;
+    // The back key lowers the panel before it leaves the table; the element
+    // shown is kept when the student leaves and comes back.
+    OpenParts::of(screen).add([details] { return details && details->shownRow() >= 0; },
+                              [details] { details->PanelDown(); });
+    KeptState::of(screen).add(
+        "element",
+        [details, database] {
+            const int row = details ? details->shownRow() : -1;
+            return row < 0 ? std::string() : untabbed(database->ElementsOtherData.at(row, 1));
+        },
+        [&screen](const std::string& symbol) {
+            if (Object* button = screen.find(symbol); button && button->find<Button>()) button->get<Button>().press();
+        });
     const std::array<Object*, 2> linkButtons{&orbitals, &crystal};
 
     Object& symbol = fields.symbol->object();

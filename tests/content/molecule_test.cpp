@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/bond_order.h"
+#include "appdata/bond_order.h"
 
 #include <cmath>
 #include <fstream>
