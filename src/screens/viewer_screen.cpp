@@ -5,7 +5,6 @@
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
 #include "appdata/number_text.h"
-#include "viewing/atom_labels.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
 #include "viewing/rotation.h"
@@ -51,13 +50,17 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     return camera;
 }
 
-void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model) {
+AtomLabels& chargeMarkLabels(Screen& screen, const Object& camera) {
     Object* holder = screen.findAny("ChargeMarks");
     if (!holder) {
         holder = &screen.create("ChargeMarks");
         holder->add<AtomLabels>().cam = camera.get<Camera>();
     }
-    addChargeMarks(holder->get<AtomLabels>(), molecule, model);
+    return holder->get<AtomLabels>();
+}
+
+void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model) {
+    addChargeMarks(chargeMarkLabels(screen, camera), molecule, model);
 }
 
 void measureTool(Screen& screen) {

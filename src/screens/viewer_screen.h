@@ -9,6 +9,7 @@
 #include "content/molecule_model.h"
 #include "navigation/navigators.h"
 #include "screens/ui.h"
+#include "viewing/atom_labels.h"
 
 namespace atomscope {
 
@@ -46,8 +47,10 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
 // The "Measure" toggle, the "Measurement" label and the measuring component.
 void measureTool(Screen& screen);
 
+// The screen's "ChargeMarks": the marks that stand on atoms (viewing/atom_labels.h).
+AtomLabels& chargeMarkLabels(Screen& screen, const Object& camera);
 // Marks the formal charges of `model` (built from `molecule`) on the atoms
-// that carry them, the screen's "ChargeMarks" following them.
+// that carry them.
 void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model);
 
 // Builds the models into the viewer's fields, all hidden but the first,

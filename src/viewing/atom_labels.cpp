@@ -66,19 +66,25 @@ void AtomLabels::update() {
     }
 }
 
+void addAtomMark(AtomLabels& labels, Object& atom, const std::string& name, const std::string& text, bool positive,
+                 float fontDp) {
+    Object& mark = atom.screen().create(name);
+    auto& label = mark.add<Label>(text);
+    label.fontSize = fontDp;
+    label.align = Align::Center;
+    label.textColor = positive ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
+    label.background = {0.05f, 0.07f, 0.10f, 0.6f};
+    labels.pairs.push_back({atom, mark, true});
+}
+
 void addChargeMarks(AtomLabels& labels, const Molecule& molecule, Object& model) {
     const auto& parts = model.children();
     for (std::size_t i = 0; i < molecule.atoms.size() && i < parts.size(); ++i) {
         const int charge = molecule.atoms[i].charge;
         if (charge == 0 || !isAtom(*parts[i])) continue;
-        Object& mark = model.screen().create(model.name() + " charge " + std::to_string(i + 1));
-        auto& text = mark.add<Label>(std::abs(charge) > 1 ? std::to_string(std::abs(charge)) + (charge > 0 ? "+" : "\xE2\x88\x92")
-                                                           : std::string(charge > 0 ? "+" : "\xE2\x88\x92"));
-        text.fontSize = 18;
-        text.align = Align::Center;
-        text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
-        text.background = {0.05f, 0.07f, 0.10f, 0.6f};
-        labels.pairs.push_back({*parts[i], mark, true});
+        const std::string sign = charge > 0 ? "+" : "\xE2\x88\x92";
+        addAtomMark(labels, *parts[i], model.name() + " charge " + std::to_string(i + 1),
+                    std::abs(charge) > 1 ? std::to_string(std::abs(charge)) + sign : sign, charge > 0);
     }
 }
 

@@ -30,6 +30,11 @@ public:
     void update() override;
 };
 
+// A mark on `atom` placed as a charge is ("δ+" on a polar bond's atom):
+// an object named `name` showing `text`, warm for positive, cool for negative.
+void addAtomMark(AtomLabels& labels, Object& atom, const std::string& name, const std::string& text, bool positive,
+                 float fontDp = 18.0f);
+
 // Adds a charge mark for every charged atom of `model` (built from
 // `molecule` by buildMoleculeModel, its atoms first among its children):
 // objects named "<model> charge <atom number>". The molecule's overall charge
