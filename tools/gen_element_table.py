@@ -18,9 +18,12 @@ import pathlib
 import re
 import sys
 
+import element_sources as src
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DEFAULT_CSV = ROOT.parent / "shared" / "reference" / "elements_reference.csv"
 DEFAULT_OUT = ROOT / "src" / "periodic" / "element_table_data.cpp"
+ALTERNATES_CSV = "elements_reference_alternates.csv"  # beside the reference table
 
 ELEMENTS = 118
 
@@ -91,22 +94,6 @@ CORRECTIONS = {
     # Blue Obelisk data repository give them (within a few kelvin).
     ("B_melting_point_K", 43): "2607",      # ruthenium, table 2523.15
     ("B_boiling_point_K", 42): "4538",      # technetium, table 5150
-    # Isotope counts of neptunium to lawrencium: the table's figures (153, 163,
-    # 133, ...) carry a stray trailing digit. Taken instead: the number of known
-    # isotopes that the English encyclopaedia's element and "Isotopes of
-    # <element>" articles give (its editions differ by one or two as new
-    # isotopes are reported).
-    ("B_number_of_isotopes", 92): "25",     # Np, table 153
-    ("B_number_of_isotopes", 93): "20",     # Pu, table 163
-    ("B_number_of_isotopes", 94): "19",     # Am, table 133
-    ("B_number_of_isotopes", 95): "19",     # Cm, table 133
-    ("B_number_of_isotopes", 96): "20",     # Bk, table 83
-    ("B_number_of_isotopes", 97): "20",     # Cf, table 123
-    ("B_number_of_isotopes", 98): "19",     # Es, table 123
-    ("B_number_of_isotopes", 99): "20",     # Fm, table 103
-    ("B_number_of_isotopes", 100): "16",    # Md, table 33
-    ("B_number_of_isotopes", 101): "14",    # No, table 73
-    ("B_number_of_isotopes", 102): "14",    # Lr, table 203
     # The covalent radius of flerovium to tennessine is shown as a range, as
     # nihonium's is; the table has Pyykko's single-bond radius. The ranges are
     # the extrapolated radii of the English encyclopaedia's element infoboxes,
@@ -171,14 +158,15 @@ BASIC_EMPTY = {
         **{r: "-" for r in rows((88, 117)) - {91}}},
 }
 # Other grid: column -> rows whose value is missing ("\t\t").
+# Krypton's and xenon's electronegativities, lawrencium's measured ionisation
+# energy and the categories of nihonium, moscovium and tennessine are known
+# (element_sources.py); every element has a count of stable isotopes.
 OTHER_EMPTY = {
-    3: rows(112, 114, 116),
-    4: rows(1, 9, 17, 35, 53, 85, (102, 117)),
-    5: rows((102, 117)),
+    4: rows(1, 9, 17, 85, (102, 117)),
+    5: rows((103, 117)),
     6: rows((99, 102), (109, 117)),
     7: rows(1, (99, 117)),
     8: rows((98, 117)),
-    9: rows((103, 117)),
     10: rows((109, 112), (114, 117)),
     12: rows(42, 60, 83, 84, 86, 87, 90, (92, 117)),
 }
@@ -203,7 +191,63 @@ SUPERSCRIPT = str.maketrans("0123456789", "⁰¹²³⁴⁵⁶⁷⁸⁹")
 
 
 def plain(record, row, column):
+    z = row + 1
+    if column in src.MEASURED.get(z, {}):
+        return src.MEASURED[z][column][0]
+    if column == "B_category":
+        category = src.CATEGORY_OVERRIDES.get(z, record[column])
+        return src.CATEGORIES.get(category, category)
     return CORRECTIONS.get((column, row), GAP_FILLS.get((column, row), record[column]))
+
+
+def sourced_other(row, column):
+    """The whole text (without tabs) of an other-grid cell that a note or a
+    prediction of element_sources.py gives, if any."""
+    z = row + 1
+    if column in src.PREDICTED.get(z, {}):
+        return src.PREDICTED[z][column][0]
+    if z in src.SUBLIMING and column in ("B_melting_point_K", "B_boiling_point_K"):
+        return src.SUBLIMING[z][0 if column == "B_melting_point_K" else 1]
+    if z in src.NO_SOLID and column == "B_melting_point_K":
+        return src.NO_SOLID[z][0]
+    if column == "B_number_of_isotopes":
+        return str(src.STABLE_ISOTOPES.get(z, 0))
+    return None
+
+
+MINUS = "\u2212"
+
+
+def signed(state):
+    return f"+{state}" if state > 0 else f"{MINUS}{-state}" if state < 0 else "0"
+
+
+def oxidation_states(value, row, common):
+    """All states in ascending order with their signs, the common ones first:
+    "common +2, +4, +7; also \u22123, ..., +6". Predicted states say so."""
+    z = row + 1
+    states = sorted(int(v) for v in value.split(","))
+    listed = lambda xs: ", ".join(signed(x) for x in xs)
+    if z >= src.PREDICTED_STATES_FROM:
+        known = src.OBSERVED_SUPERHEAVY_STATE.get(z)
+        others = [x for x in states if x != known]
+        if known is None:
+            return listed(others) + " (predicted)"
+        return f"{signed(known)}; {listed(others)} (predicted)" if others else signed(known)
+    common = sorted(c for c in common if c in states)
+    others = [x for x in states if x not in common]
+    if not common:
+        return listed(states)
+    if not others:
+        return "common " + listed(common)
+    return f"common {listed(common)}; also {listed(others)}"
+
+
+def atomic_weight(row):
+    z = row + 1
+    if z in src.ATOMIC_WEIGHTS:
+        return src.ATOMIC_WEIGHTS[z]
+    return f"[{src.LONGEST_LIVED[z]}] (longest-lived isotope)"
 
 
 def electron_configuration(value):
@@ -213,10 +257,6 @@ def electron_configuration(value):
     if "".join(f"{s}({n})" for s, n in shells) != rest:
         sys.exit(f"unreadable electron configuration {value!r}")
     return " ".join(([core + "]"] if core else []) + [s + n.translate(SUPERSCRIPT) for s, n in shells])
-
-
-def oxidation_states(value):
-    return ", ".join(str(n) for n in sorted(int(v) for v in value.split(",")))
 
 
 def covalent_radius(value):
@@ -250,18 +290,24 @@ def phase(value, row):
     return PHASE_WORDS[value]
 
 
-def basic_text(record, row, col):
+def basic_text(record, row, col, common):
+    z = row + 1
+    if col == 2:
+        return str(src.MOST_ABUNDANT[z]) if z in src.MOST_ABUNDANT else "-"
+    if col == 3:
+        return atomic_weight(row)
     if (row, col) in BASIC_TEXTS:
         return BASIC_TEXTS[(row, col)]
     if row in BASIC_EMPTY.get(col, {}):
         return BASIC_EMPTY[col][row]
     value = BASIC_VALUES.get((row, col)) or required(plain(record, row, BASIC_COLUMNS[col]), "basic", row, col)
     if col == 4:
-        return electron_configuration(value)
+        config = electron_configuration(value)
+        return config + (" (predicted)" if z >= src.PREDICTED_CONFIGURATIONS_FROM else "")
     if col == 5:
-        return oxidation_states(value)
+        return oxidation_states(value, row, common)
     if col == 7:
-        return covalent_radius(value)
+        return covalent_radius(value) + (" (predicted)" if z >= src.PREDICTED_COVALENT_RADII_FROM else "")
     return value
 
 
@@ -272,6 +318,9 @@ OTHER_UNITS = {5: " eV", 7: " K", 8: " K", 12: " J/(g·K)"}
 def other_text(record, row, col):
     if (row, col) in OTHER_TEXTS:
         return OTHER_TEXTS[(row, col)]
+    noted = sourced_other(row, OTHER_COLUMNS[col])
+    if noted is not None:
+        return "\t" + noted + "\t"
     if col in OTHER_EMPTY and row in OTHER_EMPTY[col]:
         return "\t\t"
     if col == 10 and row == DISCOVERER_SINGLE_TAB:
@@ -330,7 +379,10 @@ def main(argv):
         if record["A_atomic_number"] != str(row + 1):
             sys.exit(f"{source}: row {row} is element {record['A_atomic_number']}")
 
-    basic = [[basic_text(rec, r, c) for c in range(len(BASIC_COLUMNS))]
+    with open(source.parent / ALTERNATES_CSV, newline="", encoding="utf-8") as f:
+        common = [[int(v) for v in a["ox_states_mendeleev_main_only"].split(",") if v.strip()]
+                  for a in csv.DictReader(f)]
+    basic = [[basic_text(rec, r, c, common[r]) for c in range(len(BASIC_COLUMNS))]
              for r, rec in enumerate(records)]
     other = [[other_text(rec, r, c) for c in range(len(OTHER_COLUMNS))]
              for r, rec in enumerate(records)]

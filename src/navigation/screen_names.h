@@ -18,6 +18,7 @@ inline constexpr const char* kSulphurMolecules = "S_Molecules";
 inline constexpr const char* kXenonMolecules = "Xe- molecules";
 inline constexpr const char* kEthers = "Ethers";
 inline constexpr const char* kBiomolecules = "Biomolecules";
+inline constexpr const char* kMoleculeCubes = "MoleculeCubes";
 inline constexpr const char* kOrbitals = "Orbitals";
 inline constexpr const char* kMarkownikoffRule = "MarkownikoffRule";
 inline constexpr const char* kGrignardReagentFormation = "GrignardReagentFormation";

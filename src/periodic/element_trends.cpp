@@ -44,6 +44,14 @@ std::string legendNumber(float v) {
 
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
+// A value measured at 1 atm, the only kind a trend compares: a cell with a
+// note ("575 K (predicted)", "4600 K at 10.8 MPa (triple point)") holds an
+// estimate or a value under other conditions.
+std::optional<float> measured(const std::string& cell) {
+    if (cell.find('(') != std::string::npos) return std::nullopt;
+    return leadingNumber(cell);
+}
+
 }  // namespace
 
 const std::array<TrendInfo, 6>& allTrends() {
@@ -61,16 +69,15 @@ const std::array<TrendInfo, 6>& allTrends() {
 std::optional<float> trendValue(const ElementDatabase& db, Trend trend, int row) {
     switch (trend) {
         case Trend::Category: return std::nullopt;
-        case Trend::Electronegativity: return leadingNumber(db.ElementsOtherData.at(row, 4));
-        case Trend::AtomicRadius: return leadingNumber(db.ElementsBasicData.at(row, 6));
-        case Trend::IonisationEnergy: return leadingNumber(db.ElementsOtherData.at(row, 5));
-        case Trend::MeltingPoint: return leadingNumber(db.ElementsOtherData.at(row, 7));
+        case Trend::Electronegativity: return measured(db.ElementsOtherData.at(row, 4));
+        case Trend::AtomicRadius: return measured(db.ElementsBasicData.at(row, 6));
+        case Trend::IonisationEnergy: return measured(db.ElementsOtherData.at(row, 5));
+        case Trend::MeltingPoint: return measured(db.ElementsOtherData.at(row, 7));
         case Trend::Density: {
-            // Predicted densities of the superheavy elements (up to 41 g/cm³)
+            // Predicted densities of the superheavy elements (up to 29 g/cm³)
             // would squeeze every measured one into the scale's dark end.
             const std::string& cell = db.ElementsOtherData.at(row, 6);
-            if (cell.find("predicted") != std::string::npos) return std::nullopt;
-            const auto v = leadingNumber(cell);
+            const auto v = measured(cell);
             if (v && cell.find("g/L") != std::string::npos) return *v / 1000.0f;
             return v;
         }

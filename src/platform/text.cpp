@@ -22,11 +22,11 @@ namespace atomscope::text {
 namespace {
 
 // Latin with Latin-1, the Greek letters, the punctuation of formulas and
-// names, super- and subscripts, the arrows of reactions and equilibria, and
+// names, super- and subscripts, the vulgar fractions of cell counts, the arrows of reactions and equilibria, and
 // the common operators. Every range costs atlas memory in every font size,
 // so they hold what chemistry text needs.
 constexpr std::uint16_t kRanges[] = {
-    0x0020, 0x00FF, 0x0391, 0x03A9, 0x03B1, 0x03C9, 0x2010, 0x2044, 0x2070, 0x209F, 0x2190, 0x2199,
+    0x0020, 0x00FF, 0x0391, 0x03A9, 0x03B1, 0x03C9, 0x2010, 0x2044, 0x2070, 0x209F, 0x2150, 0x215F, 0x2190, 0x2199,
     0x21C4, 0x21CC, 0x2212, 0x2213, 0x2218, 0x221E, 0x2248, 0x2248, 0x2260, 0x2260, 0x2264, 0x2265,
     0x22C5, 0x22C5, 0,
 };

@@ -57,6 +57,7 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kOrbitals, buildOrbitals);
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
+    registry.add(screens::kCrystalLattices, buildCrystalLattices);
     registry.add(screens::kMyMolecule, buildMyMolecule);
     registry.add(screens::kSettings, buildSettings);
     registry.setFileOpener(openMoleculeFile);

@@ -5,11 +5,11 @@ namespace atomscope {
 
 // Names of the screens that only the screens themselves lead to.
 namespace screens {
-inline constexpr const char* kMoleculeCubes = "MoleculeCubes";
 inline constexpr const char* kReactionCubes = "ReactionCubes";
 inline constexpr const char* kPeriodicTable = "PeriodicTable";
 inline constexpr const char* kHcpStructure = "HCPStructure";
 inline constexpr const char* kCcpStructure = "CCPStructure";
+inline constexpr const char* kCrystalLattices = "CrystalLattices";
 inline constexpr const char* kCreatorStudio = "CreatorStudio";
 inline constexpr const char* kAlcohols = "Alcohols";
 inline constexpr const char* kMyMolecule = "MyMolecule";
@@ -27,6 +27,7 @@ void buildReactionCubes(Screen& screen);
 void buildCreatorStudio(Screen& screen);
 void buildMoleculeBuilder(Screen& screen);
 void buildPeriodicTable(Screen& screen);
+void buildCrystalLattices(Screen& screen);
 void buildAlcohols(Screen& screen);
 void buildAlkanes(Screen& screen);
 void buildAlkenes(Screen& screen);

@@ -29,13 +29,14 @@ void buildEthers(Screen& screen) {
     singleModel(screen, "Diethyl ether", screens::kMoleculeCubes, "diethyl-ether", "Diethyl ether");
 }
 
-// The chair of cyclohexane, turned by four arrow buttons.
+// The chair of cyclohexane, turned by a drag or by four arrow buttons.
 void buildCyclohexane(Screen& screen) {
     Object& camera = viewerFrame(screen, "Cyclohexane (chair)", screens::kModelsMenu, true);
-    screen.findAny("Hint")->get<Label>().setText("Turn with the arrows \xC2\xB7 pinch or scroll to zoom");
+    screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
     float radius = 1.0f;
     auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;
+    rotation.dragSpeed = kViewerRotationSpeed;
     ui::Stack controls;
     arrowsRow(controls, rotationArrows(screen, rotation));
     viewerLayout(screen, camera, radius, std::move(controls), 260.0f);

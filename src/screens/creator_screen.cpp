@@ -133,10 +133,9 @@ void buildCreatorStudio(Screen& screen) {
     Object& del = ui::button(screen, "DeleteButton", "Delete", ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
     del.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
     controls.row({{&join}, {&del}});
-    Object& hint = ui::label(screen, "Hint",
+    Object& hint = ui::hint(screen,
                              "Tap the atom or the bond to add one, tap a part to select it. "
-                             "Join: press it, then tap the part to attach the selection to.",
-                             ui::byLayout);
+                             "Join: press it, then tap the part to attach the selection to.");
     hint.get<Label>().textColor = ui::kMutedInk;
 
     // The palette in a strip above the molecule on upright screens, in a

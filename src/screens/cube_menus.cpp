@@ -78,7 +78,7 @@ Camera& cubeCamera(Screen& screen) {
 }
 
 Object& hint(Screen& screen, const char* text) {
-    Object& o = ui::label(screen, "Hint", text, ui::byLayout);
+    Object& o = ui::hint(screen, text);
     o.get<Label>().textColor = ui::kMutedInk;
     return o;
 }

@@ -87,6 +87,12 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
      "Cubic close packing: layers of spheres stacked A B C A B C. Tap a layer to pick it, then hide, show or "
      "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
      "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
+    {"CrystalLattices",
+     "The lattices met beside the close packings: simple cubic, body-centred cubic, rock salt, caesium "
+     "chloride, zinc blende, fluorite, diamond and graphite. The unit cell shows each atom cut where the cell "
+     "cuts it: an eighth at a corner, a quarter on an edge, a half on a face, so the atoms per cell can be "
+     "counted as the sum beside it. The second view shows 2 \xC3\x97 2 \xC3\x97 2 cells with the contacts "
+     "between neighbours. Drag or use the arrows to turn, pinch or scroll to zoom."},
     {"CreatorStudio",
      "Build your own molecule: tap the atom or the bond at the top to add one, tap a part to select it, then "
      "move, turn or size it with the + and − buttons. Join to… links two parts; Delete removes the selected "

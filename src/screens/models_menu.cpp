@@ -51,6 +51,7 @@ void buildModelsMenu(Screen& screen) {
         {"OrbitalsButton", "Atomic orbitals", screens::kOrbitals},
         {"HcpButton", "Crystal: hcp", screens::kHcpStructure},
         {"CcpButton", "Crystal: ccp", screens::kCcpStructure},
+        {"CrystalLatticesButton", "Crystals: cubic, salts, carbon", screens::kCrystalLattices},
     };
     std::vector<Object*> entries;
     for (const auto& b : buttons)

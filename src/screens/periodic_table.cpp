@@ -53,7 +53,7 @@ struct Category {
 
 const Category kCategories[] = {
     {"Alkali Metal", {0.96f, 0.55f, 0.45f, 1}},     {"Alkaline Earth Metal", {0.98f, 0.76f, 0.45f, 1}},
-    {"Transition Metal", {0.96f, 0.86f, 0.55f, 1}}, {"Metal", {0.70f, 0.80f, 0.75f, 1}},
+    {"Transition Metal", {0.96f, 0.86f, 0.55f, 1}}, {"Post-transition Metal", {0.70f, 0.80f, 0.75f, 1}},
     {"Metalloid", {0.66f, 0.85f, 0.62f, 1}},        {"Nonmetal", {0.55f, 0.82f, 0.92f, 1}},
     {"Halogen", {0.62f, 0.72f, 0.98f, 1}},          {"Noble Gas", {0.78f, 0.66f, 0.95f, 1}},
     {"Lanthanide", {0.96f, 0.68f, 0.80f, 1}},       {"Actinide", {0.90f, 0.60f, 0.70f, 1}},

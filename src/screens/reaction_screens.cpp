@@ -61,11 +61,12 @@ Molecule stepMolecule(const Species& species, const Step& step) {
 // for the label between them. Returns the radius that frames it; `pitch`
 // gets the distance between the models' centres.
 float buildStep(Screen& screen, Camera& camera, const Step& step, const std::string& name, Ref<Object>& out,
-                float& pitch) {
+                float& pitch, std::vector<Molecule>& molecules) {
     if (step.models.size() == 1) {
         const Molecule molecule = stepMolecule(step.models.front(), step);
         Object& model = buildMoleculeModel(screen, molecule, name);
         if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        molecules.push_back(molecule);
         out = model;
         return modelRadius(model);
     }
@@ -74,6 +75,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     float radius = 0.0f;
     for (const Species& species : step.models) {
         const Molecule molecule = stepMolecule(species, step);
+        molecules.push_back(molecule);
         Object& model = buildMoleculeModel(screen, molecule, species.model, &group);
         if (step.markCharges) chargeMarks(screen, camera, molecule, model);
         radius = std::max(radius, modelRadius(model));
@@ -111,18 +113,22 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Ref<Object> model;
         float apart = 1e9f;
-        radius = std::max(radius,
-                          buildStep(screen, camera.get<Camera>(), steps[i], "Step " + std::to_string(i + 1), model, apart));
+        viewer.species.emplace_back();
+        radius = std::max(radius, buildStep(screen, camera.get<Camera>(), steps[i], "Step " + std::to_string(i + 1),
+                                            model, apart, viewer.species.back()));
         pitch = std::min(pitch, apart);
         model->setShown(i == 0);
         viewer.steps.push_back(model);
         viewer.captions.emplace_back(steps[i].caption);
     }
-    viewer.steps.front()->setLocalRotation(viewingRotation(viewer.steps.front().get()));
+    // Every step starts in the same view, so the way back to it is the same.
+    const Quat view = viewingRotation(viewer.steps.front().get());
+    for (auto& step : viewer.steps) step->setLocalRotation(view);
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.steps.front();
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
+    viewer.buildMotion();
 
     Object& caption = ui::label(screen, "Caption", "", ui::byLayout);
     caption.get<Label>().align = Align::Center;
@@ -138,12 +144,22 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     Object& next = ui::button(screen, "NextStep", "Next \xE2\x80\xBA", ui::byLayout, {bind(ref, &ReactionSteps::nextStep)});
     viewer.previousButton = previous.get<Button>();
     viewer.nextButton = next.get<Button>();
+    Object& play = ui::button(screen, "PlayButton", "Play", ui::byLayout, {bind(ref, &ReactionSteps::play)});
+    Object& slider = ui::slider(screen, "ReactionSlider", ui::byLayout, 0.0f, static_cast<float>(steps.size() - 1),
+                                false, 0.0f);
+    slider.get<Slider>().onValueChanged.push_back(bind(ref, &ReactionSteps::scrub));
+    Object& speed = ui::button(screen, "SpeedButton", "", ui::byLayout, {bind(ref, &ReactionSteps::changeSpeed)});
+    viewer.playButton = play.get<Button>();
+    viewer.slider = slider.get<Slider>();
+    viewer.speedButton = speed.get<Button>();
     measureTool(screen);
 
     // The caption (three lines at the most) and the step buttons below the
     // model; the charge marks beside their atoms, a fixed distance in dp.
     ui::Stack controls;
-    controls.text(caption, 3, viewer.captions).row({{&previous, 120}, {&counter}, {&next, 120}});
+    controls.text(caption, 3, viewer.captions)
+        .row({{&previous, 120}, {&counter}, {&next, 120}})
+        .row({{&play, 84}, {&slider}, {&speed, 112}});
     std::vector<ScreenLabel*> marks, labels;  // a charge beside its atom, a name above its model
     for (Object* o : screen.objects())
         if (auto* follow = o->find<ScreenLabel>())

@@ -45,7 +45,7 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);
-    Object& hint = ui::label(screen, "Hint", "Drag to turn \xC2\xB7 pinch or scroll to zoom", ui::byLayout);
+    Object& hint = ui::hint(screen, "Drag to turn \xC2\xB7 pinch or scroll to zoom");
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
 }
@@ -53,6 +53,7 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
 void measureTool(Screen& screen) {
     Object& label = ui::label(screen, "Measurement", "", ui::byLayout);
     label.get<Label>().align = Align::Center;
+    ui::addToHeader(label, ui::HeaderRole::Line);
     auto& measurement = screen.create("Measuring").add<Measurement>();
     measurement.label = label.get<Label>();
     measurement.toggle = ui::toggle(screen, "Measure", "Measure", {bind(Ref<Measurement>(measurement), &Measurement::onToggle)},
@@ -69,6 +70,7 @@ void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
     // The header puts the shape on a line of its own under the hint.
     Object& label = ui::label(screen, "Shape", "", ui::byLayout);
     label.get<Label>().align = Align::Center;
+    ui::addToHeader(label, ui::HeaderRole::Line);
     guide.label = label.get<Label>();
     if (guide.lobes.empty()) return;
     guide.toggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)},

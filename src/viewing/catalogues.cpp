@@ -4,165 +4,178 @@
 
 namespace atomscope {
 
-// ---- tables: model field and heading of each choose operation, in the order
-// of the operations' row numbers; then what each selector value calls.
+// ---- the families: one row per model, in the order of the named choose
+// operations' rows; then the model field of each row.
 
-const std::array<CatalogueRow<Alcohols>, 3> Alcohols::kRows{{
-    {&Alcohols::methanol, "Methanol"},
-    {&Alcohols::ethanol, "Ethanol"},
-    {&Alcohols::propanol, "Propan-2-ol"},
-}};
-constexpr SelectorEntry<Alcohols> kAlcoholSlider[]{
-    {1, &Alcohols::chooseMethane}, {2, &Alcohols::chooseEthane}, {3, &Alcohols::choosePropane}};
+namespace {
+constexpr CatalogueEntry kAlcoholEntries[]{
+    {"methanol", "Methanol", "Methanol", 1},
+    {"ethanol", "Ethanol", "Ethanol", 2},
+    {"propan-2-ol", "Propan-2-ol", "Propan-2-ol", 3},
+};
+constexpr CatalogueEntry kAlkaneEntries[]{
+    {"methane", "Methane", "Methane", 1},
+    {"ethane", "Ethane", "Ethane", 2},
+    {"propane", "Propane", "Propane", 3},
+    {"butane", "Butane", "Butane", 4},
+};
+// Three and four carbons have variant dropdowns.
+constexpr CatalogueEntry kAlkeneEntries[]{
+    {"ethene", "Ethene", "Ethene", 2},
+    {"propene", "Propene", "Propene", 3, "Propene (CH₂=CH–CH₃)"},
+    {"propa-1,2-diene", "Propa-1,2-diene", "Propa-1,2-diene", 3, "Propa-1,2-diene (allene)"},
+    {"but-1-ene", "But-1-ene", "But-1-ene", 4, "But-1-ene"},
+    {"buta-1,2-diene", "Buta-1,2-diene", "Buta-1,2-diene", 4, "Buta-1,2-diene"},
+    {"trans-but-2-ene", "trans-But-2-ene", "trans-But-2-ene", 4, "trans-But-2-ene"},
+    {"cis-but-2-ene", "cis-But-2-ene", "cis-But-2-ene", 4, "cis-But-2-ene"},
+    {"buta-1,3-diene", "Buta-1,3-diene", "Buta-1,3-diene", 4, "Buta-1,3-diene"},
+    {"buta-1,2,3-triene", "Buta-1,2,3-triene", "Buta-1,2,3-triene", 4, "Buta-1,2,3-triene"},
+};
+constexpr CatalogueEntry kAlkyneEntries[]{
+    {"ethyne", "Ethyne", "Ethyne", 2},
+    {"propyne", "Propyne", "Propyne", 3},
+    {"but-1-yne", "But-1-yne", "But-1-yne", 4},
+};
+constexpr CatalogueEntry kBiomoleculeEntries[]{
+    {"alpha-D-glucopyranose", "alpha-D-Glucose", "α-D-Glucose", 0, "α-D-Glucose (pyranose)"},
+    {"beta-D-glucopyranose", "beta-D-Glucose", "β-D-Glucose", 1, "β-D-Glucose (pyranose)"},
+    {"D-glyceraldehyde", "D-Glyceraldehyde", "D-Glyceraldehyde", 2, "D-Glyceraldehyde"},
+    {"D-gluconic-acid", "D-Gluconic acid", "D-Gluconic acid", 3, "D-Gluconic acid"},
+    {"dihydroxyacetone", "Dihydroxyacetone", "Dihydroxyacetone", 4, "Dihydroxyacetone"},
+    {"D-erythrose", "D-Erythrose", "D-Erythrose", 5, "D-Erythrose"},
+};
+// By the number of oxygen atoms; one oxygen has two models.
+constexpr CatalogueEntry kNitrogenOxideEntries[]{
+    {"NO", "NO", "Nitrogen monoxide", 1, "Nitrogen monoxide (NO)"},
+    {"N2O", "N2O", "Dinitrogen oxide", 1, "Dinitrogen oxide (N₂O)"},
+    {"NO2", "NO2", "Nitrogen dioxide", 2},
+    {"N2O3", "N2O3", "Dinitrogen trioxide", 3},
+    {"N2O4", "N2O4", "Dinitrogen tetroxide", 4},
+    {"N2O5", "N2O5", "Dinitrogen pentoxide", 5},
+};
+constexpr CatalogueEntry kNitrogenOxyacidEntries[]{
+    {"trans-hyponitrous-acid", "trans-H2N2O2", "trans-Hyponitrous acid", 0, "trans-Hyponitrous acid (HON=NOH)"},
+    {"cis-hyponitrous-acid", "cis-H2N2O2", "cis-Hyponitrous acid", 1, "cis-Hyponitrous acid (HON=NOH)"},
+    {"HNO3", "HNO3", "Nitric acid", 2, "Nitric acid (HNO₃)"},
+    {"HNO4", "HNO4", "Peroxynitric acid", 3, "Peroxynitric acid (HOONO₂)"},
+    {"cis-HNO2", "cis-HNO2", "cis-Nitrous acid", 4, "cis-Nitrous acid (HONO)"},
+    {"trans-HNO2", "trans-HNO2", "trans-Nitrous acid", 5, "trans-Nitrous acid (HONO)"},
+};
+constexpr CatalogueEntry kPhosphorusOxyacidEntries[]{
+    {"H4P2O6", "H4P2O6", "Hypophosphoric acid", 0, "Hypophosphoric acid (H₄P₂O₆)"},
+    {"cyclo-H3P3O9", "(HPO3)3", "Cyclotrimetaphosphoric acid", 1, "Cyclotrimetaphosphoric acid ((HPO₃)₃)"},
+    {"HPO3", "HPO3", "Metaphosphoric acid", 2, "Metaphosphoric acid (HPO₃)"},
+    {"H3PO4", "H3PO4", "Orthophosphoric acid", 3, "Orthophosphoric acid (H₃PO₄)"},
+    {"H3PO5", "H3PO5", "Peroxophosphoric acid", 4, "Peroxophosphoric acid (H₃PO₅)"},
+    {"H3PO3", "H3PO3", "Phosphorous acid", 5, "Phosphorous acid (H₃PO₃)"},
+    {"H4P2O7", "H4P2O7", "Pyrophosphoric acid", 6, "Pyrophosphoric acid (H₄P₂O₇)"},
+    {"H4P2O5", "H4P2O5", "Pyrophosphorous acid", 7, "Pyrophosphorous acid (H₄P₂O₅)"},
+};
+constexpr CatalogueEntry kSulphurEntries[]{
+    {"S8", "S8", "α-Sulphur (S₈)", 0, "α-Sulphur (S₈)"},
+    {"SO2", "SO2", "Sulphur dioxide", 1, "Sulphur dioxide (SO₂)"},
+    {"SO3", "SO3", "Sulphur trioxide", 2, "Sulphur trioxide (SO₃)"},
+    {"S2Cl2", "S2Cl2", "Sulphur monochloride", 3, "Sulphur monochloride (S₂Cl₂)"},
+    {"SF2", "SF2", "Sulphur difluoride", 4, "Sulphur difluoride (SF₂)"},
+    {"SF4", "SF4", "Sulphur tetrafluoride", 5, "Sulphur tetrafluoride (SF₄)"},
+    {"SF6", "SF6", "Sulphur hexafluoride", 6, "Sulphur hexafluoride (SF₆)"},
+};
+constexpr CatalogueEntry kXenonEntries[]{
+    {"XeF2", "XeF2", "XeF₂", 0, "XeF₂ (linear)"},
+    {"XeF4", "XeF4", "XeF₄", 1, "XeF₄ (square planar)"},
+    {"XeF6", "XeF6", "XeF₆", 2, "XeF₆ (distorted octahedral)"},
+    {"XeO4", "XeO4", "XeO₄", 3, "XeO₄ (tetrahedral)"},
+    {"XeOF2", "XeOF2", "XeOF₂", 4, "XeOF₂ (T-shaped)"},
+    {"XeOF4", "XeOF4", "XeOF₄", 5, "XeOF₄ (square pyramidal)"},
+    {"XeO2F2", "XeO2F2", "XeO₂F₂", 6, "XeO₂F₂ (see-saw)"},
+    {"XeO2F4", "XeO2F4", "XeO₂F₄", 7, "XeO₂F₄ (octahedral)"},
+    {"XeO3F2", "XeO3F2", "XeO₃F₂", 8, "XeO₃F₂ (trigonal bipyramidal)"},
+};
+constexpr const char* kCarbons = "Number of carbon atoms";
+}  // namespace
 
-const std::array<CatalogueRow<Alkanes>, 4> Alkanes::kRows{{
-    {&Alkanes::methane, "Methane"},
-    {&Alkanes::ethane, "Ethane"},
-    {&Alkanes::propane, "Propane"},
-    {&Alkanes::butane, "Butane"},
-}};
-constexpr SelectorEntry<Alkanes> kAlkaneSlider[]{{1, &Alkanes::chooseMethane},
-                                                 {2, &Alkanes::chooseEthane},
-                                                 {3, &Alkanes::choosePropane},
-                                                 {4, &Alkanes::chooseButane}};
+const CatalogueFamily Alcohols::kFamily{kAlcoholEntries, screens::kModelsMenu, true, GestureForm::Standard, kCarbons};
+const std::array<Ref<Object> Alcohols::*, 3> Alcohols::kFields{&Alcohols::methanol, &Alcohols::ethanol,
+                                                               &Alcohols::propanol};
 
-const std::array<CatalogueRow<Alkenes>, 9> Alkenes::kRows{{
-    {&Alkenes::ethene, "Ethene"},
-    {&Alkenes::propene, "Propene"},
-    {&Alkenes::propeneTwoDoublebond, "Propa-1,2-diene"},
-    {&Alkenes::but1ene, "But-1-ene"},
-    {&Alkenes::but12diene, "Buta-1,2-diene"},
-    {&Alkenes::but2ene_trans, "trans-But-2-ene"},
-    {&Alkenes::but2ene_cis, "cis-But-2-ene"},
-    {&Alkenes::but13diene, "Buta-1,3-diene"},
-    {&Alkenes::but123triene, "Buta-1,2,3-triene"},
-}};
-constexpr SelectorEntry<Alkenes> kPropeneVariants[]{{0, &Alkenes::choosePropene},
-                                                    {1, &Alkenes::choosePropeneTwoDoublebond}};
-constexpr SelectorEntry<Alkenes> kButeneVariants[]{
-    {0, &Alkenes::chooseBut1ene},      {1, &Alkenes::chooseBut12diene}, {2, &Alkenes::chooseBut2eneTrans},
-    {3, &Alkenes::chooseBut2eneCis},   {4, &Alkenes::chooseBut13diene}, {5, &Alkenes::chooseBut123triene}};
+const CatalogueFamily Alkanes::kFamily{kAlkaneEntries, screens::kModelsMenu, true, GestureForm::Standard, kCarbons,
+                                       true};
+const std::array<Ref<Object> Alkanes::*, 4> Alkanes::kFields{&Alkanes::methane, &Alkanes::ethane, &Alkanes::propane,
+                                                             &Alkanes::butane};
 
-const std::array<CatalogueRow<Alkynes>, 3> Alkynes::kRows{{
-    {&Alkynes::ethyne, "Ethyne"},
-    {&Alkynes::propyne, "Propyne"},
-    {&Alkynes::butyne, "But-1-yne"},
-}};
-constexpr SelectorEntry<Alkynes> kAlkyneSlider[]{
-    {2, &Alkynes::chooseEthyne}, {3, &Alkynes::choosePropyne}, {4, &Alkynes::chooseButyne}};
+const CatalogueFamily Alkenes::kFamily{kAlkeneEntries, screens::kModelsMenu, true, GestureForm::TouchAware, kCarbons};
+const std::array<Ref<Object> Alkenes::*, 9> Alkenes::kFields{
+    &Alkenes::ethene,        &Alkenes::propene,     &Alkenes::propeneTwoDoublebond,
+    &Alkenes::but1ene,       &Alkenes::but12diene,  &Alkenes::but2ene_trans,
+    &Alkenes::but2ene_cis,   &Alkenes::but13diene,  &Alkenes::but123triene};
 
-const std::array<CatalogueRow<Biomolecules>, 6> Biomolecules::kRows{{
-    {&Biomolecules::alphaGlucose, "α-D-Glucose"},
-    {&Biomolecules::betaGlucose, "β-D-Glucose"},
-    {&Biomolecules::glyceraldehyde, "D-Glyceraldehyde"},
-    {&Biomolecules::gluconicAcid, "D-Gluconic acid"},
-    {&Biomolecules::dihydroxyacetone, "Dihydroxyacetone"},
-    {&Biomolecules::erythrose, "D-Erythrose"},
-}};
-constexpr SelectorEntry<Biomolecules> kBiomoleculeDropdown[]{
-    {0, &Biomolecules::chooseAlphaGlucose},     {1, &Biomolecules::chooseBetaGlucose},
-    {2, &Biomolecules::chooseGlyceraldehyde},   {3, &Biomolecules::choosegluconicAcid},
-    {4, &Biomolecules::chooseDihydroxyacetone}, {5, &Biomolecules::chooseErythrose}};
+const CatalogueFamily Alkynes::kFamily{kAlkyneEntries, screens::kModelsMenu, true, GestureForm::TouchAware, kCarbons};
+const std::array<Ref<Object> Alkynes::*, 3> Alkynes::kFields{&Alkynes::ethyne, &Alkynes::propyne, &Alkynes::butyne};
 
-const std::array<CatalogueRow<N_oxides>, 6> N_oxides::kRows{{
-    {&N_oxides::NitrogenMonoxide, "Nitrogen monoxide"},
-    {&N_oxides::DinitrogenOxide, "Dinitrogen oxide"},
-    {&N_oxides::NitrogenDioxide, "Nitrogen dioxide"},
-    {&N_oxides::DinitrogenTrioxide, "Dinitrogen trioxide"},
-    {&N_oxides::DinitrogenTetraoxide, "Dinitrogen tetroxide"},
-    {&N_oxides::DinitrogenPentaoxide, "Dinitrogen pentoxide"},
-}};
-constexpr SelectorEntry<N_oxides> kNitrogenMonoxideVariants[]{{0, &N_oxides::chooseNitrogenMonoxide},
-                                                              {1, &N_oxides::chooseDinitrogenOxide}};
+const CatalogueFamily Biomolecules::kFamily{kBiomoleculeEntries, screens::kMoleculeCubes};
+const std::array<Ref<Object> Biomolecules::*, 6> Biomolecules::kFields{
+    &Biomolecules::alphaGlucose,   &Biomolecules::betaGlucose,      &Biomolecules::glyceraldehyde,
+    &Biomolecules::gluconicAcid,   &Biomolecules::dihydroxyacetone, &Biomolecules::erythrose};
 
-const std::array<CatalogueRow<N_oxyacids>, 6> N_oxyacids::kRows{{
-    {&N_oxyacids::hyponitrous_res1, "trans-Hyponitrous acid"},
-    {&N_oxyacids::hyponitrous_res2, "cis-Hyponitrous acid"},
-    {&N_oxyacids::nitric, "Nitric acid"},
-    {&N_oxyacids::peroxynitric, "Peroxynitric acid"},
-    {&N_oxyacids::nitrous_cis, "cis-Nitrous acid"},
-    {&N_oxyacids::nitrous_trans, "trans-Nitrous acid"},
-}};
-constexpr SelectorEntry<N_oxyacids> kNitrogenOxyacidDropdown[]{
-    {0, &N_oxyacids::choosehyponitrous_res1}, {1, &N_oxyacids::choosehyponitrous_res2},
-    {2, &N_oxyacids::chooseNitric},           {3, &N_oxyacids::choosePeroxynitric},
-    {4, &N_oxyacids::chooseNitrous_cis},      {5, &N_oxyacids::chooseNitrous_trans}};
+const CatalogueFamily N_oxides::kFamily{kNitrogenOxideEntries, screens::kModelsMenu, false, GestureForm::Standard,
+                                        "Number of oxygen atoms", true};
+const std::array<Ref<Object> N_oxides::*, 6> N_oxides::kFields{
+    &N_oxides::NitrogenMonoxide,   &N_oxides::DinitrogenOxide,      &N_oxides::NitrogenDioxide,
+    &N_oxides::DinitrogenTrioxide, &N_oxides::DinitrogenTetraoxide, &N_oxides::DinitrogenPentaoxide};
 
-const std::array<CatalogueRow<P_oxyacids>, 8> P_oxyacids::kRows{{
-    {&P_oxyacids::hypophosphoric, "Hypophosphoric acid"},
-    {&P_oxyacids::cyclotrimetaphosphoric, "Cyclotrimetaphosphoric acid"},
-    {&P_oxyacids::metaphosphoric, "Metaphosphoric acid"},
-    {&P_oxyacids::orthophosphoric, "Orthophosphoric acid"},
-    {&P_oxyacids::peroxophosphoric, "Peroxophosphoric acid"},
-    {&P_oxyacids::phosphorous, "Phosphorous acid"},
-    {&P_oxyacids::pyrophosphoric, "Pyrophosphoric acid"},
-    {&P_oxyacids::pyrophosphorus, "Pyrophosphorous acid"},
-}};
-constexpr SelectorEntry<P_oxyacids> kPhosphorusOxyacidDropdown[]{
-    {0, &P_oxyacids::chooseHypophosphoric},   {1, &P_oxyacids::chooseCyclotrimetaphosphoric},
-    {2, &P_oxyacids::chooseMetaphosphoric},   {3, &P_oxyacids::chooseOrthophosphoric},
-    {4, &P_oxyacids::choosePeroxophosphoric}, {5, &P_oxyacids::choosePhosphorous},
-    {6, &P_oxyacids::choosePyrophosphoric},   {7, &P_oxyacids::choosePyrophosphorus}};
+const CatalogueFamily N_oxyacids::kFamily{kNitrogenOxyacidEntries, screens::kModelsMenu, false, GestureForm::Standard,
+                                          nullptr, true};
+const std::array<Ref<Object> N_oxyacids::*, 6> N_oxyacids::kFields{
+    &N_oxyacids::hyponitrous_res1, &N_oxyacids::hyponitrous_res2, &N_oxyacids::nitric,
+    &N_oxyacids::peroxynitric,     &N_oxyacids::nitrous_cis,      &N_oxyacids::nitrous_trans};
 
-const std::array<CatalogueRow<SMolecules>, 7> SMolecules::kRows{{
-    {&SMolecules::S8, "α-Sulphur (S₈)"},
-    {&SMolecules::SulphurDioxide, "Sulphur dioxide"},
-    {&SMolecules::SulphurTrioxide, "Sulphur trioxide"},
-    {&SMolecules::SulphurMonochloride, "Sulphur monochloride"},
-    {&SMolecules::SulphurDifluride, "Sulphur difluoride"},
-    {&SMolecules::SulphurTetrafluride, "Sulphur tetrafluoride"},
-    {&SMolecules::SulphurHexafluride, "Sulphur hexafluoride"},
-}};
-constexpr SelectorEntry<SMolecules> kSulphurDropdown[]{
-    {0, &SMolecules::chooseS8},
-    {1, &SMolecules::chooseSulphurDioxide},
-    {2, &SMolecules::chooseSulphurTrioxide},
-    {3, &SMolecules::chooseSulphurMonochloride},
-    {4, &SMolecules::chooseSulphurDifluride},
-    {5, &SMolecules::chooseSulphurTetrafluride},
-    {6, &SMolecules::chooseSulphurHexafluride}};
+const CatalogueFamily P_oxyacids::kFamily{kPhosphorusOxyacidEntries, screens::kModelsMenu, false,
+                                          GestureForm::Standard, nullptr, true};
+const std::array<Ref<Object> P_oxyacids::*, 8> P_oxyacids::kFields{
+    &P_oxyacids::hypophosphoric,   &P_oxyacids::cyclotrimetaphosphoric, &P_oxyacids::metaphosphoric,
+    &P_oxyacids::orthophosphoric,  &P_oxyacids::peroxophosphoric,       &P_oxyacids::phosphorous,
+    &P_oxyacids::pyrophosphoric,   &P_oxyacids::pyrophosphorus};
 
-const std::array<CatalogueRow<XeMolecules>, 9> XeMolecules::kRows{{
-    {&XeMolecules::XeF2, "XeF₂"},
-    {&XeMolecules::XeF4, "XeF₄"},
-    {&XeMolecules::XeF6, "XeF₆"},
-    {&XeMolecules::XeO4, "XeO₄"},
-    {&XeMolecules::XeOF2, "XeOF₂"},
-    {&XeMolecules::XeOF4, "XeOF₄"},
-    {&XeMolecules::XeO2F2, "XeO₂F₂"},
-    {&XeMolecules::XeO2F4, "XeO₂F₄"},
-    {&XeMolecules::XeO3F2, "XeO₃F₂"},
-}};
-constexpr SelectorEntry<XeMolecules> kXenonDropdown[]{
-    {0, &XeMolecules::chooseXeF2},   {1, &XeMolecules::chooseXeF4},   {2, &XeMolecules::chooseXeF6},
-    {3, &XeMolecules::chooseXeO4},   {4, &XeMolecules::chooseXeOF2},  {5, &XeMolecules::chooseXeOF4},
-    {6, &XeMolecules::chooseXeO2F2}, {7, &XeMolecules::chooseXeO2F4}, {8, &XeMolecules::chooseXeO3F2}};
+const CatalogueFamily SMolecules::kFamily{kSulphurEntries, screens::kModelsMenu, false, GestureForm::Standard, nullptr,
+                                          true};
+const std::array<Ref<Object> SMolecules::*, 7> SMolecules::kFields{
+    &SMolecules::S8,                  &SMolecules::SulphurDioxide,   &SMolecules::SulphurTrioxide,
+    &SMolecules::SulphurMonochloride, &SMolecules::SulphurDifluride, &SMolecules::SulphurTetrafluride,
+    &SMolecules::SulphurHexafluride};
+
+const CatalogueFamily XeMolecules::kFamily{kXenonEntries, screens::kModelsMenu, false, GestureForm::Standard, nullptr,
+                                           true};
+const std::array<Ref<Object> XeMolecules::*, 9> XeMolecules::kFields{
+    &XeMolecules::XeF2,  &XeMolecules::XeF4,  &XeMolecules::XeF6,   &XeMolecules::XeO4,   &XeMolecules::XeOF2,
+    &XeMolecules::XeOF4, &XeMolecules::XeO2F2, &XeMolecules::XeO2F4, &XeMolecules::XeO3F2};
 
 // ---- operations
 
 void Alcohols::onSliderChange() {
-    chooseBySlider(kAlcoholSlider);
+    chooseBySlider();
     showSliderValue(slider->value());
 }
 
 void Alcohols::Marqueue() { mText->setPosition(mText->position() + Vec3(1.0f, 0.0f, 0.0f)); }
 
 void Alkanes::onSliderChange() {
-    chooseBySlider(kAlkaneSlider);
+    chooseBySlider();
     showSliderValue(slider->value());
 }
 
 void Alkynes::onSliderChange() {
-    chooseBySlider(kAlkyneSlider);
+    chooseBySlider();
     showSliderValue(slider->value());
 }
 
-void Biomolecules::OnDropdownChange() { chooseByIndex(dropdown->index(), kBiomoleculeDropdown); }
-void N_oxyacids::OnDropdownChange() { chooseByIndex(dropdown->index(), kNitrogenOxyacidDropdown); }
-void P_oxyacids::OnDropdownChange() { chooseByIndex(dropdown->index(), kPhosphorusOxyacidDropdown); }
-void SMolecules::OnDropdownChange() { chooseByIndex(dropdown->index(), kSulphurDropdown); }
-void XeMolecules::OnDropdownChange() { chooseByIndex(dropdown->index(), kXenonDropdown); }
-void N_oxides::OnDropdownChange() { chooseByIndex(dropdown->get<Dropdown>().index(), kNitrogenMonoxideVariants); }
+void Biomolecules::OnDropdownChange() { chooseByIndex(dropdown->index()); }
+void N_oxyacids::OnDropdownChange() { chooseByIndex(dropdown->index()); }
+void P_oxyacids::OnDropdownChange() { chooseByIndex(dropdown->index()); }
+void SMolecules::OnDropdownChange() { chooseByIndex(dropdown->index()); }
+void XeMolecules::OnDropdownChange() { chooseByIndex(dropdown->index()); }
+void N_oxides::OnDropdownChange() {
+    if (const int row = rowOfVariant(1, dropdown->get<Dropdown>().index()); row >= 0) chooseRow(row);
+}
 
 void N_oxides::OnSliderChange() {
     // The number of oxygen atoms, truncated toward zero. Only one oxygen atom
@@ -195,7 +208,7 @@ enum Step : unsigned {
     kShowButene = 1u << 3,
 };
 
-// Dropdown steps before and after the model switch, by row of Alkenes::kRows.
+// Dropdown steps before and after the model switch, by row of the alkene table.
 struct VariantSteps {
     unsigned before, after;
 };
@@ -251,11 +264,13 @@ void Alkenes::onSliderChange() {
 }
 
 void Alkenes::onPropeneDropChange() {
-    chooseByIndex(screen().findShown("PropeneDropdown").get<Dropdown>().index(), kPropeneVariants);
+    if (const int row = rowOfVariant(3, screen().findShown("PropeneDropdown").get<Dropdown>().index()); row >= 0)
+        chooseWithDropdowns(row);
 }
 
 void Alkenes::onButeneDropChange() {
-    chooseByIndex(screen().findShown("ButeneDropdown").get<Dropdown>().index(), kButeneVariants);
+    if (const int row = rowOfVariant(4, screen().findShown("ButeneDropdown").get<Dropdown>().index()); row >= 0)
+        chooseWithDropdowns(row);
 }
 
 void SliderAutoSelect::update() {

@@ -1,6 +1,9 @@
 #pragma once
-// The ten catalogue viewers: each shows one model of a family at a time,
-// switched by a slider or a dropdown, the model's name in the heading.
+// The ten named catalogue viewers: each shows one model of a family at a
+// time, switched by a slider or a dropdown, the model's name in the heading.
+// Their operations are names for rows of the family's table (catalogues.cpp).
+#include <array>
+
 #include "navigation/screen_names.h"
 #include "viewing/catalogue.h"
 
@@ -8,6 +11,7 @@ namespace atomscope {
 
 class Alcohols : public Catalogue<Alcohols> {
 public:
+    Alcohols() : Catalogue(kFamily) {}
     Ref<Object> mText;  // the moving text
     Ref<Camera> cam;
     Ref<Slider> slider;
@@ -23,12 +27,13 @@ public:
     // Moves mText one unit along the world x axis; called every frame.
     void Marqueue();
 
-    static constexpr ViewerTraits kTraits{GestureForm::Standard, screens::kModelsMenu};
-    static const std::array<CatalogueRow<Alcohols>, 3> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> Alcohols::*, 3> kFields;  // the model of each row
 };
 
 class Alkanes : public Catalogue<Alkanes> {
 public:
+    Alkanes() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Slider> slider;
     Ref<Object> current;
@@ -42,14 +47,15 @@ public:
     void chooseButane() { chooseRow(3); }
     void onSliderChange();
 
-    static constexpr ViewerTraits kTraits{GestureForm::Standard, screens::kModelsMenu};
-    static const std::array<CatalogueRow<Alkanes>, 4> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> Alkanes::*, 4> kFields;  // the model of each row
 };
 
 // The slider picks the number of carbons; for 3 and 4 a variant dropdown
 // picks among the family's models.
 class Alkenes : public Catalogue<Alkenes> {
 public:
+    Alkenes() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Slider> slider;
     Ref<Object> current;
@@ -72,8 +78,8 @@ public:
     void onPropeneDropChange();
     void onButeneDropChange();
 
-    static constexpr ViewerTraits kTraits{GestureForm::TouchAware, screens::kModelsMenu};
-    static const std::array<CatalogueRow<Alkenes>, 9> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> Alkenes::*, 9> kFields;  // the model of each row
 
 private:
     // Shows or hides the variant dropdowns around the model switch of a row.
@@ -82,6 +88,7 @@ private:
 
 class Alkynes : public Catalogue<Alkynes> {
 public:
+    Alkynes() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Slider> slider;
     Ref<Object> current;
@@ -94,12 +101,13 @@ public:
     void chooseButyne() { chooseRow(2); }
     void onSliderChange();
 
-    static constexpr ViewerTraits kTraits{GestureForm::TouchAware, screens::kModelsMenu};
-    static const std::array<CatalogueRow<Alkynes>, 3> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> Alkynes::*, 3> kFields;  // the model of each row
 };
 
 class Biomolecules : public Catalogue<Biomolecules> {
 public:
+    Biomolecules() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Dropdown> dropdown;
     Ref<Object> current;
@@ -115,14 +123,15 @@ public:
     void chooseErythrose() { chooseRow(5); }
     void OnDropdownChange();
 
-    static constexpr ViewerTraits kTraits{};
-    static const std::array<CatalogueRow<Biomolecules>, 6> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> Biomolecules::*, 6> kFields;  // the model of each row
 };
 
 // Slider by the number of oxygen atoms; at 1 a dropdown chooses between
 // nitrogen monoxide and dinitrogen oxide.
 class N_oxides : public Catalogue<N_oxides> {
 public:
+    N_oxides() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Slider> slider;
     Ref<Object> dropdown;  // the object carrying the dropdown, also shown and hidden
@@ -142,12 +151,13 @@ public:
     void OnSliderChange();
     void OnDropdownChange();
 
-    static constexpr ViewerTraits kTraits{};
-    static const std::array<CatalogueRow<N_oxides>, 6> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> N_oxides::*, 6> kFields;  // the model of each row
 };
 
 class N_oxyacids : public Catalogue<N_oxyacids> {
 public:
+    N_oxyacids() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Dropdown> dropdown;
     Ref<Object> current;
@@ -164,12 +174,13 @@ public:
     void chooseNitrous_trans() { chooseRow(5); }
     void OnDropdownChange();
 
-    static constexpr ViewerTraits kTraits{};
-    static const std::array<CatalogueRow<N_oxyacids>, 6> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> N_oxyacids::*, 6> kFields;  // the model of each row
 };
 
 class P_oxyacids : public Catalogue<P_oxyacids> {
 public:
+    P_oxyacids() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Dropdown> dropdown;
     Ref<Object> current;
@@ -189,12 +200,13 @@ public:
     void choosePyrophosphorus() { chooseRow(7); }
     void OnDropdownChange();
 
-    static constexpr ViewerTraits kTraits{};
-    static const std::array<CatalogueRow<P_oxyacids>, 8> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> P_oxyacids::*, 8> kFields;  // the model of each row
 };
 
 class SMolecules : public Catalogue<SMolecules> {
 public:
+    SMolecules() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Dropdown> dropdown;
     Ref<Object> current;
@@ -214,12 +226,13 @@ public:
     void chooseSulphurHexafluride() { chooseRow(6); }
     void OnDropdownChange();
 
-    static constexpr ViewerTraits kTraits{};
-    static const std::array<CatalogueRow<SMolecules>, 7> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> SMolecules::*, 7> kFields;  // the model of each row
 };
 
 class XeMolecules : public Catalogue<XeMolecules> {
 public:
+    XeMolecules() : Catalogue(kFamily) {}
     Ref<Camera> cam;
     Ref<Dropdown> dropdown;
     Ref<Object> current;
@@ -238,8 +251,8 @@ public:
     void chooseXeO3F2() { chooseRow(8); }
     void OnDropdownChange();
 
-    static constexpr ViewerTraits kTraits{};
-    static const std::array<CatalogueRow<XeMolecules>, 9> kRows;
+    static const CatalogueFamily kFamily;
+    static const std::array<Ref<Object> XeMolecules::*, 9> kFields;  // the model of each row
 };
 
 // Snaps its slider up to the next whole value when it lies less than 0.4

@@ -7,7 +7,8 @@ namespace atomscope {
 void Rotation::update() { handleGestures(); }
 
 void Rotation::handleGestures() {
-    atomscope::handleGestures(GestureForm::PinchOnly, input(), {cam, current, rotationSpeed, zoomSpeed});
+    if (dragSpeed > 0.0f) atomscope::handleGestures(GestureForm::TouchAware, input(), {cam, current, dragSpeed, zoomSpeed});
+    else atomscope::handleGestures(GestureForm::PinchOnly, input(), {cam, current, rotationSpeed, zoomSpeed});
 }
 
 void Rotation::turn(Vec3 eulerDegrees) { current->rotateEuler(eulerDegrees); }

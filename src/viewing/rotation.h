@@ -4,14 +4,16 @@
 
 namespace atomscope {
 
-// Viewer turned by four buttons instead of by dragging; two fingers zoom.
-// Each press turns `current` by `rotationSpeed` degrees about a world axis.
+// Viewer turned by four buttons; two fingers zoom. Each press turns
+// `current` by `rotationSpeed` degrees about a world axis. Where the screen
+// sets `dragSpeed`, a drag turns the model too, as on every other viewer.
 class Rotation : public Component {
 public:
     Ref<Camera> cam;
     Ref<Object> current;  // replaced by the crystal screens when the shown view changes
     float rotationSpeed = 0.0f;
     float zoomSpeed = 0.0f;
+    float dragSpeed = 0.0f;  // radians per pointer-axis unit; 0: the buttons alone turn
 
     void update() override;
     void RotateUp();

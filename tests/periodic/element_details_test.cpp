@@ -30,9 +30,9 @@ TEST_F(ElementDetails, HydrogenFillsEveryLabel) {
         {"symbol", "H"},
         {"AtomicNum", "Atomic Number: 1"},
         {"AtomicMass", "Atomic Mass: 1"},
-        {"AtomicWeight", "Atomic Weight: 1.00794 g/mol"},
+        {"AtomicWeight", "Atomic Weight: 1.008"},
         {"EC", "Electronic Configuration: 1s¹"},
-        {"OxidationStates", "Oxidation States: -1, 1"},
+        {"OxidationStates", "Oxidation States: common −1, +1"},
         {"AtomicRad", "Atomic Radius: 53 pm"},
         {"CovalentRad", "Covalent Radius: 31 ± 5 pm"},
         {"VanDerWaalRad", "Van der Waals Radius: 120 pm"},
@@ -40,9 +40,9 @@ TEST_F(ElementDetails, HydrogenFillsEveryLabel) {
         {"Electronegativity", "Electronegativity: \t2.2\t"},
         {"FirstIonization", "First Ionisation Energy: \t13.5984 eV\t"},
         {"Density", "Density: \t0.0899 g/L\t"},
-        {"MeltingPoint", "Melting Point: \t14.175 K\t"},
+        {"MeltingPoint", "Melting Point: \t13.99 K\t"},
         {"BoilingPoint", "Boiling Point: \t20.28 K\t"},
-        {"NumberOfIsotopes", "Number of Isotopes: \t3\t"},
+        {"NumberOfIsotopes", "Number of Isotopes: \t2\t"},
         {"Discoverer", "Discovered by: Cavendish"},
         {"Year", "Year of Discovery: 1766"},
         {"SpecificHeat", "Specific Heat: \t14.304 J/(g·K)\t"},
@@ -73,7 +73,7 @@ TEST_F(ElementDetails, NamesAndValuesReadAsInATextbook) {
         {115, "ElementName", "Livermorium"},
         {35, "CovalentRad", "Covalent Radius: 116 ± 4 pm"},
         {35, "Density", "Density: \t3.73 g/L\t"},
-        {5, "OxidationStates", "Oxidation States: -4, -3, -2, -1, 0, 1, 2, 3, 4"},
+        {5, "OxidationStates", "Oxidation States: common −4, +4; also −3, −2, −1, 0, +1, +2, +3"},
         {5, "EC", "Electronic Configuration: [He] 2s² 2p²"},
         {79, "Phase", "Phase: \tliquid\t"},
         {42, "Phase", "Phase: \tsolid (synthetic)\t"},
@@ -97,7 +97,7 @@ TEST_F(ElementDetails, OpeningAnotherElementShowsOnlyThatElement) {
     EXPECT_EQ(text("ElementName"), "Helium");
     EXPECT_EQ(text("symbol"), "He");
     EXPECT_EQ(text("AtomicNum"), "Atomic Number: 2");
-    EXPECT_EQ(text("AtomicWeight"), "Atomic Weight: 4.002602 g/mol");
+    EXPECT_EQ(text("AtomicWeight"), "Atomic Weight: 4.002602");
     EXPECT_EQ(text("Year"), "Year of Discovery: 1868");
     EXPECT_EQ(text("SpecificHeat"), "Specific Heat: \t5.193 J/(g·K)\t");
     details->PanelDown();

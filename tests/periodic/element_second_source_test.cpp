@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,17 +43,23 @@ const Accepted kAccepted[] = {
     {113, Field::Name, "Ununtrium, the placeholder name"}, {115, Field::Name, "Ununpentium"},
     {117, Field::Name, "Ununseptium"}, {118, Field::Name, "Ununoctium"},
     {113, Field::Symbol, "Uut"}, {115, Field::Symbol, "Uup"}, {117, Field::Symbol, "Uus"}, {118, Field::Symbol, "Uuo"},
-    // Elements without a stable isotope: the mass number of a long-lived isotope, where the
-    // repository picked another one (Tc-97/98 and Po-209/210 live about as long; for the
-    // superheavy elements it lists isotopes found after the table's source was compiled).
-    {43, Field::Weight, "Tc-98"}, {84, Field::Weight, "Po-210"},
-    {104, Field::Weight, "Rf-261"}, {105, Field::Weight, "Db-262"}, {106, Field::Weight, "Sg-266"},
-    {107, Field::Weight, "Bh-264"}, {108, Field::Weight, "Hs-267"}, {109, Field::Weight, "Mt-268"},
-    {110, Field::Weight, "Ds-271"}, {111, Field::Weight, "Rg-272"}, {113, Field::Weight, "Nh-284"},
-    {115, Field::Weight, "Mc-288"}, {116, Field::Weight, "Lv-292"}, {117, Field::Weight, "Ts-295"},
-    {81, Field::Electronegativity, "2.04 is thallium(III)'s Pauling value, as lead's 2.33 is lead(IV)'s; the repository gives thallium(I)'s 1.62"},
-    // Carbon sublimes at normal pressure; both sources quote estimates of its triple point.
-    {6, Field::Melting, "3948 K against 3825 K"}, {6, Field::Boiling, "4300 K against 5100 K"},
+    // Elements without a standard atomic weight: the longest-lived isotope of NUBASE2020,
+    // where the repository predates its half-lives.
+    {103, Field::Weight, "NUBASE2020: Lr-266 (11 h); repository Lr-262"},
+    {105, Field::Weight, "NUBASE2020: Db-268 (16 h); repository Db-270"},
+    {106, Field::Weight, "NUBASE2020: Sg-269; repository Sg-271"},
+    {108, Field::Weight, "NUBASE2020: Hs-269; repository Hs-277"},
+    {109, Field::Weight, "NUBASE2020: Mt-278; repository Mt-276"},
+    {113, Field::Weight, "NUBASE2020: Nh-286; repository Nh-285"},
+    {115, Field::Weight, "NUBASE2020: Mc-290; repository Mc-289"},
+    // Carbon sublimes at 1 atm: the database gives the triple point (CRC) and the
+    // sublimation point; the repository two older estimates.
+    {6, Field::Melting, "CRC: triple point 4600 K at 10.8 MPa; repository 3825 K"},
+    {6, Field::Boiling, "CRC: sublimes at 3915 K; repository 5100 K"},
+    {24, Field::Melting, "CRC: Cr melts at 1907 °C (2180 K); repository 2130 K"},
+    {97, Field::Boiling, "Haire 2006: about 2900 K (estimate); the repository's 983 K lies below Bk's melting point"},
+    {98, Field::Boiling, "Haire 2006: about 1743 K (estimate); the repository's 1173 K equals Cf's melting point"},
+    {103, Field::Ionisation, "Sato et al. 2015 measured 4.96 eV; the repository has the older estimate 4.9 eV"},
     // Boiling points where the repository has an old value and the table the CRC Handbook's.
     {4, Field::Boiling, "Be 2742 K (CRC), repository 3243 K"},
     {14, Field::Boiling, "Si 3538 K (CRC), repository 2630 K"},
@@ -118,10 +125,18 @@ std::string lower(std::string text) {
     return text;
 }
 
+// The first temperature in a text ("sublimes at 887 K" gives 887), else its first number, or empty.
+std::string firstNumber(const std::string& text) {
+    std::smatch m;
+    if (std::regex_search(text, m, std::regex(R"((\d+(\.\d+)?) K)"))) return m.str(1);
+    return std::regex_search(text, m, std::regex(R"(\d+(\.\d+)?)")) ? m.str() : std::string();
+}
+
 // Numbers beyond a relative tolerance (an absolute one for electronegativity).
 bool numbersDiffer(const std::string& ours, const std::string& theirs, double relative, double absolute = 0) {
-    if (ours.empty() || theirs.empty()) return false;
-    const double a = std::stod(ours), b = std::stod(theirs);
+    if (firstNumber(ours).empty() || theirs.empty()) return false;
+    // "no solid at 1 atm (0.95 K at 2.5 MPa)": the temperature, not the pressure.
+    const double a = std::stod(firstNumber(ours)), b = std::stod(theirs);
     return std::fabs(a - b) > std::max(absolute, relative * std::fabs(b));
 }
 
@@ -157,18 +172,18 @@ TEST(ElementSecondSource, AgreesWithTheBlueObeliskDataSaveTheListedDifferences) 
         const int z = row + 1;
         ASSERT_EQ(b[0], std::to_string(z));
         const std::string weight = basic.at(row, 3);
-        const bool massNumber = weight.find(".0 g/mol") == weight.size() - 8;  // no stable isotope
+        const bool massNumber = weight.front() == '[';  // no standard atomic weight: "[294] ..."
         const std::map<Field, bool> differs = {
             {Field::Name, basic.at(row, 0) != b[2]},
             {Field::Symbol, untabbed(other.at(row, 1)) != b[1]},
-            {Field::Weight, massNumber ? std::stoi(weight) != std::stoi(b[3]) : numbersDiffer(weight, b[3], 0.0005, 0.002)},
+            {Field::Weight, massNumber ? std::stoi(weight.substr(1)) != std::stoi(b[3]) : numbersDiffer(weight, b[3], 0.0005, 0.002)},
             {Field::Electronegativity, numbersDiffer(untabbed(other.at(row, 4)), b[4], 0, 0.05)},
             {Field::Ionisation, numbersDiffer(untabbed(other.at(row, 5)), b[5], 0.01)},
             {Field::Melting, numbersDiffer(untabbed(other.at(row, 7)), b[6], 0.02)},
             {Field::Boiling, numbersDiffer(untabbed(other.at(row, 8)), b[7], 0.02)},
             {Field::Year, !untabbed(other.at(row, 11)).empty() && !b[8].empty() && untabbed(other.at(row, 11)) != b[8]},
             {Field::Discoverer, discoverersDiffer(untabbed(other.at(row, 10)), b[9])},
-            {Field::Configuration, !b[10].empty() && basic.at(row, 4) != b[10]},
+            {Field::Configuration, !b[10].empty() && std::regex_replace(basic.at(row, 4), std::regex(" \\(predicted\\)$"), "") != b[10]},
         };
         for (const auto& [field, differ] : differs) {
             const bool listed = accepted.count({z, field}) != 0;

@@ -145,8 +145,8 @@ TEST(MarkovnikovScreen, ThePathsAreAlternativesSideBySide) {
     EXPECT_LT(glm::distance(major->position(), majorAt), 1e-4f);
     EXPECT_LT(glm::distance(minor->position(), minorAt), 1e-4f);
 
-    // Mid-slide to the products, each path's bromide is on its way from its
-    // own carbocation's side to its own product.
+    // Mid-way to the products, each path's bromide is on its way from its
+    // own carbocation's side to its own product, in the motion between the steps.
     auto bromine = [](Object& model) -> Object& {
         for (Object* c : model.children())
             if (c->name().rfind("Br", 0) == 0) return *c;
@@ -154,17 +154,20 @@ TEST(MarkovnikovScreen, ThePathsAreAlternativesSideBySide) {
     };
     const Vec3 majorBrFrom = bromine(*major).localPosition(), minorBrFrom = bromine(*minor).localPosition();
     r.press("NextStep", 20);
-    Object& products = r.step(3);
+    Object& moving = *r.s().findAny("Motion 2");
+    ASSERT_TRUE(moving.shown());
     const std::pair<const char*, Vec3> paths[] = {{"Major path", majorBrFrom}, {"Minor path", minorBrFrom}};
     Vec3 now[2];
-    for (int i = 0; i < 2; ++i) now[i] = bromine(*child(products, paths[i].first)).localPosition();
+    for (int i = 0; i < 2; ++i) now[i] = bromine(*child(moving, paths[i].first)).localPosition();
     r.app.frame(60);
+    Object& products = r.step(3);
     for (int i = 0; i < 2; ++i) {
         const auto& [name, from] = paths[i];
         const Vec3 to = bromine(*child(products, name)).localPosition();
         const Vec3 line = glm::normalize(to - from);
         const Vec3 d = now[i] - from;
         EXPECT_GT(glm::distance(now[i], to), 0.1f) << name;
+        EXPECT_GT(glm::distance(now[i], from), 0.1f) << name;
         EXPECT_LT(glm::length(d - glm::dot(d, line) * line), 0.05f) << name;
     }
     EXPECT_TRUE(child(products, "Major path")->shown());

@@ -1,0 +1,250 @@
+// The common lattices beside the close packings: simple cubic, body-centred
+// cubic, the four ionic lattices, diamond and graphite. Each has its unit
+// cell, with the atoms on its faces, edges and corners cut where the cell
+// cuts them so their shares can be counted, and a block of 2 × 2 × 2 cells
+// with the contacts between neighbours drawn; the facts beside it are
+// computed from the atoms themselves.
+#include <cmath>
+#include <cstdio>
+#include <glm/gtx/quaternion.hpp>
+
+#include "content/crystal_structures.h"
+#include "content/cut_sphere.h"
+#include "crystal/lattice_viewer.h"
+#include "navigation/screen_names.h"
+#include "platform/renderer.h"
+#include "screens/all_screens.h"
+#include "screens/viewer_screen.h"
+
+namespace atomscope {
+
+namespace {
+
+constexpr float kViewRadius = 4.0f;     // every view is scaled to this size, so each fills the frame
+constexpr float kBlockAtomScale = 0.5f;  // atoms in the block of cells, of their radius: the contacts show
+constexpr float kStickRadius = 0.07f;    // Å
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string pm(double angstrom) { return fixed(angstrom * 100.0, 1) + " pm"; }
+
+void stick(Screen& screen, Object& root, Vec3 a, Vec3 b, float radius, const MaterialPtr& material, const char* name) {
+    Object& o = screen.create(name, &root);
+    o.setLocalPosition((a + b) * 0.5f);
+    o.setLocalRotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(b - a)));
+    o.setLocalScale({2 * radius, glm::length(b - a), 2 * radius});
+    o.add<MeshRenderer>(Mesh::cylinder(), material);
+}
+
+struct Materials {
+    std::vector<MaterialPtr> species;
+    MaterialPtr edge, contact;
+};
+
+Materials materials(Screen& screen, const CrystalStructure& s) {
+    Materials m;
+    for (const CrystalSpecies& sp : s.species) m.species.push_back(makeMaterial(sp.symbol, atomColour(screen, sp.symbol)));
+    m.edge = makeMaterial("cell edge", {0.85f, 0.87f, 0.90f, 1});
+    m.contact = makeMaterial("contact", {0.62f, 0.66f, 0.72f, 1});
+    return m;
+}
+
+// The cell's twelve edges about its centre.
+void cellEdges(Screen& screen, Object& root, const CrystalStructure& s, Vec3 centre, const MaterialPtr& material) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i <= 1; ++i)
+            for (int j = 0; j <= 1; ++j) {
+                glm::dvec3 from(0.0);
+                from[(axis + 1) % 3] = i;
+                from[(axis + 2) % 3] = j;
+                glm::dvec3 to = from;
+                to[axis] = 1;
+                stick(screen, root, cellPoint(s, from) - centre, cellPoint(s, to) - centre, 0.04f, material, "cell edge");
+            }
+}
+
+void fitView(Object& root, float radius) { root.setLocalScale(Vec3(kViewRadius / radius)); }
+
+Object& cellView(Screen& screen, const CrystalStructure& s, const Materials& m) {
+    Object& root = screen.create(std::string("Cell of ") + s.key);
+    const Vec3 centre = cellPoint(s, glm::dvec3(0.5));
+    for (const CellAtom& atom : cellAtoms(s)) {
+        const CrystalSpecies& sp = s.species[static_cast<std::size_t>(atom.species)];
+        Object& o = screen.create(std::string("cell atom ") + sp.symbol, &root);
+        o.setLocalPosition(atom.position - centre);
+        o.setLocalScale(Vec3(2 * static_cast<float>(sp.radius)));
+        o.add<MeshRenderer>(cutSphere(atom.keep), m.species[static_cast<std::size_t>(atom.species)]);
+    }
+    cellEdges(screen, root, s, centre, m.edge);
+    fitView(root, glm::length(cellPoint(s, glm::dvec3(1.0)) - cellPoint(s, glm::dvec3(0.0))) * 0.5f);
+    return root;
+}
+
+// 2 × 2 × 2 cells, the atoms whose centres lie in the block, and a stick
+// between each pair of nearest neighbours.
+Object& blockView(Screen& screen, const CrystalStructure& s, const Materials& m) {
+    Object& root = screen.create(std::string("Lattice of ") + s.key);
+    const Vec3 centre = cellPoint(s, glm::dvec3(1.0));
+    struct Atom {
+        int species;
+        Vec3 p;
+    };
+    std::vector<Atom> atoms;
+    for (const CrystalSite& site : s.basis)
+        for (int i = 0; i <= 2; ++i)
+            for (int j = 0; j <= 2; ++j)
+                for (int k = 0; k <= 2; ++k) {
+                    const glm::dvec3 f = site.fraction + glm::dvec3(i, j, k);
+                    if (f.x > 2 + 1e-6 || f.y > 2 + 1e-6 || f.z > 2 + 1e-6) continue;
+                    atoms.push_back({site.species, cellPoint(s, f) - centre});
+                }
+    // Atoms of the block whose neighbours all lie outside it would float
+    // free: they are left out.
+    const float contact = static_cast<float>(coordination(s, 0).distance) * 1.02f;
+    std::vector<std::pair<std::size_t, std::size_t>> contacts;
+    std::vector<int> touching(atoms.size(), 0);
+    for (std::size_t i = 0; i < atoms.size(); ++i)
+        for (std::size_t j = i + 1; j < atoms.size(); ++j)
+            if (glm::distance(atoms[i].p, atoms[j].p) <= contact) {
+                contacts.emplace_back(i, j);
+                ++touching[i];
+                ++touching[j];
+            }
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        if (touching[i] == 0) continue;
+        const CrystalSpecies& sp = s.species[static_cast<std::size_t>(atoms[i].species)];
+        Object& o = screen.create(std::string("lattice atom ") + sp.symbol, &root);
+        o.setLocalPosition(atoms[i].p);
+        o.setLocalScale(Vec3(2 * kBlockAtomScale * static_cast<float>(sp.radius)));
+        o.add<MeshRenderer>(Mesh::sphere(), m.species[static_cast<std::size_t>(atoms[i].species)]);
+    }
+    for (const auto& [i, j] : contacts) stick(screen, root, atoms[i].p, atoms[j].p, kStickRadius, m.contact, "contact");
+    fitView(root, glm::length(cellPoint(s, glm::dvec3(2.0)) - cellPoint(s, glm::dvec3(0.0))) * 0.5f);
+    return root;
+}
+
+// Radius ratio rule: how many anions fit around a cation of that relative size.
+std::string radiusRatio(const CrystalStructure& s) {
+    const CrystalSpecies& cation = s.species[0];
+    const CrystalSpecies& anion = s.species[1];
+    const double ratio = cation.radius / anion.radius;
+    const char* fits = ratio > 0.732 ? "above 0.73: eight neighbours fit around the cation"
+                       : ratio > 0.414 ? "between 0.41 and 0.73: six neighbours fit"
+                                       : "between 0.22 and 0.41: four neighbours fit";
+    return std::string("Radius ratio r(") + cation.label + ") / r(" + anion.label + ") = " + pm(cation.radius) + " / " +
+           pm(anion.radius) + " = " + fixed(ratio, 2) + ", " + fits;
+}
+
+std::string facts(const CrystalStructure& s) {
+    std::string text = std::string("Example: ") + s.example;
+    const auto counts = cellCounts(s);
+    if (s.species.size() == 1) {
+        const Coordination c = coordination(s, 0);
+        text += "\nCoordination number: " + std::to_string(c.number) + " (nearest neighbours " + pm(c.distance) + " away)";
+        const double packing = packingFraction(s);
+        if (packing > 0) text += "\nPacking fraction: " + fixed(packing * 100.0, 1) + " % of the space filled";
+        text += "\nAtoms per unit cell: " + counts[0].sum;
+    } else {
+        text += "\nCoordination:";
+        for (std::size_t k = 0; k < s.species.size(); ++k)
+            text += std::string(k ? "," : "") + " " + s.species[k].label + " " +
+                    std::to_string(coordination(s, static_cast<int>(k)).number);
+        for (const CellCount& c : counts) text += std::string("\n") + s.species[static_cast<std::size_t>(c.species)].label + " per cell: " + c.sum;
+        text += "\nFormula units per cell: " + fixed(unitsPerCell(s), 0) + " " + s.formulaUnit;
+        text += "\n" + radiusRatio(s);
+    }
+    text += "\nCell edge a = " + pm(s.a);
+    if (s.hexagonal) text += ", c = " + pm(s.c);
+    text += std::string(" (") + s.latticeSource + ")\n" + s.note;
+    return text;
+}
+
+std::string legendText(const CrystalSpecies& sp, bool ionic) {
+    return std::string(sp.label) + (ionic ? ", ionic radius " : ", radius ") + pm(sp.radius);
+}
+
+}  // namespace
+
+void buildCrystalLattices(Screen& screen) {
+    const auto& all = crystalStructures();
+    Object& camera = viewerFrame(screen, all.front().name, screens::kModelsMenu, false);
+    screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
+    Rotation& rotation = screen.create("Rotation").add<Rotation>();
+    rotation.cam = camera.get<Camera>();
+    rotation.rotationSpeed = 15.0f;
+    rotation.dragSpeed = kViewerRotationSpeed;
+    rotation.zoomSpeed = kViewerZoomSpeed;
+    const std::vector<Object*> arrows = rotationArrows(screen, rotation);
+
+    LatticeViewer& viewer = screen.create("Lattices").add<LatticeViewer>();
+    viewer.rotation = rotation;
+    viewer.heading = screen.findAny("Heading")->get<Label>();
+    std::vector<std::string> names, allFacts;
+    for (const CrystalStructure& s : all) {
+        const Materials m = materials(screen, s);
+        LatticeViewer::Structure entry;
+        Object& cell = cellView(screen, s, m);
+        Object& block = blockView(screen, s, m);
+        for (Object* view : {&cell, &block}) {
+            view->rotateEuler({-22, 30, 0});  // seen a little from above
+            view->setShown(false);
+        }
+        entry.cell = cell;
+        entry.block = block;
+        entry.heading = s.name;
+        entry.facts = facts(s);
+        for (std::size_t k = 0; k < s.species.size(); ++k)
+            entry.legend.push_back({m.species[k]->color, legendText(s.species[k], s.species.size() > 1)});
+        names.push_back(s.name);
+        allFacts.push_back(entry.facts);
+        viewer.structures.push_back(std::move(entry));
+    }
+
+    Object& structure = ui::dropdown(screen, "LatticeDropdown", ui::byLayout, names);
+    viewer.structureDropdown = structure.get<Dropdown>();
+    structure.get<Dropdown>().onValueChanged.push_back(bind(Ref<LatticeViewer>(viewer), &LatticeViewer::OnStructureChange));
+    Object& view = ui::dropdown(screen, "LatticeViewDropdown", ui::byLayout,
+                                {"Unit cell, atoms cut at its faces", "2 \xC3\x97 2 \xC3\x97 2 cells, contacts drawn"});
+    viewer.viewDropdown = view.get<Dropdown>();
+    view.get<Dropdown>().onValueChanged.push_back(bind(Ref<LatticeViewer>(viewer), &LatticeViewer::OnViewChange));
+
+    std::vector<std::vector<ui::Item>> legend;  // a row for each kind of atom
+    for (int k = 0; k < 2; ++k) {
+        Object& swatch = ui::panel(screen, "Legend swatch " + std::to_string(k), ui::byLayout);
+        swatch.get<Panel>().rounding = 8;
+        Object& text = ui::label(screen, "Legend text " + std::to_string(k), "", ui::byLayout);
+        text.get<Label>().fontSize = 14;
+        viewer.swatches.push_back(swatch.get<Panel>());
+        viewer.swatchLabels.push_back(text.get<Label>());
+        legend.push_back({{&swatch, 16, 16}, {&text}});
+    }
+    Object& info = ui::label(screen, "Facts", "", ui::byLayout);
+    info.get<Label>().wrap = true;
+    info.get<Label>().fontSize = 14;
+    viewer.facts = info.get<Label>();
+
+    // Beside the model on landscape screens (the choices and legend at the
+    // left, the facts and arrows at the right), below it otherwise.
+    ui::Stack choose, more;
+    choose.row({{&structure}}).row({{&view}});
+    for (auto& row : legend) choose.row(std::move(row), 22, 4);
+    more.text(info, 12, allFacts);
+    arrowsRow(more, arrows);
+    viewerLayout(screen, camera, kViewRadius, [choose, more](ui::Frame& f) {
+        if (f.size.x > f.size.y) {
+            choose.place(f, f.left(f.px(300.0f)));
+            Rect right = f.right(f.px(300.0f));
+            more.place(f, ui::cutBottom(right, more.height(f, right.width())));
+        } else {
+            ui::Stack all = choose;
+            all.append(more);
+            all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+        }
+    });
+}
+
+}  // namespace atomscope

@@ -1,0 +1,202 @@
+#include "screens/furniture.h"
+
+#include <algorithm>
+
+#include "navigation/help_panel.h"
+#include "navigation/navigators.h"
+#include "screens/help_texts.h"
+#include "viewing/keyboard_view.h"
+#include "viewing/view_reset.h"
+
+namespace atomscope::ui {
+
+namespace {
+
+struct HeaderPart : Attachment {
+    explicit HeaderPart(HeaderRole r) : role(r) {}
+    HeaderRole role;
+};
+
+}  // namespace
+
+void addToHeader(Object& object, HeaderRole role) {
+    if (HeaderPart* part = object.find<HeaderPart>())
+        part->role = role;
+    else
+        object.add<HeaderPart>(role);
+}
+
+HeaderParts headerParts(const Screen& screen) {
+    HeaderParts parts;
+    screen.forEachObject([&](Object& o) {
+        const HeaderPart* part = o.find<HeaderPart>();
+        if (!part) return;
+        auto first = [&](Object*& slot) {
+            if (!slot) slot = &o;
+        };
+        switch (part->role) {
+            case HeaderRole::Back: first(parts.back); break;
+            case HeaderRole::Heading: first(parts.heading); break;
+            case HeaderRole::Hint: first(parts.hint); break;
+            case HeaderRole::Toolbar: first(parts.toolbar); break;
+            case HeaderRole::Line: parts.lines.push_back(&o); break;
+        }
+    });
+    return parts;
+}
+
+Object& heading(Screen& screen, std::string text, Object* parent) {
+    Object& o = label(screen, "Heading", std::move(text), byLayout, parent);
+    auto& l = o.get<Label>();
+    l.fontSize = 28.0f;
+    l.align = Align::Center;
+    l.wrap = true;
+    addToHeader(o, HeaderRole::Heading);
+    return o;
+}
+
+Object& hint(Screen& screen, std::string text) {
+    Object& o = label(screen, "Hint", std::move(text), byLayout);
+    addToHeader(o, HeaderRole::Hint);
+    return o;
+}
+
+Object& toolbar(Screen& screen) {
+    if (Object* bar = headerParts(screen).toolbar) return *bar;
+    Object& bar = group(screen, "Toolbar");
+    addToHeader(bar, HeaderRole::Toolbar);
+    return bar;
+}
+
+Object& toolbarButton(Screen& screen, std::string name, std::string text, std::vector<Action> onClick) {
+    return button(screen, std::move(name), std::move(text), byLayout, std::move(onClick), &toolbar(screen));
+}
+
+ManuNavigator& backButton(Screen& screen, const std::string& target) {
+    Object& nav = screen.create("Navigation");
+    auto& navigator = nav.add<ManuNavigator>();
+    navigator.BackScene = target;
+    Object& back = button(screen, "BackButton", "\xE2\x80\xB9 Back", byLayout,
+                          {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+    addToHeader(back, HeaderRole::Back);
+    return navigator;
+}
+
+void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
+    Ref<HelpPanel> help = screen.create("Help panel").add<HelpPanel>();
+    build(screen);
+    const std::vector<Action> open{bind(help, &HelpPanel::open)};
+    Object& button = headerParts(screen).back
+                         ? toolbarButton(screen, "Help", "Help", open)
+                         : ui::button(screen, "Help", "Help", topLeft({12, -12}, {88, kTouch}), open);
+    button.get<Button>().background = {0.30f, 0.35f, 0.44f, 1};
+    // A veil over the screen, so that the tap that closes the help presses
+    // nothing under it; the card of text in its middle, which the help
+    // panel lays out as it opens.
+    Object& veil = panel(screen, "HelpVeil", center({0, 0}, {1e5f, 1e5f}));
+    veil.get<Panel>().background = {0.0f, 0.0f, 0.0f, 0.45f};
+    veil.get<Panel>().rounding = 0;
+    Object& card = panel(screen, "HelpPanel", byLayout, &veil);
+    Object& title = label(screen, "HelpTitle", "How this screen works", byLayout, &card);
+    title.get<Label>().fontSize = 22;
+    title.get<Label>().textColor = kInk;
+    title.get<Label>().align = Align::Center;
+    Object& text = label(screen, "HelpText", std::string(helpText(screen.name())), byLayout, &card);
+    text.get<Label>().wrap = true;
+    text.get<Label>().textColor = kInk;
+    Object& hint = label(screen, "HelpHint", "Tap anywhere or press back to close", byLayout, &card);
+    hint.get<Label>().fontSize = kSmallText;
+    hint.get<Label>().align = Align::Center;
+    hint.get<Label>().textColor = {0.40f, 0.44f, 0.52f, 1};
+    veil.setShown(false);
+    help->panel = veil;
+    help->card = card;
+    help->title = title;
+    help->text = text;
+    help->hint = hint;
+    // The card follows the screen's own layout pass (a resize, a new dp).
+    screen.setLayout([rest = screen.layoutRule(), help] {
+        if (rest) rest();
+        if (help) help->layOut();
+    });
+}
+
+void resetViewButton(Screen& screen) {
+    Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
+    screen.create("Keyboard").add<KeyboardView>().reset = reset;
+    toolbarButton(screen, "ResetViewButton", "Reset view", {bind(reset, &ViewReset::resetView)});
+}
+
+void header(Frame& f) { header(f, headerParts(f.screen)); }
+
+void header(Frame& f, const HeaderParts& parts) {
+    Rect bar = f.top(f.px(kTouch));
+    const Rect full = bar;
+    float leftUsed = 0.0f, rightUsed = 0.0f;
+    auto buttonWidth = [&](Object& o) {
+        const Button& b = o.get<Button>();
+        return std::max(f.px(kTouch), f.textWidth(b.text, b.fontSize) + f.px(28.0f));
+    };
+    if (parts.back) {
+        parts.back->get<Button>().fontSize = kBodyText;
+        place(*parts.back, cutLeft(bar, buttonWidth(*parts.back), f.gap));
+        leftUsed = bar.min.x - full.min.x;
+    }
+    if (parts.toolbar) {
+        std::vector<Object*> tools;
+        float needed = 0.0f;
+        for (Object* o : parts.toolbar->children())
+            if (o->find<Button>()) {
+                o->get<Button>().fontSize = kBodyText;
+                tools.push_back(o);
+                needed += buttonWidth(*o) + f.gap;
+            }
+        // On a narrow screen a full bar leaves the heading no room: the
+        // toolbar then takes a row of its own, right-aligned.
+        Rect row = bar;
+        if (f.narrow() && bar.width() - needed < f.px(150.0f)) row = f.top(f.px(kTouch));
+        const float squeeze = std::min(1.0f, (row.width() + f.gap) / std::max(1.0f, needed));
+        for (auto it = tools.rbegin(); it != tools.rend(); ++it)
+            place(**it, cutRight(row, std::max(f.px(kTouch), buttonWidth(**it) * squeeze), f.gap));
+        if (row.max.y == bar.max.y) {
+            bar = row;
+            rightUsed = full.max.x - bar.max.x;
+        }
+    }
+    if (parts.heading) {
+        Label& l = parts.heading->get<Label>();
+        if (f.narrow()) {
+            l.fontSize = 20.0f;
+            l.align = Align::Left;
+            if (bar.width() >= f.px(150.0f)) {
+                place(*parts.heading, bar);
+            } else {
+                l.align = Align::Center;
+                place(*parts.heading, f.top(f.px(40.0f)));
+            }
+        } else {
+            l.fontSize = 28.0f;
+            l.align = Align::Center;
+            // Centred on the screen where the bar leaves room on both sides.
+            const float side = std::max(leftUsed, rightUsed);
+            Rect centredBand = full;
+            centredBand.min.x += side;
+            centredBand.max.x -= side;
+            place(*parts.heading, centredBand.width() >= f.px(320.0f) ? centredBand : bar);
+        }
+    }
+    if (parts.hint) {
+        Label& l = parts.hint->get<Label>();
+        l.fontSize = kSmallText;
+        l.align = Align::Center;
+        l.wrap = true;
+        const float width = f.free.width();
+        place(*parts.hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(3.0f * kSmallText))));
+    }
+    for (Object* line : parts.lines) {
+        line->get<Label>().fontSize = 15.0f;
+        place(*line, f.top(f.px(20.0f)));
+    }
+}
+
+}  // namespace atomscope::ui
