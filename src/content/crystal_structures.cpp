@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 #include <glm/gtc/constants.hpp>
+
+#include "content/cell_shares.h"
 
 namespace atomscope {
 
@@ -96,40 +97,6 @@ constexpr double kOnFace = 1e-6;
 
 bool onBoundary(double f) { return std::abs(f) < kOnFace || std::abs(f - 1) < kOnFace; }
 
-// The share of a sphere centred on the cell's boundary that lies inside it:
-// ½ a face, the wedge between two faces, half of that on a third face
-// perpendicular to both (the third edge of both cells here is).
-double share(const CrystalStructure& s, const dvec3& f) {
-    const auto e = edges(s);
-    const bool on[3] = {onBoundary(f.x), onBoundary(f.y), onBoundary(f.z)};
-    // The faces along a1 and a2 meet at the cell's angle at this corner.
-    double wedge = 1;
-    if (on[0] && on[1]) {
-        const double gamma = std::acos(glm::dot(glm::normalize(e[0]), glm::normalize(e[1])));
-        const bool sameSide = (f.x < 0.5) == (f.y < 0.5);
-        wedge = (sameSide ? gamma : glm::pi<double>() - gamma) / (2 * glm::pi<double>());
-    } else if (on[0] || on[1]) {
-        wedge = 0.5;
-    }
-    return wedge * (on[2] ? 0.5 : 1.0);
-}
-
-std::string fractionText(double x) {
-    static const std::pair<double, const char*> kNames[] = {
-        {1.0 / 8, "\xE2\x85\x9B"}, {1.0 / 6, "\xE2\x85\x99"}, {1.0 / 4, "\xC2\xBC"},
-        {1.0 / 3, "\xE2\x85\x93"}, {1.0 / 2, "\xC2\xBD"},     {1.0, "1"},
-    };
-    for (const auto& [value, name] : kNames)
-        if (std::abs(x - value) < 1e-6) return name;
-    throw std::logic_error("a cell share with no name: " + std::to_string(x));
-}
-
-std::string countText(double n) {
-    const double whole = std::round(n);
-    if (std::abs(n - whole) < 1e-6) return std::to_string(static_cast<long>(whole));
-    return std::to_string(n);
-}
-
 }  // namespace
 
 const std::vector<CrystalStructure>& crystalStructures() {
@@ -158,12 +125,13 @@ std::vector<CellAtom> cellAtoms(const CrystalStructure& s) {
                 for (int k = 0; k <= 1; ++k) {
                     const dvec3 f = site.fraction + dvec3(i, j, k);
                     if (f.x > 1 + kOnFace || f.y > 1 + kOnFace || f.z > 1 + kOnFace) continue;
-                    CellAtom atom{site.species, f, Vec3(cartesian(s, f)), share(s, f), {}};
+                    CellAtom atom{site.species, f, Vec3(cartesian(s, f)), 0.0, {}};
                     for (int axis = 0; axis < 3; ++axis) {
                         if (!onBoundary(f[axis])) continue;
                         const double sign = f[axis] < 0.5 ? 1.0 : -1.0;
-                        atom.keep.push_back(Vec3(inward[axis] * sign * (glm::dot(inward[axis], e[axis]) > 0 ? 1.0 : -1.0)));
+                        atom.keep.push_back(inward[axis] * sign * (glm::dot(inward[axis], e[axis]) > 0 ? 1.0 : -1.0));
                     }
+                    atom.share = keptShare(atom.keep);
                     atoms.push_back(atom);
                 }
     return atoms;
@@ -173,21 +141,14 @@ std::vector<CellCount> cellCounts(const CrystalStructure& s) {
     std::vector<CellCount> counts;
     const std::vector<CellAtom> atoms = cellAtoms(s);
     for (int species = 0; species < static_cast<int>(s.species.size()); ++species) {
-        std::map<double, int, std::greater<>> byShare;  // smallest share last: "8 × ⅛ + 6 × ½" reads best smallest first
+        std::vector<double> shares;
         double total = 0;
         for (const CellAtom& a : atoms)
             if (a.species == species) {
-                // Shares are exact fractions; key them so equal ones merge.
-                const double key = std::round(a.share * 24) / 24;
-                ++byShare[key];
+                shares.push_back(a.share);
                 total += a.share;
             }
-        std::string sum;
-        for (auto it = byShare.rbegin(); it != byShare.rend(); ++it) {
-            if (!sum.empty()) sum += " + ";
-            sum += std::to_string(it->second) + " \xC3\x97 " + fractionText(it->first);
-        }
-        counts.push_back({species, sum + " = " + countText(total), total});
+        counts.push_back({species, shareSum(shares), total});
     }
     return counts;
 }

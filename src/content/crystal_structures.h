@@ -56,7 +56,7 @@ struct CellAtom {
     glm::dvec3 fraction;
     Vec3 position;
     double share;
-    std::vector<Vec3> keep;
+    std::vector<glm::dvec3> keep;
 };
 std::vector<CellAtom> cellAtoms(const CrystalStructure& s);
 

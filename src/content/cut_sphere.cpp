@@ -45,20 +45,20 @@ Vec3 spherePoint(int ring, int segment) {
     return kRadius * Vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
 }
 
-MeshPtr build(const std::vector<Vec3>& keep) {
+MeshPtr build(const std::vector<glm::dvec3>& keep) {
     auto mesh = std::make_shared<Mesh>();
     // The sphere's surface, each quad of the grid clipped by every plane.
     for (int r = 0; r < kRings; ++r)
         for (int s = 0; s < kSegments; ++s) {
             // Counter-clockwise seen from outside.
             Polygon quad{spherePoint(r, s), spherePoint(r, s + 1), spherePoint(r + 1, s + 1), spherePoint(r + 1, s)};
-            for (const Vec3& n : keep) quad = clip(quad, n);
+            for (const glm::dvec3& n : keep) quad = clip(quad, Vec3(n));
             addFan(*mesh, quad, true, {});
         }
     // The flat faces: on each plane the disc, clipped by the other planes,
     // facing out of the kept part (against the plane's normal).
     for (std::size_t i = 0; i < keep.size(); ++i) {
-        const Vec3 n = glm::normalize(keep[i]);
+        const Vec3 n = Vec3(glm::normalize(keep[i]));
         const Vec3 u = glm::normalize(glm::abs(n.x) < 0.9f ? glm::cross(n, Vec3(1, 0, 0)) : glm::cross(n, Vec3(0, 1, 0)));
         const Vec3 v = glm::cross(n, u);
         Polygon disc;
@@ -68,7 +68,7 @@ MeshPtr build(const std::vector<Vec3>& keep) {
             disc.push_back(kRadius * (std::cos(phi) * u + std::sin(phi) * v));
         }
         for (std::size_t j = 0; j < keep.size(); ++j)
-            if (j != i) disc = clip(disc, keep[j]);
+            if (j != i) disc = clip(disc, Vec3(keep[j]));
         addFan(*mesh, disc, false, -n);
     }
     return mesh;
@@ -76,11 +76,11 @@ MeshPtr build(const std::vector<Vec3>& keep) {
 
 }  // namespace
 
-MeshPtr cutSphere(const std::vector<Vec3>& keep) {
+MeshPtr cutSphere(const std::vector<glm::dvec3>& keep) {
     if (keep.empty()) return Mesh::sphere();
     static std::map<std::vector<std::array<float, 3>>, MeshPtr> made;
     std::vector<std::array<float, 3>> key;
-    for (const Vec3& n : keep) key.push_back({std::round(n.x * 1e4f), std::round(n.y * 1e4f), std::round(n.z * 1e4f)});
+    for (const glm::dvec3& n : keep) key.push_back({static_cast<float>(std::round(n.x * 1e4)), static_cast<float>(std::round(n.y * 1e4)), static_cast<float>(std::round(n.z * 1e4))});
     MeshPtr& mesh = made[key];
     if (!mesh) mesh = build(keep);
     return mesh;

@@ -12,6 +12,6 @@ namespace atomscope {
 
 // Meshes are shared: the same set of normals gives the same mesh. No
 // normals gives the whole sphere (Mesh::sphere itself).
-MeshPtr cutSphere(const std::vector<Vec3>& keep);
+MeshPtr cutSphere(const std::vector<glm::dvec3>& keep);
 
 }  // namespace atomscope

@@ -7,6 +7,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/cell_shares.h"
+
 namespace atomscope {
 
 namespace {
@@ -31,6 +33,12 @@ glm::dvec3 horizontal(double u, double v, double radius) {
 Vec3 toVec3(const glm::dvec3& p) { return Vec3(p); }
 
 double sphereVolume(double radius) { return 4.0 / 3.0 * glm::pi<double>() * radius * radius * radius; }
+
+double heldAtoms(const UnitCell& cell) {
+    double atoms = 0;
+    for (double share : cell.shares) atoms += share;
+    return atoms;
+}
 
 }  // namespace
 
@@ -74,12 +82,22 @@ UnitCell hcpUnitCell(float radius) {
     // corners and centres, its B layer the three spheres inside. Centred, the
     // bases lie at y = -spacing and +spacing.
     cell.spheres = closePackedStack("ABA", radius, 1);
-    double atoms = 0;
     for (const LatticeSphere& s : cell.spheres) {
-        const bool onAxis = std::hypot(s.position.x, s.position.z) < 1e-4 * r;
-        // A corner sphere is shared by the three prisms around its vertical
-        // edge (the hexagon's angle is 120°) and by the prisms above and below.
-        atoms += s.layer == 1 ? 1.0 : onAxis ? 0.5 : 1.0 / 6.0;
+        std::vector<glm::dvec3> keep;
+        if (s.layer != 1) {
+            keep.push_back({0.0, s.position.y < 0 ? 1.0 : -1.0, 0.0});  // the base it lies on
+            // A corner: the two side faces meeting at its vertical edge, whose
+            // outward directions lie 30° either side of the corner's.
+            if (std::hypot(s.position.x, s.position.z) > 1e-4 * r) {
+                const double at = std::atan2(s.position.z, s.position.x);
+                for (double side : {-1.0, 1.0}) {
+                    const double face = at + side * glm::radians(30.0);
+                    keep.push_back(-glm::dvec3(std::cos(face), 0.0, std::sin(face)));
+                }
+            }
+        }
+        cell.shares.push_back(keptShare(keep));
+        cell.keep.push_back(std::move(keep));
     }
     for (int corner = 0; corner < 6; ++corner) {
         const double a0 = glm::radians(60.0 * corner), a1 = glm::radians(60.0 * (corner + 1));
@@ -92,7 +110,7 @@ UnitCell hcpUnitCell(float radius) {
     }
     const double side = 2 * r;
     cell.volume = 3 * std::sqrt(3.0) / 2 * side * side * 2 * spacing;
-    cell.occupiedVolume = atoms * sphereVolume(r);
+    cell.occupiedVolume = heldAtoms(cell) * sphereVolume(r);
     return cell;
 }
 
@@ -113,18 +131,19 @@ UnitCell fccUnitCell(float radius) {
     const glm::dvec3 bottom = -0.5 * (axes[0] + axes[1] + axes[2]);
     const double tolerance = 1e-4 * r / edge;  // in edge lengths
     UnitCell cell;
-    double atoms = 0;
     for (const LatticeSphere& s : stack) {
-        double share = 1;
+        std::vector<glm::dvec3> keep;
         bool inside = true;
         for (const glm::dvec3& axis : axes) {
             const double t = glm::dot(glm::dvec3(s.position) - bottom, axis) / (edge * edge);
             inside = inside && t > -tolerance && t < 1 + tolerance;
-            if (std::abs(t) < tolerance || std::abs(t - 1) < tolerance) share /= 2;  // on a face of the cube
+            if (std::abs(t) < tolerance) keep.push_back(glm::normalize(axis));  // on a face of the cube
+            if (std::abs(t - 1) < tolerance) keep.push_back(-glm::normalize(axis));
         }
         if (!inside) continue;
         cell.spheres.push_back(s);
-        atoms += share;
+        cell.shares.push_back(keptShare(keep));
+        cell.keep.push_back(std::move(keep));
     }
     for (int corner = 0; corner < 8; ++corner)
         for (int axis = 0; axis < 3; ++axis) {
@@ -135,10 +154,12 @@ UnitCell fccUnitCell(float radius) {
             cell.edges.emplace_back(toVec3(from), toVec3(from + axes[axis]));
         }
     cell.volume = edge * edge * edge;
-    cell.occupiedVolume = atoms * sphereVolume(r);
+    cell.occupiedVolume = heldAtoms(cell) * sphereVolume(r);
     return cell;
 }
 
 double packingFraction(const UnitCell& cell) { return cell.occupiedVolume / cell.volume; }
+
+std::string atomCount(const UnitCell& cell) { return shareSum(cell.shares); }
 
 }  // namespace atomscope

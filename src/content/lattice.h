@@ -36,10 +36,16 @@ std::vector<LatticeSphere> closePackedStack(const std::string& sequence, float r
 
 struct UnitCell {
     std::vector<LatticeSphere> spheres;        // whole spheres whose centres lie in or on the cell
+    // For each sphere, the inward normals of the cell's faces through its
+    // centre (none for a sphere inside), and the share of it the cell holds.
+    std::vector<std::vector<glm::dvec3>> keep;
+    std::vector<double> shares;
     std::vector<std::pair<Vec3, Vec3>> edges;  // the cell's outline
     double volume = 0;
     double occupiedVolume = 0;  // sphere volume inside the cell: each sphere's share of it
 };
+// The count of a cell's atoms as a sum of shares: "8 × ⅛ + 6 × ½ = 4".
+std::string atomCount(const UnitCell& cell);
 
 // hcp's hexagonal prism, three primitive cells: A hexagons of 7 at top and
 // bottom (12 corners each shared by 6 prisms, 2 face centres by 2) and 3 B

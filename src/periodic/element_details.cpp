@@ -71,11 +71,13 @@ void OpenElementDetails::openDetails(int atomicNumber) {
         {&OpenElementDetails::Density, 6},
         {&OpenElementDetails::NumberOfIsotopes, 9}};
     for (const auto& [label, column] : otherLabels) show(label, other.at(row, column));
+    shownRow_ = row;
 }
 
 void OpenElementDetails::PanelDown() {
     PanelAnimation->setEnabled(false);
     PanelAnimation->setEnabled(true);
+    shownRow_ = -1;
     PanelAnimation->play("Panel Down Animation");
     for (const Caption& c : kCaptions) (this->*c.label)->setText(c.text);
 }

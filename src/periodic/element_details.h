@@ -22,6 +22,11 @@ public:
     // changes.
     void openDetails(int atomicNumber);
     void PanelDown();
+    // The row of the element the panel shows, -1 while it is down.
+    int shownRow() const { return shownRow_; }
+
+private:
+    int shownRow_ = -1;
 };
 
 }  // namespace atomscope

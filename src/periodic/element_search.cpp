@@ -69,11 +69,13 @@ void ElementSearch::OnSubmit() {
 void ElementLinks::showFor(int shown) {
     row = shown;
     orbitalsButton->setShown(subshell() != 0);
-    crystalButton->setShown(packing() != ClosePacking::None);
+    crystalButton->setShown(packing() != ClosePacking::None || lattice());
 }
 
 char ElementLinks::subshell() const { return row < 0 ? 0 : tablePosition(row + 1).block; }
 
 ClosePacking ElementLinks::packing() const { return row < 0 ? ClosePacking::None : closePacking(row + 1); }
+
+const CrystalStructure* ElementLinks::lattice() const { return row < 0 ? nullptr : elementCrystal(row + 1); }
 
 }  // namespace atomscope

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/close_packing.h"
+#include "content/crystal_structures.h"
 #include "periodic/element_database.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -28,8 +29,8 @@ public:
 };
 
 // What the details panel offers besides the data: the element's orbitals
-// (the subshell its outermost electrons fill) and its crystal, where it
-// packs in one of the close packings.
+// (the subshell its outermost electrons fill) and its crystal, where its
+// common solid is one of the close packings or of the other lattices shown.
 class ElementLinks : public Component {
 public:
     Ref<Object> orbitalsButton, crystalButton;
@@ -40,6 +41,9 @@ public:
     // 's', 'p', 'd' or 'f'; 0 before an element is shown.
     char subshell() const;
     ClosePacking packing() const;
+    // The lattice of the element's common solid beside the close packings
+    // (iron: body-centred cubic, carbon: diamond), or nullptr.
+    const CrystalStructure* lattice() const;
 };
 
 }  // namespace atomscope

@@ -1,5 +1,6 @@
 #include "platform/camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -40,7 +41,8 @@ Ray Camera::screenPointToRay(Vec2 pixel) const {
 
 std::optional<Vec2> Camera::worldToScreen(Vec3 world) const {
     const Vec2 size = screenSizeOf(object());
-    const Vec4 clip = projection() * view() * Vec4(world, 1.0f);
+    // The planes move nothing across the screen: any will do.
+    const Vec4 clip = projection(DepthRange{}) * view() * Vec4(world, 1.0f);
     if (clip.w <= 0.0f) return std::nullopt;
     const Vec2 ndc = Vec2(clip) / clip.w;
     return Vec2((ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y);
@@ -53,10 +55,21 @@ Mat4 Camera::view() const {
     return glm::lookAtLH(eye, eye + q * Vec3(0, 0, 1), q * Vec3(0, 1, 0));
 }
 
-Mat4 Camera::projection() const {
+DepthRange Camera::depthRangeFor(float nearest, float farthest) const {
+    constexpr float kMargin = 1.01f;         // beyond the bounds, for rounding
+    constexpr float kFinestRatio = 1e-3f;    // near / far at the least
+    if (!(nearest <= farthest) || !std::isfinite(nearest) || !std::isfinite(farthest) || farthest <= nearClip)
+        return DepthRange{nearClip, std::max(500.0f, 2.0f * nearClip)};
+    const float farPlane = farthest * kMargin + nearClip;
+    const float nearPlane = std::max({nearest / kMargin, farPlane * kFinestRatio, nearClip});
+    return DepthRange{nearPlane, farPlane};
+}
+
+Mat4 Camera::projection(DepthRange planes) const {
     const Vec2 size = screenSizeOf(object());
     const Mat4 shifted = glm::translate(Mat4(1.0f), Vec3(shift_, 0.0f));
-    return shifted * glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, nearClip, farClip);
+    return shifted *
+           glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, planes.nearPlane, planes.farPlane);
 }
 
 }  // namespace atomscope

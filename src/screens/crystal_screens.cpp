@@ -4,8 +4,10 @@
 #include <cmath>
 #include <glm/gtx/quaternion.hpp>
 
+#include "content/cut_sphere.h"
 #include "content/lattice.h"
 #include "crystal/layer_analysis.h"
+#include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "platform/number_text.h"
 #include "platform/renderer.h"
@@ -64,17 +66,19 @@ Object& packing(Screen& screen, const std::string& sequence, std::vector<std::ve
     return root;
 }
 
-// The unit cell: its atoms drawn smaller so the cell's edges show.
+// The unit cell: each atom cut where the cell's faces cut it, so the
+// shares that make up the count show.
 Object& unitCell(Screen& screen, const UnitCell& cell) {
     Object& root = screen.create("UnitCell");
     Vec3 centre(0.0f);
     for (const auto& [a, b] : cell.edges) centre += (a + b) * 0.5f;
     centre /= static_cast<float>(std::max<std::size_t>(1, cell.edges.size()));
-    for (const LatticeSphere& s : cell.spheres) {
+    for (std::size_t i = 0; i < cell.spheres.size(); ++i) {
+        const LatticeSphere& s = cell.spheres[i];
         Object& atom = screen.create(std::string("cell atom ") + s.site, &root);
         atom.setLocalPosition(s.position - centre);
-        atom.setLocalScale(Vec3(2 * kRadius * 0.45f));
-        atom.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+        atom.setLocalScale(Vec3(2 * kRadius));
+        atom.add<MeshRenderer>(cutSphere(cell.keep[i]), siteMaterial(s.site));
     }
     const MaterialPtr edgeMaterial = makeMaterial("cell edge", {0.85f, 0.87f, 0.90f, 1});
     for (const auto& [a, b] : cell.edges) {
@@ -86,12 +90,6 @@ Object& unitCell(Screen& screen, const UnitCell& cell) {
         edge.add<MeshRenderer>(Mesh::cylinder(), edgeMaterial);
     }
     return root;
-}
-
-// Whole atoms' worth of sphere volume inside the cell.
-int atomsPerCell(const UnitCell& cell) {
-    const double sphere = 4.0 / 3.0 * 3.14159265358979 * kRadius * kRadius * kRadius;
-    return static_cast<int>(std::lround(cell.occupiedVolume / sphere));
 }
 
 struct CrystalText {
@@ -167,8 +165,8 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                               "\nCoordination number: 12"
                               "\nPacking fraction: " +
                               floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0)) +
-                              " %\nUnit cell: " + text.cellName + ", " + std::to_string(atomsPerCell(cell)) +
-                              " atoms (atoms drawn smaller in the cell view)";
+                              " %\nUnit cell: " + text.cellName + ", " + atomCount(cell) +
+                              " atoms (each cut where the cell cuts it)";
     Object& info = ui::label(screen, "Facts", facts, ui::byLayout);
     info.get<Label>().wrap = true;
     info.get<Label>().fontSize = 14;
@@ -183,6 +181,14 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     menuPanel.keepOnScreen = true;
     menuPanel.background = {0.16f, 0.20f, 0.28f, 0.95f};
     analysis.OnClickMenu = menu;
+    // Open while any of it lies on the screen: the back key closes it first.
+    OpenParts::of(screen).add(
+        [menu = Ref<Object>(menu), &screen] {
+            if (!menu || !menu->shown()) return false;
+            const Rect r = menu->get<Panel>().rect();
+            return r.max.x > 0 && r.max.y > 0 && r.min.x < screen.size().x && r.min.y < screen.size().y;
+        },
+        [analysis = Ref<A>(analysis)] { analysis->CancelMenuButton(); });
     const std::pair<const char*, void (A::*)()> items[] = {
         {"Opaque", &A::opaqueCurrentLayer}, {"Transparent", &A::transparentCurrentLayer},
         {"Hide", &A::hideLayer},            {"Show", &A::showLayer},

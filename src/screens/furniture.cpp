@@ -4,6 +4,7 @@
 
 #include "navigation/help_panel.h"
 #include "navigation/navigators.h"
+#include "navigation/open_parts.h"
 #include "screens/help_texts.h"
 #include "viewing/keyboard_view.h"
 #include "viewing/view_reset.h"
@@ -77,7 +78,7 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     auto& navigator = nav.add<ManuNavigator>();
     navigator.BackScene = target;
     Object& back = button(screen, "BackButton", "\xE2\x80\xB9 Back", byLayout,
-                          {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+                          {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::goBack, target)});
     addToHeader(back, HeaderRole::Back);
     return navigator;
 }
@@ -114,6 +115,9 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     help->title = title;
     help->text = text;
     help->hint = hint;
+    // The help covers everything else the screen may open.
+    OpenParts::of(screen).add([help] { return help && help->isOpen(); }, [help] { help->close(); },
+                              OpenParts::Layer::Cover);
     // The card follows the screen's own layout pass (a resize, a new dp).
     screen.setLayout([rest = screen.layoutRule(), help] {
         if (rest) rest();

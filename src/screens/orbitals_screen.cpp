@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "content/orbitals.h"
+#include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
@@ -344,6 +345,13 @@ void buildOrbitals(Screen& screen) {
         const int l = static_cast<int>(std::string_view(kSubshellLetters).find(asked.subshell));
         if (l >= 0 && l < 4) picker.select(orbitalKey({l + 1, subshellShapes(l).front()}));
     }
+
+    // The choice is kept when the student leaves and comes back, by its key.
+    KeptState::of(screen).add(
+        "orbital", [pick] { return pick ? pick->key() : std::string(); },
+        [pick](const std::string& key) {
+            if (pick) pick->select(key);
+        });
 }
 
 }  // namespace atomscope

@@ -4,9 +4,12 @@
 
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
+#include "navigation/open_parts.h"
+#include "navigation/screen_history.h"
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
 #include "periodic/element_trends.h"
+#include "platform/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
@@ -329,15 +332,36 @@ void buildPeriodicTable(Screen& screen) {
                                    bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
                                   &panel);
     Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
-                                 {[links, navigator] {
-                                     navigator->MENU_ACTION_GotoPage(links->packing() == ClosePacking::Hexagonal
-                                                                         ? screens::kHcpStructure
-                                                                         : screens::kCcpStructure);
+                                 {[links, navigator, &engine = screen.engine()] {
+                                     switch (links->packing()) {
+                                         case ClosePacking::Hexagonal: navigator->MENU_ACTION_GotoPage(screens::kHcpStructure); return;
+                                         case ClosePacking::Cubic: navigator->MENU_ACTION_GotoPage(screens::kCcpStructure); return;
+                                         case ClosePacking::None: break;
+                                     }
+                                     const CrystalStructure* lattice = links->lattice();
+                                     if (!lattice) return;
+                                     const auto& all = crystalStructures();
+                                     const auto index = static_cast<float>(lattice - all.data());
+                                     engine.runState<StartSelection>() = {screens::kCrystalLattices, {{"LatticeDropdown", index}}};
+                                     navigator->MENU_ACTION_GotoPage(screens::kCrystalLattices);
                                  }},
                                  &panel);
     for (Object* link : {&orbitals, &crystal}) link->setShown(false);
     links->orbitalsButton = orbitals;
     links->crystalButton = crystal;
+    // The back key lowers the panel before it leaves the table; the element
+    // shown is kept when the student leaves and comes back.
+    OpenParts::of(screen).add([details] { return details && details->shownRow() >= 0; },
+                              [details] { details->PanelDown(); });
+    KeptState::of(screen).add(
+        "element",
+        [details, database] {
+            const int row = details ? details->shownRow() : -1;
+            return row < 0 ? std::string() : untabbed(database->ElementsOtherData.at(row, 1));
+        },
+        [&screen](const std::string& symbol) {
+            if (Object* button = screen.find(symbol); button && button->find<Button>()) button->get<Button>().press();
+        });
     const std::array<Object*, 2> linkButtons{&orbitals, &crystal};
 
     Object& symbol = fields.symbol->object();

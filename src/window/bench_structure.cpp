@@ -71,9 +71,7 @@ BenchStructure buildBenchStructure(Screen& screen, int atoms) {
     const float extent = static_cast<float>(side) * kSpacing;
     Object& eye = screen.create("Main Camera");
     eye.setPosition({0, 0, -1.6f * extent - 2.0f});
-    auto& camera = eye.add<Camera>();
-    camera.farClip = 4.0f * extent + 10.0f;
-    screen.setMainCamera(camera);
+    screen.setMainCamera(eye.add<Camera>());
     return s;
 }
 

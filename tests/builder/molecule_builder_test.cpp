@@ -290,14 +290,14 @@ Session methane(std::string args = "") {
     return s;
 }
 
-TEST(MoleculeBuilder, TheCreatorLeadsHereAndBackLeadsHome) {
+TEST(MoleculeBuilder, TheCreatorLeadsHereAndBackReturnsThere) {
     const auto run = runHeadless("click BuilderButton\nframes 2\ndump\nclick BackButton\nframes 2\ndump\n",
                                  "--screen CreatorStudio");
     ASSERT_EQ(run.status, 0) << run.out;
     const auto dumps = dumpLines(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0].rfind("{\"screen\":\"MoleculeBuilder\",", 0), 0u);
-    EXPECT_EQ(dumps[1].rfind("{\"screen\":\"MainMenu\",", 0), 0u);
+    EXPECT_EQ(dumps[1].rfind("{\"screen\":\"CreatorStudio\",", 0), 0u);
 }
 
 TEST(MoleculeBuilder, ThePaletteShowsTheOneElementChosen) {

@@ -58,10 +58,9 @@ TEST(CrystalStructures, CutAtomsAddUpToTheBasis) {
             for (int axis = 0; axis < 3; ++axis) faces += std::abs(a.fraction[axis]) < 1e-6 || std::abs(a.fraction[axis] - 1) < 1e-6;
             EXPECT_EQ(static_cast<int>(a.keep.size()), faces);
             // A point just inside along every kept normal lies in the cell.
-            Vec3 inward(0.0f);
-            for (const Vec3& n : a.keep) inward += n;
-            const Vec3 p = a.position + 0.01f * inward;
-            for (const Vec3& n : a.keep) EXPECT_GT(glm::dot(p - a.position, n), 0.0f);
+            glm::dvec3 inward(0.0);
+            for (const glm::dvec3& n : a.keep) inward += n;
+            for (const glm::dvec3& n : a.keep) EXPECT_GT(glm::dot(inward, n), 0.0);
         }
         EXPECT_NEAR(total, static_cast<double>(s.basis.size()), 1e-9);
     }

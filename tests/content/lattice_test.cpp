@@ -156,12 +156,13 @@ struct CellCase {
     int atoms;    // whole atoms' worth inside
     int spheres;  // centres in or on the cell
     std::size_t edges;
+    const char* count;  // the sum a student writes
 };
 
 const std::vector<CellCase>& cellCases() {
     static const std::vector<CellCase> cases = {
-        {"hexagonal prism", hcpUnitCell, 6, 17, 18},
-        {"face-centred cube", fccUnitCell, 4, 14, 12},
+        {"hexagonal prism", hcpUnitCell, 6, 17, 18, "12 \xC3\x97 \xE2\x85\x99 + 2 \xC3\x97 \xC2\xBD + 3 \xC3\x97 1 = 6"},
+        {"face-centred cube", fccUnitCell, 4, 14, 12, "8 \xC3\x97 \xE2\x85\x9B + 6 \xC3\x97 \xC2\xBD = 4"},
     };
     return cases;
 }
@@ -174,6 +175,7 @@ TEST(UnitCell, BothCloseStackingsFillTheSameFraction) {
             EXPECT_NEAR(cell.occupiedVolume / (4.0 / 3.0 * kPi * std::pow(r, 3)), c.atoms, 1e-9) << c.name;
             EXPECT_EQ(static_cast<int>(cell.spheres.size()), c.spheres) << c.name;
             EXPECT_EQ(cell.edges.size(), c.edges) << c.name;
+            EXPECT_EQ(atomCount(cell), c.count) << c.name;
         }
 }
 

@@ -114,9 +114,16 @@ TEST(PeriodicTableRunner, LinksToTheOrbitalsAndTheCrystal) {
         const char* element;
         const char* orbitalHeading;  // where "See its orbitals" leads
         const char* crystal;         // the screen of "See its crystal"; none: no button
+        const char* crystalHeading = nullptr;  // the lattice it opens on, where the screen shows several
     } cases[] = {
-        {"Na", "1s orbital", nullptr},      {"He", "1s orbital", nullptr},     {"C", "2p(x) orbital", nullptr},
-        {"Xe", "2p(x) orbital", nullptr},   {"Fe", "3d(xy) orbital", nullptr}, {"Nd", "4f(xyz) orbital", nullptr},
+        {"Na", "1s orbital", "CrystalLattices", "Body-centred cubic (bcc)"},
+        {"He", "1s orbital", nullptr},
+        {"C", "2p(x) orbital", "CrystalLattices", "Diamond"},
+        {"Xe", "2p(x) orbital", nullptr},
+        {"Fe", "3d(xy) orbital", "CrystalLattices", "Body-centred cubic (bcc)"},
+        {"W", "3d(xy) orbital", "CrystalLattices", "Body-centred cubic (bcc)"},
+        {"Po", "2p(x) orbital", "CrystalLattices", "Simple cubic"},
+        {"Nd", "4f(xyz) orbital", nullptr},
         {"U", "4f(xyz) orbital", nullptr},  {"Mg", "1s orbital", "HCPStructure"}, {"Ti", "3d(xy) orbital", "HCPStructure"},
         {"Zn", "3d(xy) orbital", "HCPStructure"}, {"Co", "3d(xy) orbital", "HCPStructure"},
         {"Al", "2p(x) orbital", "CCPStructure"}, {"Cu", "3d(xy) orbital", "CCPStructure"},
@@ -146,7 +153,10 @@ TEST(PeriodicTableRunner, LinksToTheOrbitalsAndTheCrystal) {
         EXPECT_EQ(field(orbitals, "Heading", "text"), std::string("\"") + c.orbitalHeading + "\"") << c.element;
         if (c.crystal) {
             ASSERT_LT(next, dumps.size());
-            EXPECT_EQ(jsonField(dumps[next++], "screen"), std::string("\"") + c.crystal + "\"") << c.element;
+            const std::string& crystal = dumps[next++];
+            EXPECT_EQ(jsonField(crystal, "screen"), std::string("\"") + c.crystal + "\"") << c.element;
+            if (c.crystalHeading)
+                EXPECT_EQ(field(crystal, "Heading", "text"), std::string("\"") + c.crystalHeading + "\"") << c.element;
         }
     }
     ASSERT_EQ(next + 1, dumps.size());

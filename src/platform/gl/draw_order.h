@@ -1,7 +1,8 @@
 #pragma once
 // What the scene pass draws and in which order: every object shown in the
 // hierarchy with a mesh and a material; opaque ones first (creation order),
-// then transparent ones farthest first, so blending composes back to front.
+// then transparent ones farthest first, so blending composes back to front;
+// and how deep they reach, for the view's near and far planes.
 //
 // Items are drawn in batches, one instanced draw each: spheres and sticks
 // (cylinders) as ray-cast impostors, other meshes as their triangles. Opaque
@@ -10,7 +11,9 @@
 // first order that are drawn the same way, so every instance still blends
 // over the ones behind it.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -28,14 +31,44 @@ struct DrawItem {
     float viewDepth = 0.0f;  // distance in front of the camera, of the object's origin
 };
 
-// Fills `items` (kept from frame to frame, so its memory is reused).
-inline void collectDrawItems(const Screen& screen, const Mat4& view, std::vector<DrawItem>& items) {
+// How far along the line of sight what is drawn reaches: the nearest and
+// farthest depths of the items' bounds (nearest > farthest when nothing is).
+struct DepthSpan {
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = std::numeric_limits<float>::lowest();
+};
+
+// A mesh's bounds in its own space: a box, as centre and half size.
+struct MeshBounds {
+    Vec3 centre{0.0f};
+    Vec3 half{0.5f};  // the built-in unit shapes
+};
+
+inline MeshBounds boundsOf(const Mesh& mesh) {
+    if (mesh.shape != Mesh::Shape::Custom || mesh.positions.empty()) return {};
+    Vec3 lo = mesh.positions.front(), hi = lo;
+    for (const Vec3& p : mesh.positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+// Fills `items` (kept from frame to frame, so its memory is reused) and
+// tells the depths they span.
+inline DepthSpan collectDrawItems(const Screen& screen, const Mat4& view, std::vector<DrawItem>& items) {
     items.clear();
+    DepthSpan span;
+    // The depth of a point is the dot product with the view's third row.
+    const Vec4 depthRow(view[0][2], view[1][2], view[2][2], view[3][2]);
     // Objects come in creation order, so siblings mostly follow one another:
-    // their parent's placement and shown state are worked out once for all.
+    // their parent's placement and shown state are worked out once for all,
+    // and so are the bounds of a mesh that many share.
     const Object* parent = nullptr;
     Mat4 parentWorld(1.0f);
     bool parentShown = true;
+    const Mesh* boundsMesh = nullptr;
+    MeshBounds bounds;
     screen.forEachObject([&](const Object& o) {
         const auto* r = o.find<MeshRenderer>();
         if (!r || !r->mesh() || !r->material() || !o.shownSelf()) return;
@@ -47,13 +80,26 @@ inline void collectDrawItems(const Screen& screen, const Mat4& view, std::vector
         if (!parentShown) return;
         const Mat4 world = parentWorld * o.localMatrix();
         // Left-handed view space: +z points away from the camera.
-        const float depth = (view * world[3]).z;
+        const float depth = glm::dot(depthRow, world[3]);
+        if (r->mesh().get() != boundsMesh) {
+            boundsMesh = r->mesh().get();
+            bounds = boundsOf(*boundsMesh);
+        }
+        // The bounds' box, a quarter larger (the proxies drawn for sticks
+        // near the eye reach that far), seen along the line of sight.
+        const float centre = glm::dot(depthRow, world * Vec4(bounds.centre, 1.0f));
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(depthRow, world[i])) * bounds.half[i];
+        reach *= 1.25f;
+        span.nearest = std::min(span.nearest, centre - reach);
+        span.farthest = std::max(span.farthest, centre + reach);
         items.push_back({&r->mesh(), r->material()->color, r->material()->transparent, world, depth});
     });
     const auto firstTransparent =
         std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return !i.transparent; });
     std::stable_sort(firstTransparent, items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+    return span;
 }
 
 inline std::vector<DrawItem> collectDrawItems(const Screen& screen, const Mat4& view) {

@@ -301,8 +301,8 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
     if (!camera) return;
 
     const Mat4 view = camera->view();
-    projection_ = camera->projection();
-    collectDrawItems(*screen, view, items_);
+    const DepthSpan span = collectDrawItems(*screen, view, items_);
+    projection_ = camera->projection(camera->depthRangeFor(span.nearest, span.farthest));
     batchDrawItems(items_, batches_);
     const std::vector<DrawItem>& items = items_;
     const DrawBatches& batches = batches_;
