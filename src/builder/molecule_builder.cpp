@@ -8,14 +8,14 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 
 #include "content/element_style.h"
 #include "content/molecule_model.h"
 #include "content/molfile_writer.h"
 #include "content/valence.h"
 #include "content/vsepr.h"
-#include "platform/bond_order.h"
+#include "appdata/bond_order.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/user_files.h"

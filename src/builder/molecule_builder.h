@@ -19,7 +19,7 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/mesh.h"
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 #include "platform/widgets.h"
 
 namespace atomscope {

@@ -12,7 +12,7 @@
 
 #include "content/element_properties.h"
 #include "content/element_style.h"
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 

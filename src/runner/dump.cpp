@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/animation.h"
-#include "platform/bond_order.h"
+#include "appdata/bond_order.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
+#include "platform/utf8.h"
 #include "platform/widgets.h"
 
 namespace atomscope {
@@ -18,7 +19,9 @@ namespace {
 class Json {
 public:
     void raw(const std::string& s) { out_ += s; }
-    void string(const std::string& s) {
+    // Valid JSON whatever the bytes: broken UTF-8 is written as U+FFFD.
+    void string(const std::string& raw) {
+        const std::string s = utf8::valid(raw);
         out_ += '"';
         for (unsigned char c : s) {
             switch (c) {

@@ -9,7 +9,7 @@
 #include "crystal/layer_analysis.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"

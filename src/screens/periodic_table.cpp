@@ -9,7 +9,7 @@
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
 #include "periodic/element_trends.h"
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"

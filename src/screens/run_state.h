@@ -4,7 +4,7 @@
 // the next one is built.
 #include <string>
 
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 
 namespace atomscope {
 

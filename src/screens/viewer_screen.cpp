@@ -4,7 +4,7 @@
 
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
 #include "viewing/rotation.h"

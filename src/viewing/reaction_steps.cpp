@@ -8,7 +8,7 @@
 
 #include "content/element_style.h"
 #include "content/molecule_model.h"
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "viewing/gestures.h"

@@ -6,7 +6,7 @@
 
 #include "builder/molecule_builder.h"
 #include "content/molecule_match.h"
-#include "platform/bond_order.h"
+#include "appdata/bond_order.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
 #include "support/test_app.h"
