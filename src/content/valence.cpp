@@ -60,6 +60,21 @@ int maxValence(std::string_view element, int charge) {
     return v.empty() ? 0 : v.back();
 }
 
+int maxNeighbours(std::string_view element) {
+    struct Cap {
+        std::string_view symbol;
+        int most;
+    };
+    static constexpr Cap kCaps[] = {
+        {"H", 2},  {"He", 0}, {"Ne", 0}, {"Ar", 0}, {"Kr", 2},  {"Xe", 8}, {"Rn", 6}, {"Be", 4}, {"B", 6},
+        {"C", 6},  {"N", 6},  {"O", 6},  {"F", 2},  {"Cl", 4},  {"Br", 5}, {"I", 7},  {"At", 7}, {"Si", 6},
+        {"P", 6},  {"S", 6},  {"Se", 6}, {"Te", 6}, {"As", 6},  {"Sb", 6}, {"Ge", 6},
+    };
+    for (const Cap& c : kCaps)
+        if (c.symbol == element) return c.most;
+    return 12;  // metals: the neighbours of a close-packed atom
+}
+
 Valence valenceOf(const Molecule& m, int atom) {
     const MoleculeAtom& a = m.atoms.at(static_cast<std::size_t>(atom));
     Valence v;

@@ -41,4 +41,10 @@ Valence valenceOf(const Molecule& m, int atom);
 // The element's highest usual valence at that charge (0 when none).
 int maxValence(std::string_view element, int charge = 0);
 
+// The most atoms one atom of the element is bonded to in any known compound,
+// bridges and clusters counted (H 2 in diborane, B and C 6 in carboranes, O 6
+// at the heart of a polyoxometalate, Xe 8 in XeF8²⁻, metals 12): no reading
+// of a file gives an atom more bonds than this.
+int maxNeighbours(std::string_view element);
+
 }  // namespace atomscope

@@ -51,7 +51,7 @@ void MoleculeFileViewer::showRecord(int index) {
         Molecule m = file.record(index);
         molecule_ = std::move(m);
         opened.record = index;
-        if (message) message->setText("");
+        if (message) message->setText(file.note());
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
         if (message) message->setText(e.what());

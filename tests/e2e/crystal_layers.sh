@@ -5,13 +5,17 @@
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
 
-# A layer's sphere nearest the camera (smallest world z) is the one in plain
-# view; the layer's name after the tap confirms that the tap hit it.
+# A layer's sphere in plain view: of those nearest the camera, the one
+# farthest on the screen from every sphere of the other layers in front of
+# it; the layer's name after the tap confirms that the tap hit it.
 printf 'dump\n' >layout.script
 layout="$("$APP" --headless --screen HCPStructure --script layout.script)"
 front() {
-  json_field "$layout" "' '.join(str(round(v)) for v in min((o for o in d['objects'] if o['name'] == '$1'),
-                                                           key=lambda o: o['position'][2])['pixel'])"
+  json_field "$layout" "(lambda spheres: ' '.join(str(round(v)) for v in max(
+      (o for o in spheres if o['name'] == '$1'),
+      key=lambda o: min([((o['pixel'][0] - p['pixel'][0]) ** 2 + (o['pixel'][1] - p['pixel'][1]) ** 2) ** 0.5
+                         for p in spheres if p['name'] != '$1' and p['position'][2] < o['position'][2]] + [1e9])
+                    - 0.01 * o['position'][2])['pixel']))([o for o in d['objects'] if o['name'].startswith('layer ')])"
 }
 read -r x1 y1 < <(front "layer 1")
 read -r x0 y0 < <(front "layer 0")

@@ -107,11 +107,17 @@ Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
     const Camera& camera = *s.mainCamera();
     for (Object* o : s.objects()) {
         if (o->name() != object || !o->shown()) continue;
-        const auto pixel = camera.worldToScreen(o->position());
-        if (!pixel) continue;
-        const auto hit = s.raycast(camera.screenPointToRay(*pixel));
-        const Object* part = hit && hit->object->name() == "shape" ? hit->object->parent() : hit ? &hit->object.get() : nullptr;
-        if (part && part->name() == object && !app.engine.widgetAt(*pixel)) return *pixel;
+        const auto centre = camera.worldToScreen(o->position());
+        if (!centre) continue;
+        // The centre, or a point near it where the object shows between others.
+        for (float dy : {0.0f, -6.0f, 6.0f, -12.0f, 12.0f})
+            for (float dx : {0.0f, -6.0f, 6.0f, -12.0f, 12.0f}) {
+                const Vec2 pixel = *centre + Vec2(dx, dy);
+                const auto hit = s.raycast(camera.screenPointToRay(pixel));
+                const Object* part =
+                    hit && hit->object->name() == "shape" ? hit->object->parent() : hit ? &hit->object.get() : nullptr;
+                if (part && part->name() == object && !app.engine.widgetAt(pixel)) return pixel;
+            }
     }
     ADD_FAILURE() << "no tappable " << object << " on " << screenName;
     return {0, 0};
