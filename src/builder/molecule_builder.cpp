@@ -11,6 +11,7 @@
 #include "appdata/display_settings.h"
 
 #include "content/element_style.h"
+#include "content/fragments.h"
 #include "content/molecule_model.h"
 #include "content/molfile_writer.h"
 #include "content/valence.h"
@@ -73,11 +74,52 @@ int openValences(const Molecule& m) {
     return open;
 }
 
+// The name typed, as a file of the documents folder: ".mol" added where it is missing.
+std::string molFileName(std::string name) {
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    const std::string ext = ".mol";
+    if (name.size() < ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) name += ext;
+    return name;
+}
+
 }  // namespace
 
+// The molecule of the session: as the student left it, when they were here before.
 void MoleculeBuilder::start() {
+    element_ = session().element;
+    const BuildState state = session().history.current();
+    molecule_ = state.molecule;
+    selected_ = state.selected;
+    if (savePanel) savePanel->setShown(false);
     markPalette();
     changed();
+}
+
+void MoleculeBuilder::show(const BuildState& state) {
+    molecule_ = state.molecule;
+    selected_ = state.selected;
+    marked_ = -1;
+    changed();
+}
+
+void MoleculeBuilder::undo() {
+    notice_.clear();
+    if (const auto state = session().history.undo()) show(*state);
+    else describe();
+}
+
+void MoleculeBuilder::redo() {
+    notice_.clear();
+    if (const auto state = session().history.redo()) show(*state);
+    else describe();
+}
+
+void MoleculeBuilder::clear() {
+    if (molecule_.atoms.empty()) return;
+    show({});
+    notice_ = "Cleared. Undo brings the molecule back.";
+    describe();
 }
 
 void MoleculeBuilder::update() {
@@ -94,6 +136,7 @@ void MoleculeBuilder::update() {
 
 void MoleculeBuilder::chooseElement(std::string symbol) {
     element_ = symbol == element_ ? std::string() : std::move(symbol);
+    session().element = element_;
     markPalette();
 }
 
@@ -226,7 +269,7 @@ void MoleculeBuilder::cycleCharge() {
 }
 
 void MoleculeBuilder::openSaved() {
-    if (saved_) engine().openFile(*saved_);
+    if (session().saved) engine().openFile(*session().saved);
 }
 
 void MoleculeBuilder::openInViewer() {
@@ -237,20 +280,70 @@ void MoleculeBuilder::openInViewer() {
     engine().loadScreen(it->second.screen);
 }
 
+std::string MoleculeBuilder::defaultFileName() const {
+    const bool named = known_ && known_->likeness == Likeness::Same;
+    return named ? known_->file : chargedFormula(molecule_);
+}
+
 void MoleculeBuilder::save() {
     marked_ = -1;
     if (molecule_.atoms.empty()) {
         notice_ = "Nothing to save yet: build a molecule first.";
         return describe();
     }
+    if (!savePanel || !saveName) return writeFile(false);  // no question to ask: a numbered name where taken
+    saveName->setText(defaultFileName());
+    if (saveQuestion) saveQuestion->setText("Save the molecule as:");
+    for (Object* o : {replaceButton.getOrNull(), keepBothButton.getOrNull()})
+        if (o) o->setShown(false);
+    if (Object* o = saveButton.getOrNull()) o->setShown(true);
+    savePanel->setShown(true);
+}
+
+bool MoleculeBuilder::saveQuestionOpen() const { return savePanel && savePanel->shown(); }
+
+void MoleculeBuilder::cancelSave() {
+    if (savePanel) savePanel->setShown(false);
+}
+
+void MoleculeBuilder::confirmSave() {
+    if (!saveQuestionOpen() || !saveName) return;
+    const std::string typed = saveName->text();
+    if (typed.find_first_not_of(" .") == std::string::npos) {
+        if (saveQuestion) saveQuestion->setText("Type a name for the file first:");
+        return;
+    }
+    if (userFileExists(molFileName(typed))) {
+        if (saveQuestion)
+            saveQuestion->setText("A file named " + molFileName(typed) + " is there already. Replace it, or keep both?");
+        if (Object* o = saveButton.getOrNull()) o->setShown(false);
+        for (Object* o : {replaceButton.getOrNull(), keepBothButton.getOrNull()})
+            if (o) o->setShown(true);
+        return;
+    }
+    writeFile(false);
+}
+
+void MoleculeBuilder::replaceSaved() {
+    if (saveQuestionOpen()) writeFile(true);
+}
+
+void MoleculeBuilder::keepBothSaved() {
+    if (saveQuestionOpen()) writeFile(false);
+}
+
+void MoleculeBuilder::writeFile(bool replace) {
+    cancelSave();
+    if (molecule_.atoms.empty()) return;
     const bool named = known_ && known_->likeness == Likeness::Same;
     Molecule out = molecule_;
     out.title = named ? known_->title : chargedFormula(molecule_);
     const std::string text = writeMolfile(out);
-    const SavedFile saved = saveUserFile((named ? known_->file : chargedFormula(molecule_)) + ".mol", text);
+    const std::string name = saveName ? molFileName(saveName->text()) : defaultFileName() + ".mol";
+    const SavedFile saved = saveUserFile(name, text, replace);
     if (!saved.ok) notice_ = "Not saved: " + saved.message;
     else {
-        saved_ = UserFile{std::filesystem::path(saved.path).filename().string(), {}, text};
+        session().saved = UserFile{std::filesystem::path(saved.path).filename().string(), {}, text};
         notice_ = "Saved to " + saved.path;
         if (openValences(molecule_) > 0) notice_ += " (a reader fills its open valences with hydrogens)";
     }
@@ -266,6 +359,7 @@ void MoleculeBuilder::changed() {
     }
     if (selected_ >= static_cast<int>(molecule_.atoms.size())) selected_ = -1;
     known_ = molecule_.atoms.empty() ? std::nullopt : recogniseMolecule(molecule_);
+    session().history.record({molecule_, selected_});
     rebuildObjects();
     describe();
     // A small molecule is framed as one of a few atoms, so the first taps
@@ -399,12 +493,24 @@ std::string MoleculeBuilder::feedbackText() const {
     return "A complete molecule, " + formulaText(molecule_) + ", though not one of the app's models.";
 }
 
+// Pieces that no bond joins (what a deleted atom leaves) are named one by
+// one: "Fragments: H + H".
+std::string MoleculeBuilder::formulaLine() const {
+    if (molecule_.atoms.empty()) return "Formula: –";
+    const std::vector<Molecule> pieces = fragmentsOf(molecule_);
+    if (pieces.size() < 2) return "Formula: " + formulaText(molecule_);
+    std::string line = std::to_string(pieces.size()) + " fragments: ";
+    for (std::size_t i = 0; i < pieces.size(); ++i) line += (i ? " + " : "") + formulaText(pieces[i]);
+    return line;
+}
+
 void MoleculeBuilder::describe() {
-    if (Label* l = formula.getOrNull())
-        l->setText("Formula: " + (molecule_.atoms.empty() ? std::string("–") : formulaText(molecule_)));
+    if (Label* l = formula.getOrNull()) l->setText(formulaLine());
     if (Label* l = shape.getOrNull()) l->setText(shapeText());
     if (Label* l = feedback.getOrNull()) l->setText(feedbackText());
-    if (Object* o = openSavedButton.getOrNull()) o->setShown(saved_.has_value());
+    if (Object* o = openSavedButton.getOrNull()) o->setShown(session().saved.has_value());
+    if (Button* b = undoButton.getOrNull()) b->setEnabled(session().history.canUndo());
+    if (Button* b = redoButton.getOrNull()) b->setEnabled(session().history.canRedo());
     if (Object* o = openInViewerButton.getOrNull())
         o->setShown(known_ && known_->likeness == Likeness::Same && viewers.contains(known_->file));
 }
