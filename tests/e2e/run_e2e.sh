@@ -37,7 +37,13 @@ fi
 # a failure that a guarded operation caught fails the case.
 cat >"$work/app" <<WRAPPER
 #!/usr/bin/env bash
-exec "$app" "\$@" 2> >(tee -a "$work/app-stderr.log" >&2)
+err="\$(mktemp)"
+status=0
+"$app" "\$@" 2>"\$err" || status=\$?
+cat "\$err" >&2
+cat "\$err" >>"$work/app-stderr.log"
+rm -f "\$err"
+exit "\$status"
 WRAPPER
 chmod +x "$work/app"
 export E2E_DIR="$here" APP="$work/app" PROBE="/usr/bin/python3 $here/png_probe.py"
