@@ -1,12 +1,17 @@
 // A user's molecule file (MOL/SDF V2000 and V3000, XYZ, PDB): the first byte
 // picks the file's name, the rest is its text. Every record that reads is a
-// molecule of at least one atom, each with an element and finite
-// coordinates, whose bonds join two different atoms of the record.
+// molecule of at least one atom and at most kMaxAtoms, each with an element,
+// finite coordinates and a charge within ±15, whose bonds join two different
+// atoms of the record, each pair once, and no atom bonded to more atoms than
+// its element allows; a message quotes no more than a short part of a line.
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "content/molecule_files.h"
+#include "content/valence.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,19 +25,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             try {
                 const atomscope::Molecule m = file.record(i);
                 const int atoms = static_cast<int>(m.atoms.size());
-                FUZZ_CHECK(atoms >= 1);
+                FUZZ_CHECK(atoms >= 1 && atoms <= atomscope::kMaxAtoms);
                 for (const auto& a : m.atoms) {
                     FUZZ_CHECK(!a.element.empty());
                     FUZZ_CHECK(std::isfinite(a.position.x) && std::isfinite(a.position.y) && std::isfinite(a.position.z));
+                    FUZZ_CHECK(a.charge >= -15 && a.charge <= 15);
                 }
-                for (const auto& b : m.bonds)
+                std::set<std::pair<int, int>> pairs;
+                std::vector<int> degree(static_cast<std::size_t>(atoms), 0);
+                for (const auto& b : m.bonds) {
                     FUZZ_CHECK(b.from >= 0 && b.from < atoms && b.to >= 0 && b.to < atoms && b.from != b.to);
+                    FUZZ_CHECK(pairs.insert({std::min(b.from, b.to), std::max(b.from, b.to)}).second);
+                    for (const int atom : {b.from, b.to})
+                        FUZZ_CHECK(++degree[static_cast<std::size_t>(atom)] <=
+                                   atomscope::maxNeighbours(m.atoms[static_cast<std::size_t>(atom)].element));
+                }
             } catch (const atomscope::MolfileError& e) {
                 FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);
+                FUZZ_CHECK(std::string(e.what()).size() < 400);
             }
         }
     } catch (const atomscope::MolfileError& e) {
         FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);
+        FUZZ_CHECK(std::string(e.what()).size() < 400);
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "content/element_properties.h"
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 
 namespace atomscope {

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "content/element_properties.h"
 #include "content/embedded_molecules.h"
+#include "content/table_position.h"
 #include "content/text_lines.h"
+#include "content/electron_domains.h"
 #include "content/valence.h"
 #include "platform/decimal.h"
+#include "platform/utf8.h"
 
 namespace atomscope {
 
@@ -50,7 +54,7 @@ T parseNumber(const std::string& text, const Reader& r, std::size_t line, const 
     T value{};
     const auto [end, error] = parseDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        r.fail(line, std::string("bad ") + what + " '" + text + "'");
+        r.fail(line, std::string("bad ") + what + " '" + utf8::excerpt(text) + "'");
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate) r.fail(line, std::string(what) + " out of range");
     return value;
@@ -67,16 +71,48 @@ void setElement(MoleculeAtom& a, const std::string& symbol, const Reader& r, std
     if (!findElement(symbol)) {
         if (symbol == "A" || symbol == "Q" || symbol == "*" || symbol == "L" || symbol == "R#")
             r.fail(line, "query atom '" + symbol + "': the file describes a search, not a molecule");
-        r.fail(line, "unknown element '" + symbol + "'");
+        r.fail(line, "unknown element '" + utf8::excerpt(symbol) + "'");
     }
     a.element = symbol;
 }
 
-void addBond(Molecule& m, int from, int to, int order, const Reader& r, std::size_t line) {
-    const int n = static_cast<int>(m.atoms.size());
-    if (from < 0 || from >= n || to < 0 || to >= n || from == to) r.fail(line, "bond names an atom that is not there");
-    if (order < 1 || order > 4) r.fail(line, "bond order " + std::to_string(order) + " not supported");
-    m.bonds.push_back({from, to, order});
+// The bonds of a block as they are read: each pair once, and no atom with
+// more bonds than its element ever has.
+class BondBlock {
+public:
+    BondBlock(Molecule& m, const Reader& r) : m_(m), r_(r) {}
+    void add(int from, int to, int order, std::size_t line) {
+        const int n = static_cast<int>(m_.atoms.size());
+        bonds_.resize(m_.atoms.size());
+        if (from < 0 || from >= n || to < 0 || to >= n || from == to) r_.fail(line, "bond names an atom that is not there");
+        if (order < 1 || order > 4) r_.fail(line, "bond order " + std::to_string(order) + " not supported");
+        const auto key = static_cast<std::uint64_t>(std::min(from, to)) << 32 | static_cast<std::uint64_t>(std::max(from, to));
+        if (const auto [it, added] = lineOf_.emplace(key, line); !added)
+            r_.fail(line, "atoms " + std::to_string(from + 1) + " and " + std::to_string(to + 1) +
+                              " are bonded twice (also on line " + std::to_string(r_.number(it->second)) + ")");
+        for (const int atom : {from, to}) {
+            const std::string& element = m_.atoms[static_cast<std::size_t>(atom)].element;
+            if (++bonds_[static_cast<std::size_t>(atom)] > maxNeighbours(element))
+                r_.fail(line, "atom " + std::to_string(atom + 1) + " has more bonds than an atom of " +
+                                  std::string(elementName(element)) + " ever has (" + std::to_string(maxNeighbours(element)) + ")");
+        }
+        m_.bonds.push_back({from, to, order});
+    }
+
+private:
+    Molecule& m_;
+    const Reader& r_;
+    std::vector<int> bonds_;
+    std::unordered_map<std::uint64_t, std::size_t> lineOf_;
+};
+
+// Charges beyond this many elementary charges are no atom's.
+constexpr int kMaxCharge = 15;
+
+int checkedCharge(long charge, const Reader& r, std::size_t line) {
+    if (charge < -kMaxCharge || charge > kMaxCharge)
+        r.fail(line, "charge " + std::to_string(charge) + " is out of range (atoms carry -15 to +15)");
+    return static_cast<int>(charge);
 }
 
 // V2000: counts line, atom block, bond block, then property lines to M  END.
@@ -110,12 +146,13 @@ void readV2000(Molecule& m, const Reader& r) {
         }
         m.atoms.push_back(a);
     }
+    BondBlock bonds(m, r);
     for (int i = 0; i < bondCount; ++i) {
         const std::size_t n = static_cast<std::size_t>(4 + atomCount + i);
         const std::string_view l = r[n];
-        addBond(m, parseNumber<int>(field(l, 0, 3), r, n, "bond atom") - 1,
-                parseNumber<int>(field(l, 3, 3), r, n, "bond atom") - 1,
-                parseNumber<int>(field(l, 6, 3), r, n, "bond order"), r, n);
+        bonds.add(parseNumber<int>(field(l, 0, 3), r, n, "bond atom") - 1,
+                  parseNumber<int>(field(l, 3, 3), r, n, "bond atom") - 1,
+                  parseNumber<int>(field(l, 6, 3), r, n, "bond order"), n);
     }
     // Property block: charges, radicals and isotopes replace the atom lines' codes.
     bool sawCharge = false, sawIsotope = false;
@@ -136,13 +173,13 @@ void readV2000(Molecule& m, const Reader& r) {
         int count = 0;
         if (!(entries >> count) || count < 0 || count > 8) r.fail(i, "bad property count");
         for (int k = 0; k < count; ++k) {
-            int atom = 0, value = 0;
+            long atom = 0, value = 0;
             if (!(entries >> atom >> value)) r.fail(i, "property line ends early");
             if (atom < 1 || atom > atomCount) r.fail(i, "property names an atom that is not there");
             MoleculeAtom& a = m.atoms[static_cast<std::size_t>(atom - 1)];
-            if (charge) a.charge = value;
+            if (charge) a.charge = checkedCharge(value, r, i);
             else if (radical) a.radical = value != 0;
-            else a.isotope = value;
+            else a.isotope = static_cast<int>(std::clamp(value, 0L, 999L));
         }
     }
     r.fail(r.size() - 1, "no 'M  END' line");
@@ -190,6 +227,7 @@ void readV3000(Molecule& m, const Reader& r) {
     enum class Block { None, Atom, Bond } block = Block::None;
     int atomCount = -1, bondCount = -1;
     std::map<long, int> atomIndex;  // the file's atom numbers -> ours
+    BondBlock bonds(m, r);
     for (const V30Line& v : lines) {
         const auto w = words(v.text);
         if (w.empty()) continue;
@@ -198,6 +236,9 @@ void readV3000(Molecule& m, const Reader& r) {
             atomCount = parseNumber<int>(w[1], r, v.line, "atom count");
             bondCount = parseNumber<int>(w[2], r, v.line, "bond count");
             if (atomCount < 0 || bondCount < 0) r.fail(v.line, "negative count");
+            if (atomCount > kMaxAtoms)
+                r.fail(v.line, "this file holds " + std::to_string(atomCount) + " atoms; the viewer opens up to " +
+                                   std::to_string(kMaxAtoms));
         } else if (w[0] == "BEGIN" && w.size() > 1 && w[1] == "ATOM") {
             block = Block::Atom;
         } else if (w[0] == "BEGIN" && w.size() > 1 && w[1] == "BOND") {
@@ -205,6 +246,10 @@ void readV3000(Molecule& m, const Reader& r) {
         } else if (w[0] == "END") {
             block = Block::None;
         } else if (block == Block::Atom) {
+            if (atomCount >= 0 && static_cast<int>(m.atoms.size()) >= atomCount)
+                r.fail(v.line, "more atoms than COUNTS promises (" + std::to_string(atomCount) + ")");
+            if (static_cast<int>(m.atoms.size()) >= kMaxAtoms)
+                r.fail(v.line, "the viewer opens up to " + std::to_string(kMaxAtoms) + " atoms");
             if (w.size() < 6) r.fail(v.line, "atom line needs number, element and three coordinates");
             MoleculeAtom a;
             setElement(a, w[1], r, v.line);
@@ -212,13 +257,13 @@ void readV3000(Molecule& m, const Reader& r) {
                           parseNumber<float>(w[3], r, v.line, "y coordinate"),
                           parseNumber<float>(w[4], r, v.line, "z coordinate")};
             for (std::size_t k = 6; k < w.size(); ++k) {
-                if (w[k].starts_with("CHG=")) a.charge = parseNumber<int>(w[k].substr(4), r, v.line, "charge");
+                if (w[k].starts_with("CHG=")) a.charge = checkedCharge(parseNumber<long>(w[k].substr(4), r, v.line, "charge"), r, v.line);
                 else if (w[k].starts_with("MASS=")) a.isotope = parseNumber<int>(w[k].substr(5), r, v.line, "mass");
                 else if (w[k].starts_with("RAD=")) a.radical = parseNumber<int>(w[k].substr(4), r, v.line, "radical") != 0;
             }
             const long id = parseNumber<long>(w[0], r, v.line, "atom number");
             if (!atomIndex.emplace(id, static_cast<int>(m.atoms.size())).second)
-                r.fail(v.line, "atom number " + w[0] + " is listed twice");
+                r.fail(v.line, "atom number " + utf8::excerpt(w[0]) + " is listed twice");
             m.atoms.push_back(a);
         } else if (block == Block::Bond) {
             if (w.size() < 4) r.fail(v.line, "bond line needs number, order and two atoms");
@@ -226,7 +271,7 @@ void readV3000(Molecule& m, const Reader& r) {
             const auto from = atomIndex.find(parseNumber<long>(w[2], r, v.line, "bond atom"));
             const auto to = atomIndex.find(parseNumber<long>(w[3], r, v.line, "bond atom"));
             if (from == atomIndex.end() || to == atomIndex.end()) r.fail(v.line, "bond names an atom that is not there");
-            addBond(m, from->second, to->second, order, r, v.line);
+            bonds.add(from->second, to->second, order, v.line);
         }
     }
     if (atomCount < 0) r.fail(3, "no COUNTS line");
@@ -238,9 +283,26 @@ void readV3000(Molecule& m, const Reader& r) {
 
 }  // namespace
 
-std::string Molecule::formula() const {
-    std::map<std::string, int> counts;
-    for (const auto& a : atoms) ++counts[a.element];
+namespace {
+
+// Where an element stands in the order chemists cite elements, the more
+// electropositive first: the noble gases, then the groups from 1 to 17,
+// heavier before lighter within a group, and hydrogen between groups 15 and
+// 16 (NH3, PH3 but H2O, H2S, HCl).
+std::pair<float, int> citingOrder(const std::string& element) {
+    if (element == "H") return {15.5f, 0};
+    const ElementProperties* e = findElement(element);
+    if (!e) return {99.0f, 0};
+    const TablePosition p = tablePosition(e->number);
+    // The f block stands with group 3, where its rows belong.
+    const float group = p.group == 18 ? 0.0f : p.group == 0 ? 3.0f : static_cast<float>(p.group);
+    return {group, -p.period};
+}
+
+// The formula of element counts: Hill order where there is carbon (C, H,
+// then alphabetical), else the citing order; an oxoacid's hydrogen comes
+// first all the same (HNO3, H3PO4).
+std::string orderedFormula(std::map<std::string, int> counts, bool acid) {
     std::string out;
     auto put = [&](const std::string& element) {
         const auto it = counts.find(element);
@@ -252,31 +314,51 @@ std::string Molecule::formula() const {
     if (counts.contains("C")) {
         put("C");
         put("H");
+        while (!counts.empty()) put(counts.begin()->first);
+        return out;
     }
-    while (!counts.empty()) put(counts.begin()->first);
+    if (acid) put("H");
+    std::vector<std::string> rest;
+    for (const auto& [element, n] : counts) rest.push_back(element);
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const std::string& a, const std::string& b) { return citingOrder(a) < citingOrder(b); });
+    for (const std::string& e : rest) put(e);
     return out;
 }
 
-int implicitHydrogens(const Molecule& m, int atom) {
-    if (!m.hydrogensImplicit) return 0;
-    const MoleculeAtom& a = m.atoms.at(static_cast<std::size_t>(atom));
-    const int electrons = valenceElectrons(a.element);
-    if (electrons == 0 || a.element == "H") return 0;
-    int doubledOrders = 0;  // twice the sum of bond orders, so an aromatic bond is 3
-    for (const MoleculeBond& b : m.bonds)
-        if (b.from == atom || b.to == atom) doubledOrders += b.order == 4 ? 3 : 2 * b.order;
-    const int used = (doubledOrders + 1) / 2;
-    const int shifted = electrons - a.charge;
-    if (shifted < 1 || shifted > 7) return 0;
-    // The lowest usual valence that holds the bonds (a radical's one less).
-    const int radical = a.radical ? 1 : 0;
-    int valence = 0;
-    for (int v : usualValences(a.element, a.charge)) {
-        valence = v - radical;
-        if (valence >= used) break;
+// Whether the molecule is an oxoacid: hydrogen on oxygen, with a third
+// element (the acid's centre), hidden hydrogens counted.
+bool oxoacid(const Molecule& m, const std::map<std::string, int>& counts) {
+    if (!counts.contains("H") || !counts.contains("O") || counts.size() < 3) return false;
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
+        if (m.atoms[static_cast<std::size_t>(i)].element != "O") continue;
+        if (implicitHydrogens(m, i) > 0) return true;
+        for (const MoleculeBond& b : m.bonds)
+            if ((b.from == i && m.atoms[static_cast<std::size_t>(b.to)].element == "H") ||
+                (b.to == i && m.atoms[static_cast<std::size_t>(b.from)].element == "H"))
+                return true;
     }
-    return std::max(0, valence - used);
+    return false;
 }
+
+std::map<std::string, int> elementCounts(const Molecule& m, bool withHidden) {
+    std::map<std::string, int> counts;
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
+        ++counts[m.atoms[static_cast<std::size_t>(i)].element];
+        if (withHidden)
+            if (const int h = implicitHydrogens(m, i); h > 0) counts["H"] += h;
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::string Molecule::formula() const {
+    const std::map<std::string, int> counts = elementCounts(*this, false);
+    return orderedFormula(counts, oxoacid(*this, counts));
+}
+
+int implicitHydrogens(const Molecule& m, int atom) { return electronDomains(m, atom).implicitHydrogens; }
 
 int netCharge(const Molecule& m) {
     int q = 0;
@@ -286,13 +368,10 @@ int netCharge(const Molecule& m) {
 
 namespace {
 
-// The Hill formula with the implicit hydrogens counted.
+// The formula with the implicit hydrogens counted.
 std::string formulaWithHydrogens(const Molecule& m) {
-    Molecule all = m;
-    int hydrogens = 0;
-    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) hydrogens += implicitHydrogens(m, i);
-    for (int i = 0; i < hydrogens; ++i) all.atoms.push_back({"H", Vec3(0.0f), 0, false, 0});
-    return all.formula();
+    const std::map<std::string, int> counts = elementCounts(m, true);
+    return orderedFormula(counts, oxoacid(m, counts));
 }
 
 // "2-" for -2, "+" for +1, "" for 0.

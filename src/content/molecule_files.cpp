@@ -6,12 +6,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "content/element_properties.h"
 #include "content/text_lines.h"
+#include "content/valence.h"
 #include "platform/decimal.h"
+#include "platform/utf8.h"
 
 namespace atomscope {
 
@@ -54,14 +57,51 @@ float coordinate(std::string_view s, const std::string& source, int line, const 
     float value = 0.0f;
     const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size())
-        fail(source, line, std::string("bad ") + axis + " coordinate '" + std::string(s) + "'");
+        fail(source, line, std::string("bad ") + axis + " coordinate '" + utf8::excerpt(s) + "'");
     if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate)
-        fail(source, line, std::string(axis) + " coordinate " + std::string(s) + " is out of range");
+        fail(source, line, std::string(axis) + " coordinate " + utf8::excerpt(s) + " is out of range");
     return value;
 }
 
 void requireAtoms(const Molecule& m, const std::string& source) {
     if (m.atoms.empty()) fail(source, 0, "the file holds no atoms");
+}
+
+void requireAtomLimit(std::size_t atoms, const std::string& source, int line) {
+    if (atoms > static_cast<std::size_t>(kMaxAtoms))
+        fail(source, line, "this file holds " + std::to_string(atoms) + " atoms; the viewer opens up to " +
+                               std::to_string(kMaxAtoms));
+}
+
+// Bonds from distances; atoms on top of each other refuse the file at the
+// second one's line (`lineOf` gives an atom's line).
+template <class LineOf>
+void perceiveOrFail(Molecule& m, const std::string& source, LineOf lineOf) {
+    if (const auto pair = perceiveBonds(m)) {
+        const auto [a, b] = *pair;
+        const float d = glm::length(m.atoms[static_cast<std::size_t>(a)].position - m.atoms[static_cast<std::size_t>(b)].position);
+        char apart[32];
+        std::snprintf(apart, sizeof apart, "%.2f", d);
+        fail(source, lineOf(b), "atoms " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " lie " + apart +
+                                    " \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85");
+    }
+}
+
+constexpr std::size_t kMaxTitleLength = 200;  // characters
+
+// "\r\n" and a lone "\r" (old Macs) become "\n", so every line ends alike.
+void normaliseLineEnds(std::string& text) {
+    if (text.find('\r') == std::string::npos) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            text[out++] = '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
 }
 
 std::string baseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -102,6 +142,8 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
     std::vector<int> lineOfConect;
     char firstAlternate = 0;
     std::string title;
+    std::vector<int> lineOfAtom;
+    std::size_t atomRecords = 0;  // counted on past the limit, to say how many there are
     const auto lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view l = lines[i];
@@ -117,8 +159,9 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
                 if (!firstAlternate) firstAlternate = alternate;
                 if (alternate != firstAlternate) continue;
             }
+            if (++atomRecords > static_cast<std::size_t>(kMaxAtoms)) continue;
             const ElementProperties* e = pdbElement(l, record == "HETATM");
-            if (!e) fail(source, n, "unknown element in atom '" + std::string(trimmed(columns(l, 13, 16))) + "'");
+            if (!e) fail(source, n, "unknown element in atom '" + utf8::excerpt(trimmed(columns(l, 13, 16))) + "'");
             MoleculeAtom a;
             a.element = std::string(e->symbol);
             a.position = {coordinate(columns(l, 31, 38), source, n, "x"), coordinate(columns(l, 39, 46), source, n, "y"),
@@ -129,6 +172,7 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
             long serial = 0;
             if (parseInt(columns(l, 7, 11), serial)) bySerial.emplace(serial, static_cast<int>(m.atoms.size()));
             m.atoms.push_back(a);
+            lineOfAtom.push_back(n);
         } else if (record == "CONECT") {
             long from = 0;
             if (!parseInt(columns(l, 7, 11), from)) fail(source, n, "CONECT without an atom serial number");
@@ -141,6 +185,7 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
             }
         }
     }
+    requireAtomLimit(atomRecords, source, 0);
     requireAtoms(m, source);
     m.title = title;
     // Listed bonds first (once each), then the ones that distance implies.
@@ -152,7 +197,19 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
         const auto hi = static_cast<std::uint64_t>(std::max(a->second, b->second));
         if (seen.insert(lo << 32 | hi).second) m.bonds.push_back({static_cast<int>(lo), static_cast<int>(hi), 1});
     }
-    perceiveBonds(m);
+    // CONECT may name an atom more often than it can bond (a hand-made file):
+    // those bonds past its element's most are left out.
+    std::vector<int> room(m.atoms.size());
+    for (std::size_t i = 0; i < m.atoms.size(); ++i) room[i] = maxNeighbours(m.atoms[i].element);
+    std::erase_if(m.bonds, [&](const MoleculeBond& b) {
+        int& ra = room[static_cast<std::size_t>(b.from)];
+        int& rb = room[static_cast<std::size_t>(b.to)];
+        if (ra <= 0 || rb <= 0) return true;
+        --ra;
+        --rb;
+        return false;
+    });
+    perceiveOrFail(m, source, [&](int atom) { return lineOfAtom[static_cast<std::size_t>(atom)]; });
     return m;
 }
 
@@ -164,8 +221,9 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
     long count = 0;
     if (!parseInt(lines[first], count) || count < 0)
         fail(source, static_cast<int>(first) + 1, "the first line must be the number of atoms, not '" +
-                                                       std::string(trimmed(lines[first])) + "'");
+                                                       utf8::excerpt(trimmed(lines[first])) + "'");
     if (count == 0) fail(source, static_cast<int>(first) + 1, "the file holds no atoms");
+    requireAtomLimit(static_cast<std::size_t>(count), source, static_cast<int>(first) + 1);
     const std::size_t atomsAt = first + 2;
     if (lines.size() < atomsAt + static_cast<std::size_t>(count))
         fail(source, static_cast<int>(lines.size()),
@@ -181,7 +239,7 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
         if (t.size() < 4) fail(source, n, "an atom line needs an element and three coordinates");
         long number = 0;
         const ElementProperties* e = parseInt(t[0], number) ? findElement(static_cast<int>(number)) : findElementAnyCase(t[0]);
-        if (!e) fail(source, n, "unknown element '" + std::string(t[0]) + "'");
+        if (!e) fail(source, n, "unknown element '" + utf8::excerpt(t[0]) + "'");
         MoleculeAtom a;
         a.element = std::string(e->symbol);
         a.position = {coordinate(t[1], source, n, "x"), coordinate(t[2], source, n, "y"), coordinate(t[3], source, n, "z")};
@@ -194,49 +252,111 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
     if (next < lines.size() && !parseInt(lines[next], more))
         fail(source, static_cast<int>(next) + 1,
              "more atom lines than the first line's count of " + std::to_string(count));
-    perceiveBonds(m);
+    perceiveOrFail(m, source, [&](int atom) { return static_cast<int>(atomsAt) + atom + 1; });
     return m;
 }
 
-void perceiveBonds(Molecule& m, float tolerance) {
-    const int n = static_cast<int>(m.atoms.size());
-    if (n < 2) return;
-    std::vector<float> radius(static_cast<std::size_t>(n));
+std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
+    const std::size_t n = m.atoms.size();
+    if (n < 2) return std::nullopt;
+    std::vector<float> radius(n);
+    std::vector<int> room(n);  // bonds each atom may still take
     float largest = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        const ElementProperties* e = findElement(m.atoms[static_cast<std::size_t>(i)].element);
-        radius[static_cast<std::size_t>(i)] = e ? e->covalentRadius : 1.5f;
-        largest = std::max(largest, radius[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ElementProperties* e = findElement(m.atoms[i].element);
+        radius[i] = e ? e->covalentRadius : 1.5f;
+        room[i] = maxNeighbours(m.atoms[i].element);
+        largest = std::max(largest, radius[i]);
     }
-    const float cell = 2.0f * largest + tolerance;
-    auto key = [&](Vec3 p) {
-        const auto c = [&](float v) { return static_cast<std::int64_t>(std::floor(v / cell)) & 0x1FFFFF; };
-        return static_cast<std::uint64_t>(c(p.x) << 42 | c(p.y) << 21 | c(p.z));
+    const auto pairKey = [](int a, int b) {
+        return static_cast<std::uint64_t>(std::min(a, b)) << 32 | static_cast<std::uint64_t>(std::max(a, b));
     };
-    std::unordered_map<std::uint64_t, std::vector<int>> grid;
-    grid.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) grid[key(m.atoms[static_cast<std::size_t>(i)].position)].push_back(i);
-    std::unordered_set<std::uint64_t> bonded;
-    for (const MoleculeBond& b : m.bonds)
-        bonded.insert(static_cast<std::uint64_t>(std::min(b.from, b.to)) << 32 | static_cast<std::uint64_t>(std::max(b.from, b.to)));
-    for (int i = 0; i < n; ++i) {
-        const Vec3 p = m.atoms[static_cast<std::size_t>(i)].position;
+    std::unordered_set<std::uint64_t> listed;
+    for (const MoleculeBond& b : m.bonds) {
+        listed.insert(pairKey(b.from, b.to));
+        --room[static_cast<std::size_t>(b.from)];
+        --room[static_cast<std::size_t>(b.to)];
+    }
+    // A grid of cells as wide as the longest possible bond: an atom's partners
+    // lie in its own cell and the 26 around it. Atoms sorted by cell, each
+    // cell a run of them.
+    const float cell = 2.0f * largest + tolerance;
+    const auto cellOf = [&](Vec3 p) { return glm::ivec3(glm::floor(p / cell)); };
+    const auto cellKey = [](glm::ivec3 c) {
+        return (static_cast<std::uint64_t>(c.x & 0x1FFFFF) << 42) | (static_cast<std::uint64_t>(c.y & 0x1FFFFF) << 21) |
+               static_cast<std::uint64_t>(c.z & 0x1FFFFF);
+    };
+    std::vector<std::pair<std::uint64_t, int>> byCell(n);
+    for (std::size_t i = 0; i < n; ++i) byCell[i] = {cellKey(cellOf(m.atoms[i].position)), static_cast<int>(i)};
+    std::sort(byCell.begin(), byCell.end());
+    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> cells;
+    cells.reserve(n);
+    for (std::size_t k = 0; k < n;) {
+        std::size_t end = k;
+        while (end < n && byCell[end].first == byCell[k].first) ++end;
+        cells.emplace(byCell[k].first, std::make_pair(k, end));
+        k = end;
+    }
+    // Each atom offers its nearest partners, as many as it may bond to; the
+    // pairs offered are then bonded closest first (against the sum of their
+    // radii) while both atoms have room. Since no two atoms come closer than
+    // kMinAtomDistance, a cell holds a bounded number of atoms, so the work
+    // per atom is bounded too; a file whose atoms crowd a cell meets such a
+    // pair at its first crowded atom and stops there.
+    struct Candidate {
+        float excess;
+        int a, b;
+    };
+    const auto closer = [](const Candidate& x, const Candidate& y) {
+        return std::tie(x.excess, x.a, x.b) < std::tie(y.excess, y.a, y.b);
+    };
+    std::vector<Candidate> offered, near;
+    const float tooClose = kMinAtomDistance * kMinAtomDistance;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3 p = m.atoms[i].position;
+        const glm::ivec3 c = cellOf(p);
+        near.clear();
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dz = -1; dz <= 1; ++dz) {
-                    const auto it = grid.find(key(p + Vec3(dx, dy, dz) * cell));
-                    if (it == grid.end()) continue;
-                    for (int j : it->second) {
-                        if (j <= i) continue;
-                        const float limit = radius[static_cast<std::size_t>(i)] + radius[static_cast<std::size_t>(j)] + tolerance;
+                    const auto it = cells.find(cellKey(c + glm::ivec3(dx, dy, dz)));
+                    if (it == cells.end()) continue;
+                    for (std::size_t k = it->second.first; k < it->second.second; ++k) {
+                        const int j = byCell[k].second;
+                        if (static_cast<std::size_t>(j) == i) continue;
                         const Vec3 d = m.atoms[static_cast<std::size_t>(j)].position - p;
                         const float d2 = glm::dot(d, d);
-                        if (d2 > limit * limit || d2 < 0.16f) continue;
-                        if (bonded.insert(static_cast<std::uint64_t>(i) << 32 | static_cast<std::uint64_t>(j)).second)
-                            m.bonds.push_back({i, j, 1});
+                        if (d2 < tooClose) return std::make_pair(std::min(static_cast<int>(i), j), std::max(static_cast<int>(i), j));
+                        const float sum = radius[i] + radius[static_cast<std::size_t>(j)];
+                        if (d2 > (sum + tolerance) * (sum + tolerance)) continue;
+                        near.push_back({std::sqrt(d2) - sum, std::min(static_cast<int>(i), j), std::max(static_cast<int>(i), j)});
                     }
                 }
+        const std::size_t keep = static_cast<std::size_t>(std::max(0, room[i]));
+        if (near.size() > keep) {
+            std::nth_element(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(keep), near.end(), closer);
+            near.resize(keep);
+        }
+        offered.insert(offered.end(), near.begin(), near.end());
     }
+    std::sort(offered.begin(), offered.end(), closer);  // a pair offered by both its atoms comes twice, side by side
+    offered.erase(std::unique(offered.begin(), offered.end(), [](const Candidate& x, const Candidate& y) {
+                      return x.a == y.a && x.b == y.b;
+                  }), offered.end());
+    std::vector<MoleculeBond> added;
+    for (const Candidate& o : offered) {
+        int& roomA = room[static_cast<std::size_t>(o.a)];
+        int& roomB = room[static_cast<std::size_t>(o.b)];
+        if (roomA <= 0 || roomB <= 0 || listed.contains(pairKey(o.a, o.b))) continue;
+        --roomA;
+        --roomB;
+        added.push_back({o.a, o.b, 1});
+    }
+    std::sort(added.begin(), added.end(), [](const MoleculeBond& x, const MoleculeBond& y) {
+        return std::tie(x.from, x.to) < std::tie(y.from, y.to);
+    });
+    m.bonds.insert(m.bonds.end(), added.begin(), added.end());
+    return std::nullopt;
 }
 
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
@@ -284,6 +404,8 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.size() > kMaxMoleculeFileBytes)
         fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
                           " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark, as some editors write
+    normaliseLineEnds(text);
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
@@ -292,22 +414,28 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     file.name_ = std::move(name);
     file.text_ = std::move(text);
     if (file.format_ == MoleculeFormat::Mdl) {
-        // Records end at a "$$$$" line; a single molfile has none.
+        // Records end at a "$$$$" line; a single molfile has none. Records
+        // holding nothing but blanks are left out, and the note says so.
         std::size_t begin = 0, at = 0;
-        int line = 1, firstLine = 1;
+        int line = 1, firstLine = 1, empty = 0;
         const std::string& t = file.text_;
+        const auto blank = [&](std::size_t from, std::size_t to) {
+            const std::size_t c = t.find_first_not_of(" \t\n", from);
+            return c == std::string::npos || c >= to;
+        };
         while (at < t.size()) {
             const std::size_t end = std::min(t.find('\n', at), t.size());
             if (trimmed(std::string_view(t).substr(at, end - at)) == "$$$$") {
-                file.records_.push_back({begin, at, firstLine});
+                if (blank(begin, at)) ++empty;
+                else file.records_.push_back({begin, at, firstLine});
                 begin = end + 1;
                 firstLine = line + 1;
             }
             at = end + 1;
             ++line;
         }
-        if (begin < t.size() && !trimmed(std::string_view(t).substr(begin)).empty())
-            file.records_.push_back({begin, t.size(), firstLine});
+        if (begin < t.size() && !blank(begin, t.size())) file.records_.push_back({begin, t.size(), firstLine});
+        if (empty > 0) file.note_ = "Skipped " + std::to_string(empty) + (empty == 1 ? " empty record" : " empty records");
     } else {
         file.records_.push_back({0, file.text_.size(), 1});
     }
@@ -328,6 +456,7 @@ Molecule MoleculeFile::record(int index) const {
     }
     requireAtoms(m, name_);
     if (m.title.empty()) m.title = name_;
+    m.title = utf8::excerpt(m.title, kMaxTitleLength);  // a heading, not a page of text
     return m;
 }
 

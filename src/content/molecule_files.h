@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/molecule.h"
@@ -16,6 +17,10 @@ enum class MoleculeFormat { Mdl, Xyz, Pdb };
 
 // Files larger than this are refused before they are read.
 inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
+
+// No two atoms of a molecule come closer than this (the shortest bond, that
+// of H2, is 0.74 Å); a file with such atoms is refused.
+inline constexpr float kMinAtomDistance = 0.4f;
 
 // The format a file's name says by its extension (.mol, .sdf, .sd, .mdl,
 // .xyz, .pdb, .ent, any case); none for any other name.
@@ -32,7 +37,8 @@ class MoleculeFile {
 public:
     // Reads a file from disk; throws MolfileError for a file that is not
     // there, a directory, an empty or oversized file, binary data, or a
-    // first record that cannot be read.
+    // first record that cannot be read. A byte-order mark is skipped and
+    // line ends may be "\n", "\r\n" or "\r" alone.
     static MoleculeFile read(const std::string& path);
     // The same for a file's text (a dropped or uploaded file); `name` is
     // the file's name, shown in messages and used to tell the format.
@@ -41,6 +47,9 @@ public:
     const std::string& name() const { return name_; }
     MoleculeFormat format() const { return format_; }
     int recordCount() const { return static_cast<int>(records_.size()); }
+    // What reading the file left out that a user should know ("Skipped 3
+    // empty records"); empty when nothing was.
+    const std::string& note() const { return note_; }
     // Record `index` (from 0); throws MolfileError when it cannot be read.
     // Every atom has a known element and finite coordinates, every bond
     // names two different atoms of the record, and there is at least one atom.
@@ -53,6 +62,7 @@ private:
     };
     std::string name_;
     std::string text_;
+    std::string note_;
     MoleculeFormat format_ = MoleculeFormat::Mdl;
     std::vector<Span> records_;
 };
@@ -61,10 +71,13 @@ private:
 Molecule parseXyz(std::string_view text, const std::string& source);
 Molecule parsePdb(std::string_view text, const std::string& source);
 
-// Adds a single bond between every two atoms closer than the sum of their
-// covalent radii plus `tolerance` ångström (and farther than 0.4 Å), as
-// viewers do for files that list no bonds; bonds already there stay.
-// Grows with the number of atoms, not its square.
-void perceiveBonds(Molecule& m, float tolerance = 0.45f);
+// Adds a single bond between two atoms closer than the sum of their covalent
+// radii plus `tolerance` ångström, as viewers do for files that list no
+// bonds; bonds already there stay. The closest pairs (against their radii)
+// are bonded first, and no atom gets more bonds than maxNeighbours() allows.
+// Stops at the first two atoms closer than kMinAtomDistance and returns them
+// (no bonds added then): such a file is no molecule. Grows with the number
+// of atoms, not its square, however the atoms lie.
+std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance = 0.45f);
 
 }  // namespace atomscope

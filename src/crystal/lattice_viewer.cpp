@@ -1,6 +1,6 @@
 #include "crystal/lattice_viewer.h"
 
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 
 namespace atomscope {
 

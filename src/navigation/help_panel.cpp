@@ -40,19 +40,9 @@ void HelpPanel::layOut() {
 
 void HelpPanel::update() {
     const Input& in = input();
-    const bool back = in.backHeld() || in.keyHeld(Key::Back);
-    if (holdingBack_ && !back) holdingBack_ = false;
     if (isOpen() && in.pointerDown()) tapping_ = true;
-    if (isOpen() && (back || (tapping_ && !in.pointerHeld()))) {
-        holdingBack_ = back;
-        close();
-    }
+    if (isOpen() && tapping_ && !in.pointerHeld()) close();
     if (!in.pointerHeld()) tapping_ = false;
-    if (holdingBack_) {
-        Input taken = in;
-        taken.takeBack();
-        engine().setInput(taken);
-    }
 }
 
 }  // namespace atomscope

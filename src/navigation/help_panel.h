@@ -1,10 +1,9 @@
 #pragma once
 // The help of a screen: a panel of text that the "Help" button opens. A tap
 // anywhere closes it when the finger lifts (so the lift presses nothing that
-// lay under the panel), and the back key (or Backspace) closes it at once,
-// then does nothing else until it is let go: a student who closes the help
-// stays on the screen. Create it before every other component of the
-// screen, so that it takes the back key before anything that would leave.
+// lay under the panel); it is open on top of the screen (OpenParts), so the
+// back key closes it first: a student who closes the help stays on the
+// screen.
 #include "platform/component.h"
 
 namespace atomscope {
@@ -25,7 +24,6 @@ public:
     void layOut();
 
 private:
-    bool holdingBack_ = false;  // the back key that closed the help is still down
     bool tapping_ = false;      // a press went down while the help was open
 };
 

@@ -9,6 +9,8 @@ void ManuNavigator::MENU_ACTION_GotoPage(const std::string& sceneName) { engine(
 
 void ManuNavigator::GoToWebPage(const std::string& address) { engine().browser().open(address); }
 
+void ManuNavigator::goBack(const std::string& fallback) { atomscope::goBack(engine(), fallback); }
+
 void ManuNavigator::update() { backKeyCheck(engine(), BackScene); }
 
 void BackButtonAndroid::update() { backKeyCheck(engine(), backScene); }

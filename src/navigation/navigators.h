@@ -13,6 +13,9 @@ public:
 
     void MENU_ACTION_GotoPage(const std::string& sceneName);
     void GoToWebPage(const std::string& address);
+    // The on-screen Back button: one step back, as the back key takes it,
+    // with `fallback` where the history has nothing behind.
+    void goBack(const std::string& fallback);
     void update() override;
 };
 

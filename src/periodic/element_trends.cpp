@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "platform/screen.h"
 
 namespace atomscope {

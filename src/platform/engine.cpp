@@ -28,9 +28,12 @@ Engine::~Engine() = default;
 
 bool Engine::open(const std::string& name) {
     if (!screens_.find(name)) return false;
+    if (screens_.screenWatcher().opened) screens_.screenWatcher().opened(*this);
     pendingLoad_ = name;
     loadRequested_ = true;
+    opening_ = true;
     switchScreen();
+    opening_ = false;
     return true;
 }
 
@@ -155,12 +158,15 @@ void Engine::switchScreen() {
         return;
     }
     interactions_.clear();
+    const ScreenWatcher& watcher = screens_.screenWatcher();
+    if (screen_ && !opening_ && watcher.leaving) runGuarded([&] { watcher.leaving(*screen_, pendingLoad_); });
     screen_.reset();  // the old screen goes whole before the new one is built
     screen_ = std::make_unique<Screen>(*this, pendingLoad_);
     ++loads_;
     (*builder)(*screen_);
     screen_->layout();
     screen_->startComponents();
+    if (watcher.started) runGuarded([&] { watcher.started(*screen_); });
     lastFrameChanged_ = true;  // a new screen: its first frame is still to come
 }
 

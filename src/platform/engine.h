@@ -36,6 +36,17 @@ struct UserFile {
 };
 using FileOpener = std::function<void(Engine&, const UserFile&)>;
 
+// Told of every change of screen: `leaving` while the old screen still
+// stands (with the name of the next), `started` once the new one has run
+// its start steps; `opened` when the app (re)starts on a screen
+// (Engine::open), where nothing lies behind. The app's history of screens
+// lives there.
+struct ScreenWatcher {
+    std::function<void(Engine&)> opened;
+    std::function<void(Screen& leaving, const std::string& next)> leaving;
+    std::function<void(Screen& started)> started;
+};
+
 class ScreenRegistry {
 public:
     void add(std::string name, ScreenBuilder builder);
@@ -44,10 +55,13 @@ public:
     // What the app does with a file the user hands it.
     void setFileOpener(FileOpener opener) { fileOpener_ = std::move(opener); }
     const FileOpener& fileOpener() const { return fileOpener_; }
+    void setScreenWatcher(ScreenWatcher watcher) { watcher_ = std::move(watcher); }
+    const ScreenWatcher& screenWatcher() const { return watcher_; }
 
 private:
     std::map<std::string, ScreenBuilder> builders_;
     FileOpener fileOpener_;
+    ScreenWatcher watcher_;
 };
 
 class Engine {
@@ -59,6 +73,9 @@ public:
     bool open(const std::string& name);
     // Requests a load at the end of this frame (the last request wins).
     void loadScreen(const std::string& name);
+    bool loadRequested() const { return loadRequested_; }
+    // Withdraws a requested load: the current screen stays.
+    void cancelLoad() { loadRequested_ = false; }
     // The user asked to leave the app (the back key on its root screen); the
     // front end ends the session after this frame.
     void quit() { quitRequested_ = true; }
@@ -140,6 +157,7 @@ private:
     std::string pendingLoad_;
     bool loadRequested_ = false;
     bool quitRequested_ = false;
+    bool opening_ = false;  // the screen being built is the one the app (re)starts on
     Input input_;
     bool pressOnWidget_ = false;  // the held press began on a widget
     bool android_ = false;

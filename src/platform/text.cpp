@@ -8,6 +8,8 @@
 #include <map>
 #include <tuple>
 
+#include "platform/utf8.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -83,20 +85,7 @@ const Metrics& metrics() {
     return m;
 }
 
-// The code point at `s` and the bytes it takes; broken sequences read as U+FFFD.
-std::pair<std::uint32_t, std::size_t> decode(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = b(0);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || s.size() < length) return {0xFFFD, 1};
-    std::uint32_t c = lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((b(i) & 0xC0) != 0x80) return {0xFFFD, 1};
-        c = (c << 6) | (b(i) & 0x3F);
-    }
-    return {c, length};
-}
+using utf8::decode;
 
 std::vector<std::string_view> paragraphs(std::string_view text) {
     std::vector<std::string_view> out;
@@ -114,7 +103,8 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Greedy breaking at blanks; a word longer than a line is cut where it must.
+// Greedy breaking at blanks; a word longer than a line is cut where it
+// must. Each character is measured once, so the work grows with the text.
 void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Line>& out) {
     p = trimmed(p);
     std::string line;
@@ -139,18 +129,27 @@ void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Lin
             continue;
         }
         if (!line.empty()) flush();
-        while (!word.empty() && width(word, px) > maxWidth) {  // cut the word: as many characters as fit, at least one
-            std::size_t cut = decode(word).second;
-            while (cut < word.size()) {
-                const std::size_t next = cut + decode(word.substr(cut)).second;
-                if (width(word.substr(0, next), px) > maxWidth) break;
-                cut = next;
-            }
-            out.push_back({std::string(word.substr(0, cut)), width(word.substr(0, cut), px)});
-            word.remove_prefix(cut);
+        if (w <= maxWidth) {
+            line = std::string(word);
+            lineWidth = w;
+            continue;
         }
-        line = std::string(word);
-        lineWidth = width(word, px);
+        // Cut the word: as many characters as fit on each line, at least one.
+        std::size_t from = 0, cut = 0;
+        float piece = 0.0f;
+        while (cut < word.size()) {
+            const auto [c, length] = decode(word.substr(cut));
+            const float advance = metrics().advance(c) * px;
+            if (cut > from && piece + advance > maxWidth) {
+                out.push_back({std::string(word.substr(from, cut - from)), piece});
+                from = cut;
+                piece = 0.0f;
+            }
+            piece += advance;
+            cut += length;
+        }
+        line = std::string(word.substr(from));
+        lineWidth = piece;
     }
     if (!line.empty() || out.empty()) flush();
 }
@@ -178,16 +177,21 @@ bool fits(const std::vector<Line>& lines, float px, Vec2 box) {
 Line shortened(const Line& line, float maxWidth, float px, bool always) {
     if (!always && line.width <= maxWidth) return line;
     const std::string_view dots = "\xE2\x80\xA6";
-    std::string_view s = trimmed(line.text);
-    std::vector<std::size_t> ends;  // where each character ends
-    for (std::size_t at = 0; at < s.size(); at += decode(s.substr(at)).second) ends.push_back(at);
-    ends.push_back(s.size());
-    for (std::size_t k = ends.size(); k-- > 0;) {
-        const std::string candidate = std::string(trimmed(s.substr(0, ends[k]))) + std::string(dots);
-        const float w = width(candidate, px);
-        if (w <= maxWidth) return {candidate, w};
+    const std::string_view s = trimmed(line.text);
+    const float room = maxWidth - width(dots, px);
+    if (room < 0.0f) return {};
+    // The longest start of the line that leaves room for the dots (blanks at its end dropped).
+    std::size_t keep = 0, at = 0;
+    float sum = 0.0f;
+    while (at < s.size()) {
+        const auto [c, length] = decode(s.substr(at));
+        sum += metrics().advance(c) * px;
+        if (sum > room) break;
+        at += length;
+        if (c != ' ') keep = at;
     }
-    return {};
+    const std::string candidate = std::string(s.substr(0, keep)) + std::string(dots);
+    return {candidate, width(candidate, px)};
 }
 
 Fitted measure(const std::vector<Line>& lines, float px) {

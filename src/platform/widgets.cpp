@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/screen.h"
+#include "platform/utf8.h"
 
 namespace atomscope {
 
@@ -86,12 +87,14 @@ Rect dropdownTextBox(const Dropdown& d, float dp) {
 }
 
 void Label::setText(std::string text) {
+    text = utf8::valid(text);  // outside text may hold broken sequences: shown as U+FFFD
     if (text_ == text) return;
     text_ = std::move(text);
     changed();
 }
 
 void TextField::setText(std::string text) {
+    text = utf8::valid(text);
     if (text_ == text) return;
     text_ = std::move(text);
     changed();

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/animation.h"
-#include "platform/bond_order.h"
+#include "appdata/arrow_ends.h"
+#include "appdata/bond_order.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
+#include "platform/utf8.h"
 #include "platform/widgets.h"
 
 namespace atomscope {
@@ -18,7 +20,9 @@ namespace {
 class Json {
 public:
     void raw(const std::string& s) { out_ += s; }
-    void string(const std::string& s) {
+    // Valid JSON whatever the bytes: broken UTF-8 is written as U+FFFD.
+    void string(const std::string& raw) {
+        const std::string s = utf8::valid(raw);
         out_ += '"';
         for (unsigned char c : s) {
             switch (c) {
@@ -165,6 +169,24 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
     if (const auto* b = o.find<BondOrder>()) {
         j.key("order");
         j.whole(b->order);
+    }
+    if (const auto* e = o.find<ArrowEnds>()) {
+        auto names = [&j](const std::vector<std::string>& atoms) {
+            j.raw("[");
+            for (std::size_t i = 0; i < atoms.size(); ++i) {
+                if (i) j.raw(",");
+                j.string(atoms[i]);
+            }
+            j.raw("]");
+        };
+        j.key("sourceKind");
+        j.string(e->sourceKind);
+        j.key("source");
+        names(e->source);
+        j.key("targetKind");
+        j.string(e->targetKind);
+        j.key("target");
+        names(e->target);
     }
     if (const auto* a = o.find<AnimationPlayer>()) {
         j.key("animation");

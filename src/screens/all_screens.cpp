@@ -1,5 +1,6 @@
 #include "screens/all_screens.h"
 
+#include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
 #include "screens/display_settings.h"
 #include "screens/run_state.h"
@@ -61,6 +62,7 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kMyMolecule, buildMyMolecule);
     registry.add(screens::kSettings, buildSettings);
     registry.setFileOpener(openMoleculeFile);
+    watchScreenHistory(screens);
 }
 
 }  // namespace atomscope

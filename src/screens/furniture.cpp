@@ -4,6 +4,7 @@
 
 #include "navigation/help_panel.h"
 #include "navigation/navigators.h"
+#include "navigation/open_parts.h"
 #include "screens/help_texts.h"
 #include "viewing/keyboard_view.h"
 #include "viewing/view_reset.h"
@@ -77,7 +78,7 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     auto& navigator = nav.add<ManuNavigator>();
     navigator.BackScene = target;
     Object& back = button(screen, "BackButton", "\xE2\x80\xB9 Back", byLayout,
-                          {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::MENU_ACTION_GotoPage, target)});
+                          {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::goBack, target)});
     addToHeader(back, HeaderRole::Back);
     return navigator;
 }
@@ -114,6 +115,9 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     help->title = title;
     help->text = text;
     help->hint = hint;
+    // The help covers everything else the screen may open.
+    OpenParts::of(screen).add([help] { return help && help->isOpen(); }, [help] { help->close(); },
+                              OpenParts::Layer::Cover);
     // The card follows the screen's own layout pass (a resize, a new dp).
     screen.setLayout([rest = screen.layoutRule(), help] {
         if (rest) rest();
@@ -193,9 +197,14 @@ void header(Frame& f, const HeaderParts& parts) {
         const float width = f.free.width();
         place(*parts.hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(3.0f * kSmallText))));
     }
+    // A line as high as its text wraps to (a long shape line takes two or
+    // three on a phone); its owner lays the screen out anew when it changes.
     for (Object* line : parts.lines) {
-        line->get<Label>().fontSize = 15.0f;
-        place(*line, f.top(f.px(20.0f)));
+        Label& l = line->get<Label>();
+        l.fontSize = 15.0f;
+        l.wrap = true;
+        const float high = f.textHeight(l.text(), l.fontSize, f.free.width());
+        place(*line, f.top(std::clamp(high, f.px(20.0f), f.px(3.0f * 20.0f))));
     }
 }
 

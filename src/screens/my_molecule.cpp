@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "content/molecule_files.h"
+#include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "platform/engine.h"
 #include "screens/all_screens.h"
@@ -79,6 +80,8 @@ void openPanel(Screen& screen) {
     ui::button(screen, "OpenPanelClose", "\xC3\x97", ui::byLayout, {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)},
                &panel);
     panel.setShown(false);
+    OpenParts::of(screen).add([panel = Ref<Object>(panel)] { return panel && panel->shown(); },
+                              [panel = Ref<Object>(panel)] { panel->setShown(false); });
     ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {bind(Ref<OpenPanel>(opener), &OpenPanel::open)});
 }
 

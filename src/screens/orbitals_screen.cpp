@@ -2,10 +2,12 @@
 // surfaces, positive phase warm and negative phase blue, chosen through a
 // main group of family buttons and a sub-menu of the family's orbitals.
 #include <glm/gtx/quaternion.hpp>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "content/orbitals.h"
+#include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
@@ -87,6 +89,21 @@ Object& menuPanel(Screen& screen, const char* name, const char* caption = nullpt
         line.get<Label>().textColor = ui::kLightInk;
     }
     return panel;
+}
+
+// An orbital's short name for the screen's memory and the page's address:
+// its button's name without blanks, superscripts as digits, the minus sign
+// as a hyphen ("3d z²" is "3dz2").
+std::string orbitalCode(std::string_view name) {
+    std::string code;
+    for (std::size_t i = 0; i < name.size();) {
+        if (name.substr(i, 2) == "\xC2\xB2") code += '2', i += 2;
+        else if (name.substr(i, 2) == "\xC2\xB3") code += '3', i += 2;
+        else if (name.substr(i, 3) == "\xE2\x88\x92") code += '-', i += 3;
+        else if (name[i] == ' ') ++i;
+        else code += name[i++];
+    }
+    return code;
 }
 
 constexpr int kMenuCells = 8;          // the largest menu: seven f orbitals and the way back
@@ -267,6 +284,24 @@ void buildOrbitals(Screen& screen) {
         if (f.size.x <= f.size.y) below.place(f, area);
     });
     for (const Action& a : requested) runGuarded(a);
+
+    // The orbital shown is kept when the student leaves and comes back.
+    std::vector<std::pair<std::string, std::vector<Action>>> choices;
+    for (const Entry& e : entries) choices.emplace_back(orbitalCode(e.name), chooseActions(e));
+    std::vector<std::pair<std::string, Ref<Object>>> models;
+    for (const Entry& e : entries) models.emplace_back(orbitalCode(e.name), viewer.*(e.field));
+    KeptState::of(screen).add(
+        "orbital",
+        [orbitals, models] {
+            for (const auto& [code, model] : models)
+                if (orbitals && model == orbitals->current) return code;
+            return std::string();
+        },
+        [choices](const std::string& code) {
+            for (const auto& [c, actions] : choices)
+                if (c == code)
+                    for (const Action& a : actions) a();
+        });
 }
 
 }  // namespace atomscope

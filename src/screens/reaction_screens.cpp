@@ -1,5 +1,7 @@
-// The three reaction screens: a mechanism stepped through with previous and
-// next buttons, each step a model with a one-line caption.
+// The reaction screens: a mechanism stepped through with previous and next
+// buttons, played or scrubbed with its slider, each step a model with a
+// caption, its charges and the curly arrows of what happens next.
+#include "content/curly_arrow.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
 #include "viewing/reaction_steps.h"
@@ -9,24 +11,31 @@ namespace atomscope {
 
 namespace {
 
-// A "+" or "−" beside every charged atom of a step (the carbocation's
-// carbon, hydroxide's oxygen, the bromide ion), shown with its step.
-void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Object& model) {
-    for (std::size_t i = 0; i < molecule.atoms.size(); ++i) {
-        const int charge = molecule.atoms[i].charge;
-        if (charge == 0) continue;
-        Object* atom = model.children()[i];  // atoms first, in the file's order
-        Object& mark = ui::label(screen, model.name() + " charge " + std::to_string(i + 1),
-                                 charge > 0 ? "+" : "\xE2\x88\x92", ui::center({0, 0}, {28, 28}));
-        auto& text = mark.get<Label>();
-        text.fontSize = 24;
-        text.align = Align::Center;
-        text.textColor = charge > 0 ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
-        auto& follow = mark.add<ScreenLabel>();
-        follow.cam = camera;
-        follow.target = atom;
-    }
+// A partial charge that textbooks mark on a polar bond's atoms.
+struct PartialCharge {
+    int atom;  // from 1
+    bool positive;
+};
+
+// The formal charge of every charged atom of a step (the carbocation's
+// carbon, hydroxide's oxygen, the bromide ion) and "δ+" or "δ−" on the atoms
+// of its polar bonds, each on its own atom, shown with its step.
+void stepCharges(Screen& screen, Camera& camera, const Molecule& molecule, Object& model, bool formal,
+                 const std::vector<PartialCharge>& partial) {
+    if (formal) chargeMarks(screen, camera.object(), molecule, model);
+    AtomLabels& labels = chargeMarkLabels(screen, camera.object());
+    for (const PartialCharge& p : partial)
+        if (p.atom >= 1 && static_cast<std::size_t>(p.atom) <= molecule.atoms.size())
+            addAtomMark(labels, *model.children()[static_cast<std::size_t>(p.atom - 1)],  // atoms first, in the file's order
+                        model.name() + " partial charge " + std::to_string(p.atom),
+                        p.positive ? "\xCE\xB4+" : "\xCE\xB4\xE2\x88\x92", p.positive, 15.0f);
 }
+
+// A curly arrow of a step: which of its models (0 for the first or only).
+struct StepArrow {
+    CurlyArrowSpec spec;
+    std::size_t model = 0;
+};
 
 // One molecule of a step. Where a step shows several, `model` names each
 // (the same name in consecutive steps lets its atoms slide) and `label`
@@ -46,6 +55,13 @@ struct Step {
     bool markCharges = true;
     // Bonds half made or half broken, by atom numbers from 1 (drawn dashed).
     std::vector<std::pair<int, int>> partialBonds = {};
+    // The electron moves that lead to the next step.
+    std::vector<StepArrow> arrows = {};
+    // δ+ and δ− on polar bonds (of the first model).
+    std::vector<PartialCharge> partialCharges = {};
+    // A transition state's formula in brackets with ‡ and its overall charge,
+    // above the model.
+    const char* bracket = nullptr;
 };
 
 Molecule stepMolecule(const Species& species, const Step& step) {
@@ -65,7 +81,16 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     if (step.models.size() == 1) {
         const Molecule molecule = stepMolecule(step.models.front(), step);
         Object& model = buildMoleculeModel(screen, molecule, name);
-        if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        stepCharges(screen, camera, molecule, model, step.markCharges, step.partialCharges);
+        for (const StepArrow& a : step.arrows) buildCurlyArrow(screen, model, molecule, a.spec);
+        if (step.bracket) {
+            Object& text = ui::label(screen, name + " bracket", step.bracket, ui::center({0, 0}, {260, 36}));
+            text.get<Label>().align = Align::Center;
+            text.get<Label>().fontSize = 20;
+            auto& follow = text.add<ScreenLabel>();
+            follow.cam = camera;
+            follow.target = model;
+        }
         molecules.push_back(molecule);
         out = model;
         return modelRadius(model);
@@ -77,7 +102,10 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
         const Molecule molecule = stepMolecule(species, step);
         molecules.push_back(molecule);
         Object& model = buildMoleculeModel(screen, molecule, species.model, &group);
-        if (step.markCharges) chargeMarks(screen, camera, molecule, model);
+        stepCharges(screen, camera, molecule, model, step.markCharges,
+                    &species == &step.models.front() ? step.partialCharges : std::vector<PartialCharge>{});
+        for (const StepArrow& a : step.arrows)
+            if (&step.models[a.model] == &species) buildCurlyArrow(screen, model, molecule, a.spec);
         radius = std::max(radius, modelRadius(model));
         models.push_back(&model);
     }
@@ -153,20 +181,25 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
     viewer.slider = slider.get<Slider>();
     viewer.speedButton = speed.get<Button>();
     measureTool(screen);
+    viewer.arrowsToggle =
+        ui::toggle(screen, "Arrows", "Arrows", {bind(ref, &ReactionSteps::showArrows)}, true, &ui::toolbar(screen))
+            .get<Toggle>();
 
     // The caption (three lines at the most) and the step buttons below the
-    // model; the charge marks beside their atoms, a fixed distance in dp.
+    // model.
     ui::Stack controls;
     controls.text(caption, 3, viewer.captions)
         .row({{&previous, 120}, {&counter}, {&next, 120}})
         .row({{&play, 84}, {&slider}, {&speed, 112}});
-    std::vector<ScreenLabel*> marks, labels;  // a charge beside its atom, a name above its model
+    // A name above its model, a transition state's bracket above it.
+    std::vector<ScreenLabel*> labels, brackets;
     for (Object* o : screen.objects())
         if (auto* follow = o->find<ScreenLabel>())
-            (o->name().find(" charge ") != std::string::npos ? marks : labels).push_back(follow);
-    viewerLayout(screen, camera, radius, [controls, marks, labels, radius, pitch](ui::Frame& f) {
+            (o->name().find(" bracket") != std::string::npos ? brackets : labels).push_back(follow);
+    viewerLayout(screen, camera, radius, [controls, labels, brackets, radius, pitch](ui::Frame& f) {
         controls.place(f, ui::controlsArea(f, controls, 320.0f, 640.0f), 640.0f);
-        for (ScreenLabel* mark : marks) mark->offset = f.px(Vec2(26.0f, 24.0f));
+        const float sphere = 0.45f * std::min(f.free.width(), f.free.height());
+        for (ScreenLabel* bracket : brackets) bracket->offset = Vec2(0.0f, 0.8f * sphere);
         // A label stands just above its model's sphere: the topmost one needs room under the header.
         if (!labels.empty()) f.free.max.y -= f.px(48.0f);
         // As wide as the models stand apart once framed (the framing fills
@@ -182,40 +215,56 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
 
 }  // namespace
 
+// Where a curly arrow starts and ends (atom numbers from 1).
+CurlyArrowSpec lonePair(int atom, int target) { return {{atom, 0}, {target, 0}}; }
+CurlyArrowSpec bondTo(int a, int b, int target) { return {{a, b}, {target, 0}}; }
+
 void buildMarkownikoffRule(Screen& screen) {
     reaction(screen, "Markovnikov's rule: HBr + propene",
-             {{{{"markovnikov-1-reactants"}},
-               "Propene and HBr: the polarised H\xE2\x80\x93" "Br bond offers H\xE2\x81\xBA to the electrons of the C=C bond."},
-              {{{"markovnikov-2-secondary-carbocation", "Major path", "Major path\nsecondary carbocation"},
-                {"markovnikov-2-primary-carbocation", "Minor path", "Minor path\nprimary carbocation"}},
-               "Two possible paths. H\xE2\x81\xBA on the end carbon gives a secondary carbocation, stabilised by "
-               "two alkyl groups: this path wins. On the middle carbon it would give a primary one, with only one."},
-              {{{"markovnikov-3-major-product", "Major path", "Major product\n2-bromopropane"},
-                {"markovnikov-3-minor-product", "Minor path", "Minor product\n1-bromopropane"}},
-               "Br\xE2\x81\xBB bonds to the positive carbon: mostly 2-bromopropane, the Markovnikov product, "
-               "and only a little 1-bromopropane."}});
+             {{.models = {{"markovnikov-1-reactants"}},
+               .caption = "Propene and HBr: the polarised H\xE2\x80\x93" "Br bond offers H\xE2\x81\xBA to the electrons "
+                          "of the C=C bond.",
+               .arrows = {{bondTo(1, 2, 10)}, {bondTo(10, 11, 11)}},
+               .partialCharges = {{10, true}, {11, false}}},
+              {.models = {{"markovnikov-2-secondary-carbocation", "Major path", "Major path\nsecondary carbocation"},
+                          {"markovnikov-2-primary-carbocation", "Minor path", "Minor path\nprimary carbocation"}},
+               .caption = "Two possible paths. H\xE2\x81\xBA on the end carbon gives a secondary carbocation, stabilised "
+                          "by two alkyl groups: this path wins. On the middle carbon it would give a primary one, with "
+                          "only one.",
+               .arrows = {{lonePair(11, 2), 0}, {lonePair(11, 1), 1}}},
+              {.models = {{"markovnikov-3-major-product", "Major path", "Major product\n2-bromopropane"},
+                          {"markovnikov-3-minor-product", "Minor path", "Minor product\n1-bromopropane"}},
+               .caption = "Br\xE2\x81\xBB bonds to the positive carbon: mostly 2-bromopropane, the Markovnikov product, "
+                          "and only a little 1-bromopropane."}});
 }
 
 void buildGrignardReagentFormation(Screen& screen) {
     reaction(screen, "Forming a Grignard reagent",
-             {{{{"grignard-1-reactants"}}, "Bromomethane meets magnesium metal in dry ether."},
-              {{{"grignard-2-product"}},
-               "Magnesium inserts into the C\xE2\x80\x93" "Br bond: methylmagnesium bromide, CH\xE2\x82\x83MgBr. "
-               "Its carbon now carries a partial negative charge and attacks as a nucleophile."}});
+             {{.models = {{"grignard-1-reactants"}},
+               .caption = "Bromomethane meets magnesium metal in dry ether.",
+               .partialCharges = {{1, true}, {5, false}}},
+              {.models = {{"grignard-2-product"}},
+               .caption = "Magnesium inserts into the C\xE2\x80\x93" "Br bond: methylmagnesium bromide, CH\xE2\x82\x83MgBr. "
+                          "Its carbon now carries a partial negative charge and attacks as a nucleophile.",
+               .partialCharges = {{1, false}, {6, true}}}});
 }
 
 void buildSN2Reaction(Screen& screen) {
     reaction(screen, "SN2: hydroxide + bromomethane",
-             {{{{"sn2-1-reactants"}},
-               "OH\xE2\x81\xBB attacks the carbon from the side opposite the bromine: backside attack."},
-              {{{"sn2-2-transition-state"}},
-               "Transition state: the dashed C\xC2\xB7\xC2\xB7\xC2\xB7O and C\xC2\xB7\xC2\xB7\xC2\xB7" "Br bonds are partial, "
-               "one forming, one breaking; HO, C and Br in a line, the three H in one plane around a trigonal "
-               "bipyramidal carbon.",
-               false,
-               {{1, 6}, {1, 5}}},
-              {{{"sn2-3-products"}},
-               "Br\xE2\x81\xBB leaves and the CH\xE2\x82\x83 umbrella has flipped: inversion of configuration."}});
+             {{.models = {{"sn2-1-reactants"}},
+               .caption = "OH\xE2\x81\xBB attacks the carbon from the side opposite the bromine: backside attack.",
+               .arrows = {{lonePair(6, 1)}, {bondTo(1, 5, 5)}},
+               .partialCharges = {{1, true}, {5, false}}},
+              {.models = {{"sn2-2-transition-state"}},
+               .caption = "Transition state: the dashed C\xC2\xB7\xC2\xB7\xC2\xB7O and C\xC2\xB7\xC2\xB7\xC2\xB7" "Br bonds "
+                          "are partial, one forming, one breaking; HO, C and Br in a line, the three H in one plane "
+                          "around a trigonal bipyramidal carbon.",
+               .markCharges = false,
+               .partialBonds = {{1, 6}, {1, 5}},
+               .bracket = "[HO\xC2\xB7\xC2\xB7\xC2\xB7" "CH\xE2\x82\x83\xC2\xB7\xC2\xB7\xC2\xB7" "Br]\xE2\x80\xA1\xE2\x81\xBB"},
+              {.models = {{"sn2-3-products"}},
+               .caption = "Br\xE2\x81\xBB leaves and the CH\xE2\x82\x83 umbrella has flipped: inversion of "
+                          "configuration."}});
 }
 
 }  // namespace atomscope

@@ -2,7 +2,7 @@
 // What one screen hands to the next it opens, kept in the engine's run-long
 // store (Engine::runState) because the screen that asks is gone by the time
 // the next one is built.
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 
 namespace atomscope {
 

@@ -4,7 +4,7 @@
 
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
 #include "viewing/rotation.h"
@@ -48,6 +48,19 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     Object& hint = ui::hint(screen, "Drag to turn \xC2\xB7 pinch or scroll to zoom");
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
+}
+
+AtomLabels& chargeMarkLabels(Screen& screen, const Object& camera) {
+    Object* holder = screen.findAny("ChargeMarks");
+    if (!holder) {
+        holder = &screen.create("ChargeMarks");
+        holder->add<AtomLabels>().cam = camera.get<Camera>();
+    }
+    return holder->get<AtomLabels>();
+}
+
+void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model) {
+    addChargeMarks(chargeMarkLabels(screen, camera), molecule, model);
 }
 
 void measureTool(Screen& screen) {

@@ -14,9 +14,9 @@
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/engine.h"
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 #include "platform/screen.h"
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 #include "platform/widgets.h"
 #include "viewing/gestures.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display_settings.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "viewing/gestures.h"
@@ -51,7 +51,7 @@ void MoleculeFileViewer::showRecord(int index) {
         Molecule m = file.record(index);
         molecule_ = std::move(m);
         opened.record = index;
-        if (message) message->setText("");
+        if (message) message->setText(file.note());
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
         if (message) message->setText(e.what());

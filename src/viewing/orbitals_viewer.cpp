@@ -1,5 +1,7 @@
 #include "viewing/orbitals_viewer.h"
 
+#include "navigation/back_key.h"
+#include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "platform/engine.h"
 #include "viewing/gestures.h"
@@ -55,23 +57,19 @@ void Orbitals::handleGestures() {
     atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
 }
 
-void Orbitals::backKey() {
-    const bool held = engine().isAndroid() && input().backHeld();
-    const bool pressed = (held && !backWasHeld_) || input().keyPressed(Key::Back);  // or Backspace
-    backWasHeld_ = held;
-    if (!pressed) return;
-    if (ui_update->isInSubUI) {
-        ui_update->removeSubUI();
-        ui_update->restoreImportantUI();
-    } else {
-        engine().loadScreen(screens::kModelsMenu);
-    }
+// The back key closes an open sub-menu before it leaves the screen.
+void Orbitals::start() {
+    OpenParts::of(screen()).add([groups = ui_update] { return groups && groups->isInSubUI; },
+                                [groups = ui_update] {
+                                    groups->removeSubUI();
+                                    groups->restoreImportantUI();
+                                });
 }
 
 void Orbitals::update() {
     rotationFollower->setShown(!ui_update->isInSubUI);
     handleGestures();
-    backKey();
+    backKeyCheck(engine(), screens::kModelsMenu);
 }
 
 void OrbitalSizes::apply(const Lobes& lobes) const { lobes.object->setLocalScale(Vec3(toScale ? lobes.trueScale : 1.0f)); }

@@ -58,17 +58,12 @@ public:
     // Hides the current orbital; `current` keeps referring to it.
     void deactivateCurrentModel();
 
+    void start() override;
     void update() override;
 
 private:
     void handleGestures();
-    // Each press of the back key (on Android) closes the open sub-menu, or
-    // leaves the screen from the main group. A press lasts several frames,
-    // so only the frame it goes down in counts.
-    void backKey();
     void choose(Ref<Object> Orbitals::*model, const char* headingText);
-
-    bool backWasHeld_ = false;
 };
 
 // Shows the built orbitals either each enlarged to fill the view (fitted) or

@@ -8,7 +8,8 @@
 
 #include "content/element_style.h"
 #include "content/molecule_model.h"
-#include "platform/display_settings.h"
+#include "appdata/bond_order.h"
+#include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "viewing/gestures.h"
@@ -25,12 +26,17 @@ constexpr float kBondRadius = 0.085f;
 constexpr float kDashFill = 0.16f / 0.28f;  // a partial bond's dash over its pitch
 constexpr int kDashes = 8;                  // per stick that is dashed at either end
 
-// The models of a step: its children that have parts of their own (models
-// side by side), or else the step itself, whose parts are atoms and bonds.
+// The models of a step: its children that have atoms of their own (models
+// side by side), or else the step itself, whose parts are atoms and bonds
+// (and its arrows).
+bool hasAtoms(const Object& o) {
+    return std::any_of(o.children().begin(), o.children().end(), [](const Object* c) { return isAtom(*c); });
+}
+
 std::vector<Object*> modelsOf(Object& step) {
     std::vector<Object*> models;
     for (Object* child : step.children())
-        if (!child->children().empty()) models.push_back(child);
+        if (hasAtoms(*child)) models.push_back(child);
     if (models.empty()) models.push_back(&step);
     return models;
 }
@@ -420,6 +426,15 @@ void ReactionSteps::scrub() {
     glideRate_ = 0.0f;
     if (playButton) playButton->text = "Play";
     showAt(s->value());
+}
+
+void ReactionSteps::showArrows() {
+    const bool on = !arrowsToggle || arrowsToggle->on();
+    for (const auto& step : steps)
+        if (Object* s = step.getOrNull())
+            for (Object* model : modelsOf(*s))
+                for (Object* part : model->children())
+                    if (part->name() == "arrow") part->setShown(on);
 }
 
 void ReactionSteps::changeSpeed() {

@@ -2,7 +2,7 @@
 // A reaction mechanism shown step by step and in motion between the steps:
 // reactants, intermediates or transition state, products. Each step is a
 // model of its own, or a group of models shown side by side as alternatives
-// (the two paths of an addition): a step's children that have children of
+// (the two paths of an addition): a step's children that have atoms of
 // their own are such models. A turn of such a step turns each of its models
 // about its own middle: they keep their places on the screen.
 //
@@ -47,6 +47,7 @@ public:
     Ref<Slider> slider;       // 0 to the last step's index
     Ref<Button> playButton;   // "Play" / "Pause"
     Ref<Button> speedButton;  // "Speed 1×", "Speed ½×", "Speed ¼×"
+    Ref<Toggle> arrowsToggle;  // the steps' curly arrows (objects named "arrow") drawn or not
     float morphSeconds = 0.8f;  // a glide to the next or previous step
     float stepSeconds = 3.0f;   // playing: from one step to the next, at full speed
     float restSeconds = 1.5f;   // playing: the pause on each step, at full speed
@@ -64,6 +65,7 @@ public:
     void play();         // play, or pause while playing
     void scrub();        // the slider moved
     void changeSpeed();  // full, half, quarter speed, and round again
+    void showArrows();   // as the arrows toggle says
 
     int step() const;  // the nearest step
     float position() const { return at_; }

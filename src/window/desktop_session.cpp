@@ -95,7 +95,13 @@ void DesktopSession::frame() {
         paced_ ? std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f) : kFixedStep;
     lastFrame_ = now;
 
-    engine_.setInput(input_.nextFrame());
+    Input input = input_.nextFrame();
+    const bool back = input.keyPressed(Key::Back) || (engine_.isAndroid() && input.backPressed());
+    if (back && widgets_.listOpen()) {  // the open list closes first; the screen sees no back
+        widgets_.closeList();
+        input.takeBack();
+    }
+    engine_.setInput(std::move(input));
     engine_.frame(seconds);
     if (engine_.quitRequested()) {
         closed_ = true;  // the user left the app

@@ -48,6 +48,7 @@ void WidgetDrawer::drawText(const SetText& t, ImU32 colour) {
 void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer& pointer,
                         std::uint64_t screenSerial) {
     entries_.clear();
+    listOpen_ = false;
     space_ = &space;
     dp_ = engine.dp();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -83,6 +84,7 @@ void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer
         ImGui::PopID();
     }
     ImGui::End();
+    closingList_ = false;
     textures_.releaseUnused();
 }
 
@@ -195,6 +197,8 @@ void WidgetDrawer::dropdown(Engine& engine, Object& o, const Dropdown& d, const 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, listPad);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
     if (ImGui::BeginPopup("list", ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings)) {
+        if (closingList_) ImGui::CloseCurrentPopup();
+        else listOpen_ = true;
         const text::Style style{d.fontSize * s, std::min(d.minFontSize, d.fontSize) * s, false, false};
         for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
             ImGui::PushID(i);

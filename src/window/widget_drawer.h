@@ -29,6 +29,10 @@ public:
     // Call between UiContext::beginFrame and endFrame. `screenSerial` tells
     // screens apart, so no widget state leaks from one screen to the next.
     void draw(Engine& engine, const PixelSpace& space, const UiPointer& pointer, std::uint64_t screenSerial);
+    // A dropdown's open list is open over the screen: the back key closes
+    // it (in the next pass) before it does anything else.
+    bool listOpen() const { return listOpen_ && !closingList_; }
+    void closeList() { closingList_ = true; }
 
     // Where an entry of an open dropdown list was drawn in the last pass,
     // in engine pixels; none when the list is closed or the entry hidden.
@@ -57,6 +61,8 @@ private:
     Ref<Object> active_;      // the widget being pressed or dragged
     Ref<Object> typing_;      // the text field that has the keyboard
     float grabOffset_ = 0.0f;  // pointer x minus knob x when a knob was grabbed
+    bool listOpen_ = false;         // a dropdown's list was open in the last pass
+    bool closingList_ = false;      // the next pass closes it
     bool listOpenAtPress_ = false;  // a press on an open dropdown closes it, not reopens it
     std::map<std::pair<const Object*, int>, Rect> entries_;
     PictureTextures textures_;

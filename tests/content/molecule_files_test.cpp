@@ -3,9 +3,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <regex>
 
 #include "content/element_properties.h"
 #include "content/molecule_files.h"
+#include "content/valence.h"
 
 namespace atomscope {
 namespace {
@@ -81,13 +85,13 @@ TEST(Molfiles, ImplicitHydrogensAndChargesMakeTheFormula) {
                              bondLine(1, 4, 2) + "\nM  END\n";
     const Case cases[] = {{"hydrogens left out", heavyEthanol(), "C2H6O"},
                           {"charge on the atom line", acetate, "C2H3O2-"},
-                          {"M  CHG", ammonium, "H4N+"},
+                          {"M  CHG", ammonium, "NH4+"},
                           {"aromatic bonds", benzene, "C6H6"},
                           {"expanded octet", dmso, "C2H6OS"}};
     for (const Case& c : cases) EXPECT_EQ(chargedFormula(firstRecord("x.mol", c.text)), c.formula) << c.what;
     // As students read it: a count before the charge stays a count.
     EXPECT_EQ(formulaText(firstRecord("x.mol", acetate)), "C\u2082H\u2083O\u2082\u207B");
-    EXPECT_EQ(formulaText(firstRecord("x.mol", ammonium)), "H\u2084N\u207A");
+    EXPECT_EQ(formulaText(firstRecord("x.mol", ammonium)), "NH\u2084\u207A");
     EXPECT_EQ(chargeText(-2), "\u00B2\u207B");
 }
 
@@ -236,6 +240,167 @@ TEST(PerceiveBonds, FindsEveryNeighbourOfALargeGridAndNoMore) {
             for (int z = 0; z < n; ++z) m.atoms.push_back({"C", Vec3(x, y, z) * 1.5f, 0, false, 0});
     perceiveBonds(m);
     EXPECT_EQ(m.bonds.size(), static_cast<std::size_t>(3 * n * n * (n - 1)));
+}
+
+}  // namespace
+}  // namespace atomscope
+
+namespace atomscope {
+namespace {
+
+std::string messageOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const MolfileError& e) {
+        return e.what();
+    }
+    return "(opened)";
+}
+
+TEST(MoleculeFile, WhatTheFormatsAllowIsRead) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string water = "3\nwater\nO 0 0 0.1173\nH 0 0.7572 -0.4692\nH 0 -0.7572 -0.4692\n";
+    const std::string pdbWater =
+        "HETATM    1  O   HOH A   1       0.000   0.000   0.117  1.00  0.00           O\n"
+        "HETATM    2  H1  HOH A   1       0.000   0.757  -0.469  1.00  0.00           H\n"
+        "HETATM    3  H2  HOH A   1       0.000  -0.757  -0.469  1.00  0.00           H\n";
+    auto oldMac = [](std::string s) {
+        std::replace(s.begin(), s.end(), '\n', '\r');
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::string name, text;
+    } cases[] = {
+        {"a byte-order mark before an XYZ file", "w.xyz", bom + water},
+        {"a byte-order mark before a PDB file's first atom", "w.pdb", bom + pdbWater},
+        {"old Mac line ends", "w.xyz", oldMac(water)},
+        {"old Mac line ends in a PDB file", "w.pdb", oldMac(pdbWater)},
+        {"Windows line ends after a mark", "w.xyz", bom + std::regex_replace(water, std::regex("\n"), "\r\n")},
+    };
+    for (const Case& c : cases) {
+        const std::string read = messageOf([&] {
+            const Molecule m = firstRecord(c.name, c.text);
+            EXPECT_EQ(m.formula(), "H2O") << c.what;
+            EXPECT_EQ(m.bonds.size(), 2u) << c.what;
+        });
+        EXPECT_EQ(read, "(opened)") << c.what;
+    }
+    // Empty records of an SDF file are left out and the file says how many.
+    std::string sdf;
+    for (int i = 0; i < 10; ++i) sdf += "$$$$\n";
+    sdf += heavyEthanol("good") + "$$$$\n\n  \n$$$$\n";
+    const MoleculeFile file = MoleculeFile::fromText("many.sdf", oldMac(bom + sdf));
+    ASSERT_EQ(file.recordCount(), 1);
+    EXPECT_EQ(file.record(0).title, "good");
+    EXPECT_EQ(file.note(), "Skipped 11 empty records");
+    EXPECT_EQ(MoleculeFile::fromText("one.mol", heavyEthanol()).note(), "");
+}
+
+TEST(MoleculeFile, ChargesAndBondsBeyondChemistryAreRefusedWithFileAndLine) {
+    const std::string ethanol = heavyEthanol();
+    const std::string head = "x\n\n\n";
+    auto v3000 = [](const std::string& atoms, const std::string& bonds, int atomCount, int bondCount) {
+        return "x\n\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\nM  V30 COUNTS " +
+               std::to_string(atomCount) + " " + std::to_string(bondCount) + " 0 0 0\nM  V30 BEGIN ATOM\n" + atoms +
+               "M  V30 END ATOM\nM  V30 BEGIN BOND\n" + bonds + "M  V30 END BOND\nM  V30 END CTAB\nM  END\n";
+    };
+    std::string methane7 = head + countsLine(8, 7) + "\n" + atomLine(0, 0, 0, "C") + "\n";
+    for (int i = 0; i < 7; ++i) methane7 += atomLine(std::cos(i * 0.9f), std::sin(i * 0.9f), 0.1f * i, "H") + "\n";
+    for (int i = 0; i < 7; ++i) methane7 += bondLine(1, i + 2, 1) + "\n";
+    methane7 += "M  END\n";
+    struct Case {
+        std::string text, message;
+    } cases[] = {
+        {ethanol.substr(0, ethanol.find("M  END")) + "M  CHG  1   1 1000\nM  END\n",
+         "c.mol:10: charge 1000 is out of range (atoms carry -15 to +15)"},
+        {ethanol.substr(0, ethanol.find("M  END")) + "M  CHG  1   3 -16\nM  END\n",
+         "c.mol:10: charge -16 is out of range (atoms carry -15 to +15)"},
+        {v3000("M  V30 1 C 0 0 0 0 CHG=2147483648\n", "", 1, 0),
+         "c.mol:8: charge 2147483648 is out of range (atoms carry -15 to +15)"},
+        {head + countsLine(2, 2) + "\n" + atomLine(0, 0, 0, "C") + "\n" + atomLine(1.5f, 0, 0, "C") + "\n" +
+             bondLine(1, 2, 1) + "\n" + bondLine(2, 1, 2) + "\nM  END\n",
+         "c.mol:8: atoms 2 and 1 are bonded twice (also on line 7)"},
+        {v3000("M  V30 1 C 0 0 0 0\nM  V30 2 O 1.4 0 0 0\n", "M  V30 1 1 1 2\nM  V30 2 1 1 2\n", 2, 2),
+         "c.mol:13: atoms 1 and 2 are bonded twice (also on line 12)"},
+        {methane7, "c.mol:19: atom 1 has more bonds than an atom of carbon ever has (6)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(messageOf([&] { firstRecord("c.mol", c.text); }), c.message);
+    // Within the range a charge is read as it is.
+    const Molecule q = firstRecord("q.mol", v3000("M  V30 1 Fe 0 0 0 0 CHG=3\n", "", 1, 0));
+    EXPECT_EQ(q.atoms[0].charge, 3);
+}
+
+TEST(MoleculeFile, HugeAndCrowdedFilesAreRefusedBeforeTheWorkWithTheirMessage) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> inCube(0.0f, 3.0f);
+    auto xyz = [&](int atoms, bool together, const std::string& title = "") {
+        std::string text = std::to_string(atoms) + "\n" + title + "\n";
+        for (int i = 0; i < atoms; ++i) {
+            char line[64];
+            std::snprintf(line, sizeof line, "C %.4f %.4f %.4f\n", together ? 1.0f : inCube(random),
+                          together ? 1.0f : inCube(random), together ? 1.0f : inCube(random));
+            text += line;
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text, message;
+    } cases[] = {
+        {"20,000 atoms at random in a 3 Å cube", xyz(20000, false), "atoms"},
+        {"20,000 atoms at one point", xyz(20000, true), "d.xyz:4: atoms 1 and 2 lie 0.00 \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85"},
+        {"100,000 atoms at one point", xyz(100000, true), "d.xyz:1: this file holds 100000 atoms; the viewer opens up to 20000"},
+        {"a first line of a million characters", std::string(1000000, '7') + "x\n\nC 0 0 0\n", "d.xyz:1: the first line must be the number of atoms, not '7777777777777777777777777777777777777777\xE2\x80\xA6'"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = messageOf([&] { firstRecord("d.xyz", c.text); });
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        EXPECT_LT(message.size(), 200u) << c.what;
+    }
+    // A million atoms in a PDB file of 55 MB, below the size limit: refused by their count.
+    const fs::path big = fs::temp_directory_path() / ("atomscope-million-" + std::to_string(::getpid()) + ".pdb");
+    {
+        std::ofstream out(big, std::ios::binary);
+        for (int i = 0; i < 1000000; ++i) {
+            char line[96];
+            std::snprintf(line, sizeof line, "ATOM  %5d  CA  GLY A%4d    %8.3f%8.3f%8.3f\n",
+                          i % 100000, i % 10000, 1.5f * (i % 100), 1.5f * (i / 100 % 100), 1.5f * (i / 10000));
+            out << line;
+        }
+    }
+    EXPECT_GT(fs::file_size(big), 50u << 20);
+    EXPECT_EQ(messageOf([&] { MoleculeFile::read(big.string()); }),
+              big.filename().string() + ": this file holds 1000000 atoms; the viewer opens up to 20000");
+    fs::remove(big);
+    // A title of 300,000 characters opens as a heading of 200.
+    const Molecule titled = firstRecord("t.xyz", "1\n" + std::string(300000, 'T') + "\nC 0 0 0\n");
+    EXPECT_EQ(titled.title, std::string(200, 'T') + "\xE2\x80\xA6");
+}
+
+TEST(PerceiveBonds, NoAtomGetsMoreBondsThanItsElementAllowsAndTheClosestComeFirst) {
+    // Carbons 0.45 Å apart: a solid far denser than any molecule, yet no two atoms at one place.
+    Molecule dense;
+    constexpr int n = 20;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y)
+            for (int z = 0; z < n; ++z) dense.atoms.push_back({"C", Vec3(x, y, z) * 0.45f, 0, false, 0});
+    EXPECT_FALSE(perceiveBonds(dense));
+    std::vector<int> degree(dense.atoms.size());
+    for (const MoleculeBond& b : dense.bonds) {
+        ++degree[static_cast<std::size_t>(b.from)];
+        ++degree[static_cast<std::size_t>(b.to)];
+    }
+    EXPECT_EQ(*std::max_element(degree.begin(), degree.end()), maxNeighbours("C"));
+    // A hydrogen among four carbons bonds to the two nearest.
+    Molecule h;
+    h.atoms = {{"H", Vec3(0.0f), 0, false, 0}, {"C", Vec3(1.12f, 0, 0), 0, false, 0}, {"C", Vec3(0, 1.0f, 0), 0, false, 0},
+               {"C", Vec3(-1.05f, 0, 0), 0, false, 0}, {"C", Vec3(0, -1.15f, 0), 0, false, 0}};
+    perceiveBonds(h);
+    std::vector<int> partners;
+    for (const MoleculeBond& b : h.bonds)
+        if (b.from == 0) partners.push_back(b.to);
+    EXPECT_EQ(partners, (std::vector<int>{2, 3}));
 }
 
 }  // namespace

@@ -23,17 +23,17 @@ TEST_F(BackNavigation, OffAndroidTheBackKeyDoesNothing) {
     EXPECT_EQ(app.screen().name(), "third");
 }
 
-TEST_F(BackNavigation, AHeldKeyFiresEveryFrameAndChainsAcrossScreens) {
+// A real press lasts several frames; one held for 30 is still one step,
+// and the screen it reaches does not take it as a press of its own.
+TEST_F(BackNavigation, AHeldKeyGoesBackOnceAndANewPressGoesOn) {
     app.engine.setAndroid(true);
     app.input.setBackHeld(true);
-    app.frame();
+    app.frame(30);
     EXPECT_EQ(app.screen().name(), "second");
-    app.frame();  // the new screen checks at once
-    EXPECT_EQ(app.screen().name(), "first");
-    app.frame();  // and again: the first leads to itself, started afresh
-    EXPECT_EQ(app.screen().name(), "first");
     app.input.setBackHeld(false);
     app.frame();
+    app.input.setBackHeld(true);
+    app.frame(3);
     EXPECT_EQ(app.screen().name(), "first");
 }
 
@@ -49,7 +49,7 @@ TEST(RootScreen, TheBackKeyLeavesTheAppFromTheMainMenuOnly) {
     app.add("table", [](Screen& s) { s.create("back").add<BackButtonAndroid>().backScene = "MainMenu"; });
     app.engine.setAndroid(true);
     app.open("table");
-    app.input.setBackHeld(true);  // a long press from the table
+    app.input.setBackHeld(true);  // a long press from the table: one step
     app.frame(10);
     EXPECT_EQ(app.screen().name(), "MainMenu");
     EXPECT_EQ(builds, 1);  // loaded once, never again while the key stays down

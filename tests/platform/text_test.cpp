@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "platform/utf8.h"
+#include "platform/widgets.h"
 
 namespace atomscope {
 namespace {
@@ -64,6 +66,48 @@ TEST(Text, ATextIsSetIntoItsBox) {
     EXPECT_LE(widest(cut), 60.0f);
     // A box squeezed to no width (a layout on a tiny window) sets nothing and reads nothing past the text.
     for (float width : {0.0f, -30.0f}) EXPECT_TRUE(text::fit("Step 2", {14, 12, true, false}, {width, 40}).shortened);
+}
+
+TEST(Text, HugeTextsAreSetInTimeThatGrowsWithTheirLength) {
+    // A word of 200,000 letters wraps into lines that hold it all, each as wide as fits.
+    const std::string word(200000, 'W');
+    const text::Fitted wrapped = text::fit(word, {14, 14, true, false}, {300, 1e9f});
+    std::string joined;
+    for (const auto& l : wrapped.lines) {
+        EXPECT_LE(l.width, 300.0f);
+        joined += l.text;
+    }
+    EXPECT_EQ(joined, word);
+    EXPECT_GT(wrapped.lines.front().width, 300.0f - text::width("W", 14));
+    // The same in a box of three lines: shortened with an ellipsis at the end.
+    const text::Fitted cut = text::fit(word + " and more", {14, 12, true, false}, {300, 40});
+    EXPECT_TRUE(cut.shortened);
+    EXPECT_EQ(cut.lines.size(), 3u);
+    EXPECT_NE(cut.lines.back().text.find("\xE2\x80\xA6"), std::string::npos);
+    EXPECT_LE(widest(cut), 300.0f + 0.01f);
+}
+
+TEST(Utf8, BrokenSequencesReadAsReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"Benzene \xE2\x80\x94 C\xE2\x82\x86H\xE2\x82\x86", "Benzene \xE2\x80\x94 C\xE2\x82\x86H\xE2\x82\x86"},
+        {"a\xFF" "b", "a" + r + "b"},                       // a byte no UTF-8 text holds
+        {"\xC3", r},                                     // cut short
+        {"\xC0\xAF", r + r},                             // overlong
+        {"\xED\xA0\x80", r + r + r},                     // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},             // past U+10FFFF
+        {"\xE2\x82x", r + r + "x"},                      // a lead byte, a lone continuation
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8::valid(c.in), c.out) << c.in;
+    EXPECT_EQ(utf8::excerpt("Cyclohexane", 5), "Cyclo\xE2\x80\xA6");
+    EXPECT_EQ(utf8::excerpt("\xCE\xB1\xCE\xB2", 1), "\xCE\xB1\xE2\x80\xA6");  // whole characters
+    EXPECT_EQ(utf8::excerpt("short"), "short");
+    // Labels show replacement characters for bytes from outside.
+    Label label;
+    label.setText("H\xFE\xFF");
+    EXPECT_EQ(label.text(), "H" + r + r);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/utf8.h"
 #include "support/run_app.h"
 
 namespace atomscope {
@@ -153,6 +154,15 @@ TEST_F(MyMolecule, ABadFileLeavesTheAppAsItWasAndSaysWhy) {
     const std::string o = dumpLines(over.out).back();
     EXPECT_EQ(text(o, "Heading"), "\"hydrogen peroxide\"");
     EXPECT_NE(text(o, "FileMessage").find("broken.xyz:4"), std::string::npos);
+}
+
+TEST_F(MyMolecule, BytesThatAreNoTextShowAsReplacementCharactersAndTheDumpStaysValid) {
+    const std::string xyz = write("garbage.xyz", "1\ncaf\xE9 \xFF\xFE\x01\nC 0 0 0\n");
+    const auto run = runHeadless("frames 1\ndump\n", "--open " + xyz);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string d = dumpLines(run.out).back();
+    EXPECT_EQ(text(d, "Heading"), "\"caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\\u0001\"");
+    EXPECT_EQ(utf8::valid(d), d);
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 #include <set>
 
 #include "content/molecule_model.h"
+#include "appdata/bond_order.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
-#include "support/test_app.h"
+#include "support/reaction_screens.h"
 
 namespace atomscope {
 namespace {
-
-const char* const kReactions[] = {"MarkownikoffRule", "GrignardReagentFormation", "SN2_reaction"};
 
 bool isBond(const Object& o) { return o.name().rfind("bond", 0) == 0; }
 
@@ -51,11 +50,12 @@ struct Reaction {
     }
 };
 
-// The models of a step or motion object: its children with parts of their own, or itself.
+// The models of a step or motion object: its children with atoms of their own, or itself.
 std::vector<Object*> modelsOf(Object& o) {
     std::vector<Object*> out;
     for (Object* c : o.children())
-        if (!c->children().empty()) out.push_back(c);
+        if (std::any_of(c->children().begin(), c->children().end(), [](const Object* p) { return isAtom(*p); }))
+            out.push_back(c);
     if (out.empty()) out.push_back(&o);
     return out;
 }
@@ -82,7 +82,7 @@ Object& counterpart(Object& step, const Object& model) {
     return *models.front();
 }
 
-class ReactionMotion : public ::testing::TestWithParam<const char*> {};
+class ReactionMotion : public ::testing::TestWithParam<std::string> {};
 
 // Between two steps every atom travels within reach of the straight way
 // from its old place to its new (a turning piece swings out a little), and
@@ -183,7 +183,8 @@ TEST_P(ReactionMotion, TheSliderReachesEveryStepAndItsCaption) {
     EXPECT_FALSE(r.app.engine.wantsFrame());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reactions, ReactionMotion, ::testing::ValuesIn(kReactions));
+INSTANTIATE_TEST_SUITE_P(Reactions, ReactionMotion, ::testing::ValuesIn(testing::reactionScreens()),
+                         [](const auto& info) { return info.param; });
 
 // A teacher slows the play down: at half speed it has gone half as far;
 // pausing stops it where it is, and the model still turns under a finger.

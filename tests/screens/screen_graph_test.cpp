@@ -108,6 +108,8 @@ TEST(ScreenGraph, EveryScreenIsReachableFromTheMainMenuAndLeadsBack) {
     }
 }
 
+// Where the app starts on a screen (nothing behind it), the back key leads
+// to the screen's own back target.
 TEST(ScreenGraph, BackTargetsAreThoseAStudentExpects) {
     const std::map<std::string, std::string> expected = {
         {"3DmodelsMenu", "MainMenu"},       {"ALKANES", "3DmodelsMenu"},     {"ALKENES", "3DmodelsMenu"},

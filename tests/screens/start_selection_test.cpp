@@ -1,7 +1,7 @@
 // A catalogue opened for one model starts on it, its widgets agreeing.
 #include <gtest/gtest.h>
 
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 #include "screens/all_screens.h"
 #include "support/test_app.h"
 

@@ -1,15 +1,17 @@
 // Going back on the phone: a finger tap on a screen's back button, and the
 // browser's back (a phone's back button or gesture), each lead to the
-// screen's back target, however the screen was reached. Only on the main
-// menu does the browser's back leave the app, for the page before it.
+// screen the student came from; a page opened on a screen (nothing behind
+// it) goes to that screen's back target. Only on the main menu, with
+// nothing behind, does the browser's back leave the app, for the page
+// before it.
 import { canvasSpace, check, dump, openApp, toPage, touchscreen, webTest } from "./harness.mjs";
 
+// From a screen to another, and back.
 const BACK = [
-  ["AROMATICS", "3DmodelsMenu"],
-  ["PeriodicTable", "MainMenu"],
-  ["SN2_reaction", "ReactionCubes"],
-  ["Biomolecules", "MoleculeCubes"],
-  ["3DmodelsMenu", "MainMenu"],
+  ["MainMenu", "AROMATICS"],
+  ["ReactionCubes", "PeriodicTable"],
+  ["3DmodelsMenu", "SN2_reaction"],
+  ["PeriodicTable", "Biomolecules"],
 ];
 
 await webTest(process.argv[2], async ({ server, context }) => {
@@ -17,8 +19,9 @@ await webTest(process.argv[2], async ({ server, context }) => {
   const touch = await touchscreen(context, page);
   const space = await canvasSpace(page);
   const failures = [];
-  for (const [screen, target] of BACK) {
+  for (const [target, screen] of BACK) {
     // Tapped: a finger on the back button, just inside its top-left corner.
+    await dump(page, `screen "${target}"\nframes 3`);
     const shown = await dump(page, `screen "${screen}"\nframes 3`);
     const button = shown.objects.find((o) => o.name === "BackButton");
     const inside = 16 * space.ratio;
@@ -31,6 +34,7 @@ await webTest(process.argv[2], async ({ server, context }) => {
     if (tapped.screen !== target) failures.push(`tap on ${screen}'s back button led to ${tapped.screen}, not ${target}`);
 
     // The browser's back, on a screen reached through the app's own navigation.
+    await dump(page, `screen "${target}"\nframes 3`);
     await dump(page, `screen "${screen}"\nframes 3`);
     await page.goBack();
     await page.waitForTimeout(100);

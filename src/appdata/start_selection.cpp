@@ -1,4 +1,4 @@
-#include "platform/start_selection.h"
+#include "appdata/start_selection.h"
 
 #include <cmath>
 

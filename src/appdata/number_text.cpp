@@ -1,4 +1,4 @@
-#include "platform/number_text.h"
+#include "appdata/number_text.h"
 
 #include <cstdio>
 #include <string>

@@ -1,0 +1,2 @@
+#include "window/window.h"
+#include <curl/curl.h>

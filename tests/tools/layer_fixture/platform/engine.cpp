@@ -1,0 +1,7 @@
+#include "platform/engine.h"
+#include "engine.h"
+#include <vector>
+#include <screens/ui.h>
+#include "GL/gl.h"
+#include "curl/curl.h"
+#include "appdata/settings.h"

@@ -1,0 +1,3 @@
+#include <GL/gl.h>
+#include "platform/engine.h"
+#include <curl/curl.h>

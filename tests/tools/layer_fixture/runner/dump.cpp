@@ -1,0 +1,3 @@
+#include "appdata/settings.h"
+#include "screens/ui.h"
+#include <SDL.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "appdata/settings.h"
+#include "../screens/ui.h"

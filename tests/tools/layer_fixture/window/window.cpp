@@ -1,0 +1,4 @@
+#include <SDL.h>
+#include <GL/gl.h>
+#include <imgui.h>
+#include "curl/curl.h"
