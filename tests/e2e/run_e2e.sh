@@ -34,5 +34,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 export E2E_DIR="$here" APP="$app" PROBE="/usr/bin/python3 $here/png_probe.py"
+# Settings the case keeps stay in its own folder, and none of the user's are read.
+export XDG_CONFIG_HOME="$work/config"
 cd "$work"
 bash "$case_file"
