@@ -245,9 +245,9 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     std::vector<std::string> infoTexts = text.buildSteps;
     infoTexts.push_back(facts);
 
-    // The click menu, parked off the screen until a layer is tapped; the
-    // middle of its left edge goes 150 px right of and 50 px above the tap,
-    // pulled back onto the screen where it would stick out.
+    // The click menu, parked off the screen until a layer is tapped, then
+    // shown over the controls, never over the crystal: a sheet along the
+    // bottom edge on upright screens, over the left column on wide ones.
     Object& menu = ui::panel(screen, "ClickMenu", ui::byLayout);
     menu.setPosition({-1000, -1000, 0});
     auto& menuPanel = menu.get<Panel>();
@@ -281,9 +281,15 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     more.row({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}});
     more.text(info, 7, infoTexts);
     arrowsRow(more, arrows);
-    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems](ui::Frame& f) {
-        if (f.size.x > f.size.y) {
+    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems, analysis = Ref<A>(analysis)](ui::Frame& f) {
+        const float pad = f.px(6.0f), row = f.px(48.0f), gap = f.px(4.0f);
+        const bool wide = f.size.x > f.size.y;
+        const int columns = wide ? 2 : 3, rows = static_cast<int>(menuItems.size()) / columns;
+        const float sheetHeight = 2.0f * pad + row * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
+        Rect sheet;
+        if (wide) {
             Rect left = f.left(f.px(280.0f));
+            sheet = {left.min, {left.max.x, left.min.y + sheetHeight}};
             view.place(f, left);
             Rect right = f.right(f.px(260.0f));
             more.place(f, ui::cutBottom(right, more.height(f, right.width())));
@@ -291,13 +297,14 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
             ui::Stack all = view;
             all.append(more);
             all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+            sheet = {{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         }
-        // The menu's buttons in a column, placed where the menu is now.
         auto& panel = menu.get<Panel>();
-        const float pad = f.px(6.0f), row = f.px(48.0f);
-        panel.size = {f.px(170.0f), 2.0f * pad + row * static_cast<float>(menuItems.size())};
+        panel.size = sheet.size();
+        analysis->menuPlace = sheet.min + panel.pivot * panel.size;
+        // The menu's buttons in a grid, placed where the menu is now.
         const Vec2 min = Vec2(menu.position()) - panel.pivot * panel.size;
-        const auto cells = ui::rows(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), f.px(2.0f));
+        const auto cells = ui::grid(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), columns, gap);
         for (std::size_t i = 0; i < menuItems.size(); ++i) ui::place(*menuItems[i], cells[i]);
     });
 }
