@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/build_history.h"
 #include "content/molecule.h"
 #include "content/molecule_match.h"
 #include "platform/component.h"
@@ -40,6 +41,14 @@ public:
     Ref<Label> formula, shape, feedback;
     Ref<Object> openInViewerButton;  // shown when the molecule has a viewer
     Ref<Object> openSavedButton;     // shown once a file is saved
+    Ref<Toggle> lonePairsToggle;     // on while the lone pairs are drawn
+    Ref<Button> undoButton, redoButton;  // greyed where there is no step to take
+    // Save's question: the file's name (the molecule's name to begin with),
+    // and, when a file of that name is there, whether to replace it.
+    Ref<Object> savePanel;
+    Ref<TextField> saveName;
+    Ref<Label> saveQuestion;
+    Ref<Object> saveButton, replaceButton, keepBothButton;
     // Element symbol -> its toggle, on while chosen; "" for the one that
     // chooses no element (taps select).
     std::map<std::string, Ref<Toggle>> palette;
@@ -55,8 +64,23 @@ public:
     void tidy();
     // The selected atom's charge: 0 -> +1 -> -1 -> 0.
     void cycleCharge();
+    // Draws the lone pairs where the electron-domain model puts them, or hides them.
+    void toggleLonePairs();
     void openInViewer();
+    // Every change to the molecule is a step that Undo takes back and Redo
+    // takes again; Clear empties the scene as one such step.
+    void undo();
+    void redo();
+    void clear();
+    // Asks for the file's name; confirmSave saves under it, unless a file of
+    // that name is there: then replaceSaved replaces it, keepBothSaved saves
+    // beside it under a numbered name, cancelSave forgets the question.
     void save();
+    void confirmSave();
+    void replaceSaved();
+    void keepBothSaved();
+    void cancelSave();
+    bool saveQuestionOpen() const;
     // Hands the saved file to the app, which opens it as the user's own.
     void openSaved();
 
@@ -79,9 +103,12 @@ private:
     std::string shapeText() const;
     std::string feedbackText() const;
     void markPalette();
-    // An element's material in the student's palette.
-    const MaterialPtr& elementLook(const std::string& element);
     const MaterialPtr& material(const std::string& name, Color color, bool transparent = false);
+    BuilderSession& session() const { return engine().runState<BuilderSession>(); }
+    void show(const BuildState& state);
+    std::string defaultFileName() const;
+    void writeFile(bool replace);
+    std::string formulaLine() const;
 
     Molecule molecule_;
     std::string element_ = "C";
@@ -89,9 +116,9 @@ private:
     std::string notice_;  // a refusal or the result of the last action, until the next change
     int marked_ = -1;     // the atom the refusal is about
     std::optional<KnownMolecule> known_;
-    std::vector<Ref<Object>> atomObjects_, bondObjects_;
+    std::vector<Ref<Object>> atomObjects_, bondObjects_, lonePairLobes_;
+    bool showLonePairs_ = false;
     std::map<std::string, MaterialPtr> materials_;
-    std::optional<UserFile> saved_;
     float radius_ = 0.0f;
 };
 

@@ -75,6 +75,48 @@ std::vector<LatticeSphere> closePackedStack(const std::string& sequence, float r
     return stack;
 }
 
+std::vector<LatticeHole> closePackedHoles(const std::string& sequence, float radius, int rings, int lower) {
+    const std::vector<LatticeSphere> stack = closePackedStack(sequence, radius, rings);
+    if (lower < 0 || lower + 1 >= static_cast<int>(sequence.size()))
+        throw std::invalid_argument("no pair of layers " + std::to_string(lower) + " and " + std::to_string(lower + 1));
+    std::vector<Vec3> low, high;
+    for (const LatticeSphere& s : stack) {
+        if (s.layer == lower) low.push_back(s.position);
+        if (s.layer == lower + 1) high.push_back(s.position);
+    }
+    const double r = radius, h = layerSpacing(r), lowY = low.front().y;
+    // Candidates: over every sphere of either layer (tetrahedral holes sit
+    // above a lower sphere or below an upper one) and over the centres of the
+    // lower layer's triangles (octahedral holes sit where no upper sphere is).
+    std::vector<std::pair<Vec3, bool>> candidates;
+    for (const Vec3& p : low) candidates.push_back({{p.x, static_cast<float>(lowY + 0.75 * h), p.z}, false});
+    for (const Vec3& p : high) candidates.push_back({{p.x, static_cast<float>(lowY + 0.25 * h), p.z}, false});
+    for (std::size_t i = 0; i < low.size(); ++i)
+        for (std::size_t j = i + 1; j < low.size(); ++j)
+            for (std::size_t k = j + 1; k < low.size(); ++k) {
+                const double touch = 2 * r * 1.001;
+                if (glm::distance(low[i], low[j]) > touch || glm::distance(low[j], low[k]) > touch ||
+                    glm::distance(low[i], low[k]) > touch)
+                    continue;
+                const Vec3 c = (low[i] + low[j] + low[k]) / 3.0f;
+                candidates.push_back({{c.x, static_cast<float>(lowY + 0.5 * h), c.z}, true});
+            }
+    std::vector<LatticeHole> holes;
+    for (const auto& [p, octahedral] : candidates) {
+        const double reach = r * (octahedral ? std::sqrt(2.0) : std::sqrt(1.5));
+        int around = 0;
+        bool crowded = false;
+        for (const std::vector<Vec3>* layer : {&low, &high})
+            for (const Vec3& q : *layer) {
+                const double d = glm::distance(p, q);
+                if (std::abs(d - reach) < 1e-3 * r) ++around;
+                else if (d < reach) crowded = true;  // a sphere stands in it: no hole of this kind here
+            }
+        if (!crowded && around == (octahedral ? 6 : 4)) holes.push_back({p, octahedral});
+    }
+    return holes;
+}
+
 UnitCell hcpUnitCell(float radius) {
     const double r = radius, spacing = layerSpacing(r);
     UnitCell cell;

@@ -34,6 +34,20 @@ double layerSpacing(double radius);
 // a radius that is not positive and for fewer than one ring.
 std::vector<LatticeSphere> closePackedStack(const std::string& sequence, float radius, int ringsPerLayer);
 
+// A hole between two neighbouring close-packed layers: tetrahedral between
+// three spheres of one layer and one of the other (4 spheres at r sqrt(3/2)
+// from its centre), octahedral between three and three (6 at r sqrt 2).
+struct LatticeHole {
+    Vec3 position{0.0f};
+    bool octahedral = false;
+};
+
+// The holes between layers `lower` and `lower + 1` of closePackedStack(
+// sequence, radius, rings), in the stack's coordinates: only the holes that
+// all their spheres surround (none at the patch's rim). In a crystal there
+// are two tetrahedral and one octahedral hole per sphere.
+std::vector<LatticeHole> closePackedHoles(const std::string& sequence, float radius, int rings, int lower);
+
 struct UnitCell {
     std::vector<LatticeSphere> spheres;        // whole spheres whose centres lie in or on the cell
     // For each sphere, the inward normals of the cell's faces through its

@@ -1,76 +1,93 @@
 #include "periodic/element_details.h"
 
+#include <array>
+
 namespace atomscope {
 
 namespace {
 
-// The caption each label shows before its value.
-struct Caption {
-    Ref<Label> OpenElementDetails::*label;
-    const char* text;
-};
-constexpr Caption kCaptions[] = {
-    {&OpenElementDetails::ElementName, ""},
-    {&OpenElementDetails::AtomicNum, "Atomic Number: "},
-    {&OpenElementDetails::AtomicMass, "Atomic Mass: "},
-    {&OpenElementDetails::AtomicWeight, "Atomic Weight: "},
-    {&OpenElementDetails::EC, "Electronic Configuration: "},
-    {&OpenElementDetails::OxidationStates, "Oxidation States: "},
-    {&OpenElementDetails::AtomicRad, "Atomic Radius: "},
-    {&OpenElementDetails::CovalentRad, "Covalent Radius: "},
-    {&OpenElementDetails::VanDerWaalRad, "Van der Waals Radius: "},
-    {&OpenElementDetails::symbol, ""},
-    {&OpenElementDetails::MeltingPoint, "Melting Point: "},
-    {&OpenElementDetails::BoilingPoint, "Boiling Point: "},
-    {&OpenElementDetails::SpecificHeat, "Specific Heat: "},
-    {&OpenElementDetails::Phase, "Phase: "},
-    {&OpenElementDetails::Electronegativity, "Electronegativity: "},
-    {&OpenElementDetails::FirstIonization, "First Ionisation Energy: "},
-    {&OpenElementDetails::Density, "Density: "},
-    {&OpenElementDetails::NumberOfIsotopes, "Number of Isotopes: "},
-    {&OpenElementDetails::Discoverer, "Discovered by: "},
-    {&OpenElementDetails::Year, "Year of Discovery: "},
-};
+using Details = OpenElementDetails;
 
-const char* captionOf(Ref<Label> OpenElementDetails::*label) {
-    for (const Caption& c : kCaptions)
-        if (c.label == label) return c.text;
-    return "";
+constexpr std::array<DetailsRow, 18> kRows{{
+    {"AtomicNum", &Details::AtomicNum, "Atomic number"},
+    {"AtomicMass", &Details::AtomicMass, "Most abundant isotope"},
+    {"AtomicWeight", &Details::AtomicWeight, "Standard atomic weight"},
+    {"EC", &Details::EC, "Electron configuration"},
+    {"OxidationStates", &Details::OxidationStates, "Oxidation states"},
+    {"AtomicRad", &Details::AtomicRad, "Atomic radius (calculated)"},
+    {"CovalentRad", &Details::CovalentRad, "Covalent radius"},
+    {"VanDerWaalRad", &Details::VanDerWaalRad, "Van der Waals radius"},
+    {"Phase", &Details::Phase, "Phase at 25 °C"},
+    {"Electronegativity", &Details::Electronegativity, "Electronegativity (Pauling)"},
+    {"FirstIonization", &Details::FirstIonization, "First ionisation energy"},
+    {"Density", &Details::Density, "Density"},
+    {"MeltingPoint", &Details::MeltingPoint, "Melting point"},
+    {"BoilingPoint", &Details::BoilingPoint, "Boiling point"},
+    {"SpecificHeat", &Details::SpecificHeat, "Specific heat capacity"},
+    {"NumberOfIsotopes", &Details::NumberOfIsotopes, "Stable isotopes"},
+    {"Discoverer", &Details::Discoverer, "Discovered by"},
+    {"Year", &Details::Year, "Year of discovery"},
+}};
+
+// A cell as a student reads it: without the tabs around it, "—" where the
+// element lacks the value ("", "-", "- pm" in the grids).
+std::string readable(const std::string& cell) {
+    std::string s;
+    for (char c : cell)
+        if (c != '\t') s += c;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    if (s.empty() || s == "-" || s == "- pm") return kUnknownValue;
+    return s;
+}
+
+std::string superscript(const std::string& digits) {
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out;
+    for (char c : digits) out += kDigits[c - '0'];
+    return out;
+}
+
+bool knownSinceAntiquity(const std::string& discoverer) {
+    return discoverer == "Prehistoric" || discoverer == "Early historic times";
 }
 
 }  // namespace
 
-// Each label gets its caption and this element's value, whatever it held
-// before: opening a second element while the panel is up shows that element
-// alone.
+std::span<const DetailsRow> detailsRows() { return kRows; }
+
 void OpenElementDetails::openDetails(int atomicNumber) {
     const int row = atomicNumber;
     PanelAnimation->setEnabled(true);
     PanelAnimation->play("Panel Up Animation");
     const StringGrid& basic = database->ElementsBasicData;
     const StringGrid& other = database->ElementsOtherData;
-    auto show = [this](Ref<Label> OpenElementDetails::*label, const std::string& cell) {
-        (this->*label)->setText(captionOf(label) + cell);
-    };
-    show(&OpenElementDetails::ElementName, basic.at(row, 0));
-    show(&OpenElementDetails::symbol, other.at(row, 1));
-    show(&OpenElementDetails::Discoverer, other.at(row, 10));
-    show(&OpenElementDetails::Year, other.at(row, 11));
-    Ref<Label> OpenElementDetails::*const basicLabels[] = {
-        &OpenElementDetails::AtomicNum, &OpenElementDetails::AtomicMass,      &OpenElementDetails::AtomicWeight,
-        &OpenElementDetails::EC,        &OpenElementDetails::OxidationStates, &OpenElementDetails::AtomicRad,
-        &OpenElementDetails::CovalentRad, &OpenElementDetails::VanDerWaalRad};
-    for (int column = 1; column <= 8; ++column) show(basicLabels[column - 1], basic.at(row, column));
+    const std::string name = readable(basic.at(row, 0));
+    const std::string sym = readable(other.at(row, 1));
+    const std::string discoverer = readable(other.at(row, 10));
+    std::string year = readable(other.at(row, 11));
+    if (year == kUnknownValue && knownSinceAntiquity(discoverer))
+        year = discoverer == "Prehistoric" ? "known since prehistory" : "known since antiquity";
+    std::string mass = readable(basic.at(row, 2));
+    if (mass != kUnknownValue) mass = superscript(mass) + sym + " (mass number " + mass + ")";
+    std::string density = readable(other.at(row, 6));
+    if (density.ends_with(" g/L")) density += " at 0 °C, 1 atm";
+
+    ElementName->setText(name);
+    symbol->setText(sym);
+    Discoverer->setText(knownSinceAntiquity(discoverer) ? "unknown" : discoverer);
+    Year->setText(year);
+    AtomicNum->setText(readable(basic.at(row, 1)));
+    AtomicMass->setText(mass);
+    const std::pair<Ref<Label> OpenElementDetails::*, int> basicLabels[] = {
+        {&Details::AtomicWeight, 3}, {&Details::EC, 4},          {&Details::OxidationStates, 5},
+        {&Details::AtomicRad, 6},    {&Details::CovalentRad, 7}, {&Details::VanDerWaalRad, 8}};
+    for (const auto& [label, column] : basicLabels) (this->*label)->setText(readable(basic.at(row, column)));
     const std::pair<Ref<Label> OpenElementDetails::*, int> otherLabels[] = {
-        {&OpenElementDetails::Phase, 2},
-        {&OpenElementDetails::MeltingPoint, 7},
-        {&OpenElementDetails::BoilingPoint, 8},
-        {&OpenElementDetails::SpecificHeat, 12},
-        {&OpenElementDetails::Electronegativity, 4},
-        {&OpenElementDetails::FirstIonization, 5},
-        {&OpenElementDetails::Density, 6},
-        {&OpenElementDetails::NumberOfIsotopes, 9}};
-    for (const auto& [label, column] : otherLabels) show(label, other.at(row, column));
+        {&Details::Phase, 2},          {&Details::MeltingPoint, 7},      {&Details::BoilingPoint, 8},
+        {&Details::SpecificHeat, 12},  {&Details::Electronegativity, 4}, {&Details::FirstIonization, 5},
+        {&Details::NumberOfIsotopes, 9}};
+    for (const auto& [label, column] : otherLabels) (this->*label)->setText(readable(other.at(row, column)));
+    Density->setText(density);
     shownRow_ = row;
 }
 
@@ -79,7 +96,9 @@ void OpenElementDetails::PanelDown() {
     PanelAnimation->setEnabled(true);
     shownRow_ = -1;
     PanelAnimation->play("Panel Down Animation");
-    for (const Caption& c : kCaptions) (this->*c.label)->setText(c.text);
+    ElementName->setText("");
+    symbol->setText("");
+    for (const DetailsRow& r : kRows) (this->*r.value)->setText("");
 }
 
 }  // namespace atomscope

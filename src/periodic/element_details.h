@@ -1,7 +1,13 @@
 #pragma once
 // The element details panel: an element button's openDetails fills the
-// panel's labels from the element database and raises the panel; PanelDown
-// lowers it and puts every label back to its caption.
+// panel's value labels from the element database and raises the panel;
+// PanelDown lowers it and empties them. Each value stands in a column beside
+// its caption (a label of its own, which the screen makes from detailsRows()),
+// as a student reads it: tabs taken out, "—" for what is unknown, and the
+// most abundant isotope with its mass number ("⁷⁹Br (mass number 79)").
+#include <span>
+#include <string>
+
 #include "periodic/element_database.h"
 #include "platform/animation.h"
 #include "platform/component.h"
@@ -13,6 +19,8 @@ class OpenElementDetails : public Component {
 public:
     Ref<AnimationPlayer> PanelAnimation;
     Ref<ElementDatabase> database;
+    // `AtomicMass` shows the mass number of the most abundant isotope and
+    // `NumberOfIsotopes` the number of stable ones (the names are kept).
     Ref<Label> ElementName, AtomicNum, AtomicMass, AtomicWeight, EC, OxidationStates, AtomicRad, CovalentRad,
         VanDerWaalRad, symbol, MeltingPoint, BoilingPoint, SpecificHeat, Phase, Electronegativity, FirstIonization,
         Density, NumberOfIsotopes, Discoverer, Year;
@@ -28,5 +36,18 @@ public:
 private:
     int shownRow_ = -1;
 };
+
+// One line of the panel: the object name of its value label, the label's
+// field and the caption shown beside it.
+struct DetailsRow {
+    const char* name;
+    Ref<Label> OpenElementDetails::*value;
+    const char* caption;
+};
+// The panel's lines in the order they are shown.
+std::span<const DetailsRow> detailsRows();
+
+// What unknown values show.
+inline constexpr const char* kUnknownValue = "—";
 
 }  // namespace atomscope

@@ -30,7 +30,13 @@ std::string userDocumentsFolder() {
     return (std::filesystem::path(home && *home ? home : ".") / "Documents" / "Atomscope").string();
 }
 
-SavedFile saveUserFile(const std::string& name, const std::string& text) {
+bool userFileExists(const std::string& name) {
+    if (downloadSaver()) return false;
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(userDocumentsFolder()) / safeName(name), error);
+}
+
+SavedFile saveUserFile(const std::string& name, const std::string& text, bool replace) {
     const std::string file = safeName(name);
     if (const DownloadSaver& saver = downloadSaver()) {
         saver(file, text);
@@ -41,6 +47,19 @@ SavedFile saveUserFile(const std::string& name, const std::string& text) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return {false, {}, "cannot make the folder " + folder.string() + ": " + error.message()};
+    if (replace) {
+        const fs::path path = folder / file, fresh = folder / (file + ".new");
+        std::FILE* f = std::fopen(fresh.c_str(), "w");
+        if (!f) return {false, {}, "cannot write " + path.string()};
+        const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        const bool closed = std::fclose(f) == 0;
+        if (written && closed) fs::rename(fresh, path, error);
+        if (!written || !closed || error) {
+            fs::remove(fresh, error);
+            return {false, {}, "cannot write " + path.string()};
+        }
+        return {true, path.string(), {}};
+    }
     const fs::path base(file);
     const std::string stem = base.stem().string(), extension = base.extension().string();
     for (int n = 1; n < 10000; ++n) {

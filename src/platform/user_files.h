@@ -1,8 +1,9 @@
 #pragma once
 // Files the app makes for the user (a molecule they built). On the desktop
 // they go into the user's documents folder, ~/Documents/Atomscope; in a
-// browser they are handed over as a download. A saved file never replaces
-// one that is there: "water.mol" becomes "water-2.mol", "water-3.mol"...
+// browser they are handed over as a download. A saved file replaces one
+// that is there only when asked to; else "water.mol" becomes "water-2.mol",
+// "water-3.mol"...
 #include <functional>
 #include <string>
 
@@ -15,8 +16,14 @@ struct SavedFile {
 };
 
 // `name` is the file's name with its extension; characters that no file
-// name should hold become '_'.
-SavedFile saveUserFile(const std::string& name, const std::string& text);
+// name should hold become '_'. With `replace`, a file of that name is
+// replaced (the new text written beside it first, so a failed write leaves
+// the old file whole); without, a taken name is numbered.
+SavedFile saveUserFile(const std::string& name, const std::string& text, bool replace = false);
+
+// Whether saving under `name` would meet a file that is there (never for a
+// browser's download, which the browser names).
+bool userFileExists(const std::string& name);
 
 // The browser's download of a file, wired by the web front end; while none
 // is set, files go to the documents folder.

@@ -2,17 +2,22 @@
 // 0, with the layer controls) and the unit cell (entry 1) are the two
 // structure views; the arrow buttons turn whichever is shown.
 #include <cmath>
+#include <tuple>
+
 #include <glm/gtx/quaternion.hpp>
 
 #include "content/cut_sphere.h"
 #include "content/lattice.h"
 #include "crystal/layer_analysis.h"
+#include "appdata/number_text.h"
+#include "crystal/stack_builder.h"
+#include "crystal/stack_comparison.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
-#include "appdata/number_text.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
+#include "viewing/view_turn.h"
 
 namespace atomscope {
 
@@ -66,6 +71,61 @@ Object& packing(Screen& screen, const std::string& sequence, std::vector<std::ve
     return root;
 }
 
+// Small dots where the spheres of layer `k` of the stack will land, each in
+// its site's colour; no hit shape, so taps go to the layers.
+Object& landingMarks(Screen& screen, Object& parent, const std::string& sequence, int k, const std::string& name) {
+    Object& group = screen.create(name, &parent);
+    for (const LatticeSphere& s : closePackedStack(sequence, kRadius, 2)) {
+        if (s.layer != k) continue;
+        Object& dot = screen.create("landing mark", &group);
+        dot.setLocalPosition(s.position);
+        dot.setLocalScale(Vec3(0.5f * kRadius));
+        dot.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+    }
+    group.setShown(false);
+    return group;
+}
+
+// hcp at the left and ccp at the right, every layer solid in its place's
+// colour, small enough together to fit where one stack fits. Each stack is
+// an object of its own, turned about its own centre as the comparison's
+// (empty) turning object is turned, so the two stay side by side.
+std::vector<Ref<Object>> comparedStacks(Screen& screen) {
+    std::vector<Ref<Object>> stacks;
+    for (const auto& [sequence, x] : {std::pair{"ABA", -1.65f}, std::pair{"ABCA", 1.65f}}) {
+        Object& stack = screen.create(std::string("Compared ") + sequence);
+        stack.setLocalPosition({x, 0, 0});
+        stack.setLocalScale(Vec3(0.55f));
+        for (const LatticeSphere& s : closePackedStack(sequence, kRadius, 2)) {
+            Object& sphere = screen.create("compared sphere", &stack);
+            sphere.setLocalPosition(s.position);
+            sphere.setLocalScale(Vec3(2 * kRadius));
+            sphere.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+        }
+        stack.setShown(false);
+        stacks.emplace_back(stack);
+    }
+    return stacks;
+}
+
+// The holes between the two lowest layers, each marked by the largest
+// sphere it holds (0.225 r in a tetrahedral hole, 0.414 r in an octahedral one).
+constexpr Color kTetrahedralHole{0.98f, 0.84f, 0.25f, 1};
+constexpr Color kOctahedralHole{0.93f, 0.45f, 0.85f, 1};
+Object& holeMarks(Screen& screen, Object& parent, const std::string& sequence) {
+    Object& group = screen.create("Holes", &parent);
+    const MaterialPtr tetrahedral = makeMaterial("tetrahedral hole", kTetrahedralHole);
+    const MaterialPtr octahedral = makeMaterial("octahedral hole", kOctahedralHole);
+    for (const LatticeHole& h : closePackedHoles(sequence, kRadius, 2, 0)) {
+        Object& mark = screen.create(h.octahedral ? "octahedral hole" : "tetrahedral hole", &group);
+        mark.setLocalPosition(h.position);
+        mark.setLocalScale(Vec3(2 * kRadius * (h.octahedral ? 0.414f : 0.225f)));
+        mark.add<MeshRenderer>(Mesh::sphere(), h.octahedral ? octahedral : tetrahedral);
+    }
+    group.setShown(false);
+    return group;
+}
+
 // The unit cell: each atom cut where the cell's faces cut it, so the
 // shares that make up the count show.
 Object& unitCell(Screen& screen, const UnitCell& cell) {
@@ -95,8 +155,10 @@ Object& unitCell(Screen& screen, const UnitCell& cell) {
 struct CrystalText {
     const char* heading;
     const char* sequence;    // stacking of the layered view
+    const char* other;       // the other stacking, whose third layer is the road not taken
     const char* stacking;    // what a teacher reads
     const char* cellName;
+    std::vector<std::string> buildSteps;  // before each layer lands, then when all have
 };
 
 // Everything both crystal screens share; `analysis` is the screen's
@@ -118,9 +180,28 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     Object& layered = packing(screen, text.sequence, layers);
     Object& cellView = unitCell(screen, cell);
     cellView.setLocalScale(Vec3(1.8f));  // the cell is small beside the packing: shown enlarged
-    for (Object* view : {&layered, &cellView}) view->rotateEuler({-22, 30, 0});  // seen a little from above
+    // Seen from well above the layers, so the A, B and C places show.
+    for (Object* view : {&layered, &cellView}) view->setLocalRotation(ViewTurn::fromSide(30.0f, 30.0f));
     cellView.setShown(false);
     rotation.current = layered;
+    ViewTurn& turn = screen.create("ViewTurn").add<ViewTurn>();
+    turn.rotation = rotation;
+    turn.top = ViewTurn::fromAbove(30.0f);
+    turn.side = ViewTurn::fromSide(8.0f, 30.0f);
+    StackComparison& comparison = screen.create("StackComparison").add<StackComparison>();
+    comparison.comparison = screen.create("Comparison");
+    comparison.comparison->setShown(false);
+    comparison.stacks = comparedStacks(screen);
+    comparison.views = {layered, cellView};
+    comparison.rotation = rotation;
+    comparison.text =
+        "Left: hcp, A B A: the third layer sits over the first. Right: ccp, A B C A: the third layer takes the "
+        "places neither of the first two took, and only the fourth repeats the first. Both fill 74 % of the "
+        "space, and in both each sphere touches 12 others.";
+    Object& compare = ui::toggle(screen, "CompareToggle", "Compare", {bind(Ref<StackComparison>(comparison), &StackComparison::OnToggle)});
+    comparison.toggle = compare.get<Toggle>();
+    Object& topView = ui::button(screen, "TopViewButton", "Top view", ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showTopView)});
+    Object& sideView = ui::button(screen, "SideViewButton", "Side view", ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showSideView)});
 
     analysis.SimplifiedStructure = packingIsSimplified ? layered : cellView;
     if constexpr (requires { analysis.DetailedStructure; }) analysis.DetailedStructure = layered;
@@ -128,6 +209,27 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     analysis.rotaionScript = rotation;
     analysis.opaque = makeMaterial("opaque", {1, 1, 1, 1});
     analysis.transparent = makeMaterial("transparent", {1, 1, 1, kSeeThrough}, true);
+
+    // Building the stack layer by layer.
+    StackBuilder& builder = screen.create("StackBuilder").add<StackBuilder>();
+    const std::string sequence = text.sequence;
+    for (int k = 0; k < static_cast<int>(sequence.size()); ++k) {
+        builder.layers.push_back(*layers[static_cast<std::size_t>(k)]);
+        builder.marks.push_back(landingMarks(screen, layered, sequence, k, "Landing marks " + std::to_string(k)));
+    }
+    builder.otherMarks = landingMarks(screen, layered, text.other, 2, "Other landing marks");
+    builder.packing = layered;
+    builder.steps = text.buildSteps;
+    Object& build = ui::button(screen, "BuildButton", "Build", ui::byLayout, {bind(Ref<StackBuilder>(builder), &StackBuilder::startBuilding)});
+    Object& addLayer = ui::button(screen, "AddLayerButton", "Add layer", ui::byLayout, {bind(Ref<StackBuilder>(builder), &StackBuilder::addLayer)});
+    addLayer.setShown(false);
+    builder.buildButton = build;
+    builder.addButton = addLayer;
+    Object& holes = holeMarks(screen, layered, sequence);
+    Object& holesToggle = ui::toggle(screen, "HolesToggle", "Holes", {});
+    holesToggle.get<Toggle>().onValueChanged.push_back([toggle = Ref<Toggle>(holesToggle.get<Toggle>()), shown = Ref<Object>(holes)] {
+        shown->setShown(toggle->on());
+    });
 
     // The view dropdown; the layered packing first.
     Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout, {"Layered packing", "Unit cell"});
@@ -149,16 +251,18 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
         swatch.get<Panel>().background = siteColor(site);
         swatch.get<Panel>().rounding = 8;
         Object& entry = ui::label(screen, "Legend text " + std::to_string(k),
-                                  "layer " + std::to_string(k) + ": " + site + " position", ui::byLayout, &legend);
+                                  std::to_string(k) + ": " + site, ui::byLayout, &legend);
         entry.get<Label>().fontSize = 14;
         entries.push_back({&swatch, 16, 16});
         entries.push_back({&entry});
     }
-    Object& key = ui::label(screen, "Legend materials", "solid: the layer you tapped\nsee-through: the other layers",
+    Object& key = ui::label(screen, "Legend materials",
+                            "layers from the bottom and their places; solid: the layer you tapped, see-through: the others",
                             ui::byLayout, &legend);
     key.get<Label>().fontSize = 13;
     key.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
-    analysis.PrimaryUI = {layername, showAll, legend};
+    key.get<Label>().wrap = true;
+    analysis.PrimaryUI = {layername, showAll, legend, holesToggle};
 
     // What a teacher expects beside the model.
     const std::string facts = std::string(text.stacking) +
@@ -166,14 +270,21 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
                               "\nPacking fraction: " +
                               floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0)) +
                               " %\nUnit cell: " + text.cellName + ", " + atomCount(cell) +
-                              " atoms (each cut where the cell cuts it)";
+                              " atoms (each cut where the cell cuts it)"
+                              "\nHoles between two layers (Holes): 2 tetrahedral per atom (yellow), 1 octahedral (pink)";
     Object& info = ui::label(screen, "Facts", facts, ui::byLayout);
     info.get<Label>().wrap = true;
     info.get<Label>().fontSize = 14;
+    builder.caption = info.get<Label>();
+    comparison.caption = info.get<Label>();
+    builder.restingText = facts;
+    std::vector<std::string> infoTexts = text.buildSteps;
+    infoTexts.push_back(facts);
+    infoTexts.push_back(comparison.text);
 
-    // The click menu, parked off the screen until a layer is tapped; the
-    // middle of its left edge goes 150 px right of and 50 px above the tap,
-    // pulled back onto the screen where it would stick out.
+    // The click menu, parked off the screen until a layer is tapped, then
+    // shown over the controls, never over the crystal: a sheet along the
+    // bottom edge on upright screens, over the left column on wide ones.
     Object& menu = ui::panel(screen, "ClickMenu", ui::byLayout);
     menu.setPosition({-1000, -1000, 0});
     auto& menuPanel = menu.get<Panel>();
@@ -202,18 +313,20 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     // Beside the model on landscape screens (the view controls and legend at
     // the left, the facts and arrows at the right), below it otherwise.
     ui::Stack view, more;
-    view.row({{&dropdown}}).row({{&layername}}, 28).row({{&showAll}});
-    for (std::size_t i = 0; i < entries.size(); i += 4) {
-        std::vector<ui::Item> row(entries.begin() + static_cast<long>(i),
-                                  entries.begin() + static_cast<long>(std::min(i + 4, entries.size())));
-        view.row(std::move(row), 24);
-    }
-    view.text(key, 2);
-    more.text(info, 7);
+    view.row({{&dropdown}, {&layername, 110}}).row({{&showAll}, {&holesToggle, 110}}).row(std::move(entries), 24);
+    view.text(key, 3);
+    more.row({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}, {&compare}});
+    more.text(info, 7, infoTexts);
     arrowsRow(more, arrows);
-    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems](ui::Frame& f) {
-        if (f.size.x > f.size.y) {
+    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems, analysis = Ref<A>(analysis)](ui::Frame& f) {
+        const float pad = f.px(6.0f), row = f.px(48.0f), gap = f.px(4.0f);
+        const bool wide = f.size.x > f.size.y;
+        const int columns = wide ? 2 : 3, rows = static_cast<int>(menuItems.size()) / columns;
+        const float sheetHeight = 2.0f * pad + row * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
+        Rect sheet;
+        if (wide) {
             Rect left = f.left(f.px(280.0f));
+            sheet = {left.min, {left.max.x, left.min.y + sheetHeight}};
             view.place(f, left);
             Rect right = f.right(f.px(260.0f));
             more.place(f, ui::cutBottom(right, more.height(f, right.width())));
@@ -221,30 +334,47 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
             ui::Stack all = view;
             all.append(more);
             all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+            sheet = {{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         }
-        // The menu's buttons in a column, placed where the menu is now.
         auto& panel = menu.get<Panel>();
-        const float pad = f.px(6.0f), row = f.px(48.0f);
-        panel.size = {f.px(170.0f), 2.0f * pad + row * static_cast<float>(menuItems.size())};
+        panel.size = sheet.size();
+        analysis->menuPlace = sheet.min + panel.pivot * panel.size;
+        // The menu's buttons in a grid, placed where the menu is now.
         const Vec2 min = Vec2(menu.position()) - panel.pivot * panel.size;
-        const auto cells = ui::rows(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), f.px(2.0f));
+        const auto cells = ui::grid(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), columns, gap);
         for (std::size_t i = 0; i < menuItems.size(); ++i) ui::place(*menuItems[i], cells[i]);
     });
+}
+
+// What the teaching text says while the stack is built: before each layer
+// lands, and once all have.
+std::vector<std::string> buildSteps(const char* stack, const char* packing, const char* third, const char* result) {
+    std::vector<std::string> steps{
+        "Building: the first layer goes down on the A places (the red dots). Tap Add layer.",
+        "The second layer sits in the hollows of the first, on the B places (the blue dots). Tap Add layer.",
+        std::string("The third layer has a choice: over the atoms of the first (red dots, A, which gives hcp) or over "
+                    "the hollows that the second leaves open (green dots, C, which gives ccp). In ") +
+            packing + " it goes on " + third + ". Tap Add layer.",
+    };
+    if (std::string(packing) == "ccp") steps.push_back("The fourth layer sits over the first again, on A. Tap Add layer.");
+    steps.push_back(std::string(stack) + ": " + result + ". Each sphere touches 12 others; together they fill 74 % of the space.");
+    return steps;
 }
 
 }  // namespace
 
 void buildHcpStructure(Screen& screen) {
     crystal<Analyze>(screen,
-                     {"Hexagonal close packing (hcp)", "ABA", "Stacking: A B A B \xE2\x80\xA6",
-                      "hexagonal prism"},
+                     {"Hexagonal close packing (hcp)", "ABA", "ABC", "Stacking: A B A B \xE2\x80\xA6",
+                      "hexagonal prism", buildSteps("A B A", "hcp", "A", "hexagonal close packing: every other layer repeats")},
                      hcpUnitCell(kRadius), false);
 }
 
 void buildCcpStructure(Screen& screen) {
     crystal<CCPAnalyze>(screen,
-                        {"Cubic close packing (ccp)", "ABCA", "Stacking: A B C A B C \xE2\x80\xA6",
-                         "face-centred cube"},
+                        {"Cubic close packing (ccp)", "ABCA", "ABAB", "Stacking: A B C A B C \xE2\x80\xA6",
+                         "face-centred cube",
+                         buildSteps("A B C A", "ccp", "C", "cubic close packing (face-centred cubic): every third layer repeats")},
                         fccUnitCell(kRadius), true);
 }
 

@@ -3,6 +3,9 @@
 // action buttons along the bottom. Narrow screens (phones upright) take the
 // palette in two rows and the actions in two.
 #include "builder/molecule_builder.h"
+#include <tuple>
+
+#include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
@@ -12,7 +15,7 @@ namespace atomscope {
 
 namespace {
 
-constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Xe"};
+constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Be", "Xe"};
 
 // Where each built-in molecule that a student can build is shown, and the
 // selector values that bring it up.
@@ -46,6 +49,23 @@ std::map<std::string, ViewerPlace> viewerPlaces() {
                                       "D-gluconic-acid", "dihydroxyacetone", "D-erythrose"});
     places["diethyl-ether"] = {screens::kEthers, {}};
     return places;
+}
+
+// In the screen's middle: the question, the name, and the answers in a row.
+void placeSavePanel(ui::Frame& f, Object& panel, const std::vector<Object*>& answers) {
+    const float row = f.px(ui::kTouch), pad = f.px(12.0f);
+    const Rect r = ui::centred(ui::inset(Rect{{0, 0}, f.size}, f.margin), {f.px(560.0f), f.px(64.0f) + 2 * row + 2 * f.gap + 2 * pad});
+    ui::place(panel, r);
+    Rect inner = ui::inset(r, pad);
+    ui::place(*panel.children()[0], ui::cutTop(inner, f.px(64.0f), f.gap));
+    ui::place(*panel.children()[1], ui::cutTop(inner, row, f.gap));
+    // Save or Replace or Keep both, then Cancel: three places in the row at most.
+    const Rect answersRow = ui::cutTop(inner, row);
+    const auto cells = ui::grid(answersRow, 3, 3, f.gap);
+    ui::place(*answers[0], cells[0]);
+    ui::place(*answers[1], cells[0]);
+    ui::place(*answers[2], cells[1]);
+    ui::place(*answers[3], cells[2]);
 }
 
 }  // namespace
@@ -96,7 +116,10 @@ void buildMoleculeBuilder(Screen& screen) {
     const struct {
         const char* name;
         void (MoleculeBuilder::*operation)();
-    } actions[] = {{"Delete", &MoleculeBuilder::deleteSelected},
+    } actions[] = {{"Undo", &MoleculeBuilder::undo},
+                   {"Redo", &MoleculeBuilder::redo},
+                   {"Clear", &MoleculeBuilder::clear},
+                   {"Delete", &MoleculeBuilder::deleteSelected},
                    {"Fill with H", &MoleculeBuilder::fillWithHydrogen},
                    {"Tidy", &MoleculeBuilder::tidy},
                    {"Charge", &MoleculeBuilder::cycleCharge},
@@ -111,17 +134,51 @@ void buildMoleculeBuilder(Screen& screen) {
         if (a.operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
         if (a.operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;
         if (a.operation == &MoleculeBuilder::openSaved) builder->openSavedButton = b;
+        if (a.operation == &MoleculeBuilder::undo) builder->undoButton = b.get<Button>();
+        if (a.operation == &MoleculeBuilder::redo) builder->redoButton = b.get<Button>();
     }
+
+    // Lone pairs drawn where the shared electron-domain model puts them.
+    builder->lonePairsToggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(builder, &MoleculeBuilder::toggleLonePairs)},
+                                          false, &ui::toolbar(screen))
+                                   .get<Toggle>();
+    // Save's question, over the screen: the name, then Save (or, where a
+    // file of that name is there, Replace and Keep both) and Cancel.
+    Object& savePanel = ui::panel(screen, "SavePanel", ui::byLayout);
+    savePanel.get<Panel>().background = {0.16f, 0.20f, 0.28f, 1.0f};
+    Object& question = ui::label(screen, "SaveQuestion", "", ui::byLayout, &savePanel);
+    question.get<Label>().wrap = true;
+    question.get<Label>().fontSize = ui::kBodyText;
+    Object& name = ui::textField(screen, "SaveName", "File name", ui::byLayout, &savePanel);
+    name.get<TextField>().onSubmit = {bind(builder, &MoleculeBuilder::confirmSave)};
+    std::vector<Object*> answers;
+    for (const auto& [id, text, operation] : {std::tuple{"SaveConfirm", "Save", &MoleculeBuilder::confirmSave},
+                                              std::tuple{"SaveReplace", "Replace it", &MoleculeBuilder::replaceSaved},
+                                              std::tuple{"SaveKeepBoth", "Keep both", &MoleculeBuilder::keepBothSaved},
+                                              std::tuple{"SaveCancel", "Cancel", &MoleculeBuilder::cancelSave}}) {
+        Object& b = ui::button(screen, id, text, ui::byLayout, {bind(builder, operation)}, &savePanel);
+        b.get<Button>().fontSize = ui::kBodyText;
+        answers.push_back(&b);
+    }
+    builder->savePanel = savePanel;
+    builder->saveName = name.get<TextField>();
+    builder->saveQuestion = question.get<Label>();
+    builder->saveButton = *answers[0];
+    builder->replaceButton = *answers[1];
+    builder->keepBothButton = *answers[2];
+    savePanel.setShown(false);
+    OpenParts::of(screen).add([builder] { return builder && builder->saveQuestionOpen(); },
+                              [builder] { builder->cancelSave(); });
 
     ui::Stack palette, lines;
     palette.grid(keys, 48);
-    lines.lines(formula, 1).lines(shape, 2).lines(feedback, 3).grid(buttons, 120);
+    lines.lines(formula, 1).lines(shape, 2).lines(feedback, 3).grid(buttons, 100);
     ui::Stack controls = palette;
     controls.append(lines);
     // The controls below the molecule (beside it on wide low screens, the
     // palette then in a column at its left); the builder lays the screen out
     // anew as the molecule grows, so it stays framed.
-    ui::layout(screen, [&camera, palette, lines, controls, builder](ui::Frame& f) {
+    ui::layout(screen, [&camera, &savePanel, answers, palette, lines, controls, builder](ui::Frame& f) {
         ui::header(f);
         const float paletteWidth = f.px(3 * 48.0f + 2 * ui::kGap);
         if (f.low() && f.free.width() > paletteWidth + f.px(600.0f)) {
@@ -131,6 +188,7 @@ void buildMoleculeBuilder(Screen& screen) {
             controls.place(f, ui::controlsArea(f, controls, 400.0f), 560.0f);
         }
         frameModels(camera, builder ? builder->modelRadius() : 1.0f, f.free);
+        placeSavePanel(f, savePanel, answers);
     });
 }
 

@@ -176,10 +176,16 @@ void placeTable(ui::Frame& f, const std::vector<Object*>& cells) {
     }
 }
 
+// A line of the details panel: its caption and its value.
+struct DetailsLine {
+    Object *caption, *value;
+};
+
 // The details panel: symbol, name and the close button along its top, the
-// eighteen facts below in two columns (one on narrow screens), as high as
-// the screen allows; parked below the screen until it slides up.
-void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, const std::vector<Object*>& fields,
+// eighteen facts below in two columns (one on narrow screens), each a
+// caption and its value side by side, as high as the screen allows; parked
+// below the screen until it slides up.
+void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, const std::vector<DetailsLine>& fields,
                   Object& close, const std::array<Object*, 2>& links) {
     const Rect screen{{0, 0}, f.size};
     const int columns = f.narrow() ? 1 : 2;
@@ -189,7 +195,8 @@ void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, con
     // Below the back button, with the links' row.
     const float room = screen.height() - 2.0f * f.margin - f.px(ui::kTouch) - f.gap - linksRow;
     const float top = f.px(ui::kTouch) + f.gap;
-    const float line = std::clamp((room - 2.0f * pad - top) / static_cast<float>(rows), f.px(16.0f), f.px(30.0f));
+    // Up to two lines of text a row, for the long values on a phone.
+    const float line = std::clamp((room - 2.0f * pad - top) / static_cast<float>(rows), f.px(16.0f), f.px(40.0f));
     const Vec2 size{std::min(screen.width() - 2.0f * f.margin, f.px(980.0f)),
                     2.0f * pad + top + line * static_cast<float>(rows) + linksRow};
     const Rect r = ui::centred({{0, f.margin}, {screen.width(), f.margin + size.y}}, size);
@@ -207,11 +214,15 @@ void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, con
     const auto linkCells = ui::columns(ui::centred(foot, {std::min(foot.width(), f.px(420.0f)), foot.height()}), 2, f.gap);
     for (std::size_t i = 0; i < links.size(); ++i) ui::place(*links[i], linkCells[i]);
     const auto cells = ui::grid(inner, static_cast<int>(fields.size()), columns, 0.0f);
+    const float font = std::clamp(line / f.dp * 0.5f, 12.0f, 16.0f);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // Column by column: the first half on the left.
         const std::size_t at = columns == 1 ? i : (i % static_cast<std::size_t>(rows)) * 2 + i / static_cast<std::size_t>(rows);
-        fields[i]->get<Label>().fontSize = std::clamp(line / f.dp * 0.62f, 12.0f, 17.0f);
-        ui::place(*fields[i], cells[at]);
+        Rect cell = columns == 1 ? cells[at] : Rect{cells[at].min + Vec2(f.px(8.0f), 0), cells[at].max - Vec2(f.px(8.0f), 0)};
+        ui::place(*fields[i].caption, ui::cutLeft(cell, 0.42f * cell.width(), f.px(8.0f)));
+        ui::place(*fields[i].value, cell);
+        fields[i].caption->get<Label>().fontSize = std::max(12.0f, font - 2.0f);
+        fields[i].value->get<Label>().fontSize = font;
     }
     auto& player = panel.get<AnimationPlayer>();
     const Vec3 up{0, f.margin, 0}, down{0, -size.y - f.px(40.0f), 0};
@@ -288,7 +299,7 @@ void buildPeriodicTable(Screen& screen) {
     panelWidget.pivot = panelWidget.anchor = {0.5f, 0.0f};  // it slides up from the bottom middle
     auto& animation = panel.add<AnimationPlayer>();
     details->PanelAnimation = animation;
-    auto text = [&](const char* name) -> Ref<Label> {
+    auto text = [&](const std::string& name) -> Ref<Label> {
         Object& o = ui::label(screen, name, "", ui::byLayout, &panel);
         auto& l = o.get<Label>();
         l.textColor = ui::kInk;
@@ -297,30 +308,15 @@ void buildPeriodicTable(Screen& screen) {
     OpenElementDetails& fields = *details;
     fields.symbol = text("symbol");
     fields.ElementName = text("ElementName");
-    const std::pair<Ref<Label> OpenElementDetails::*, const char*> lines[] = {
-        {&OpenElementDetails::AtomicNum, "AtomicNum"},
-        {&OpenElementDetails::AtomicMass, "AtomicMass"},
-        {&OpenElementDetails::AtomicWeight, "AtomicWeight"},
-        {&OpenElementDetails::EC, "EC"},
-        {&OpenElementDetails::OxidationStates, "OxidationStates"},
-        {&OpenElementDetails::AtomicRad, "AtomicRad"},
-        {&OpenElementDetails::CovalentRad, "CovalentRad"},
-        {&OpenElementDetails::VanDerWaalRad, "VanDerWaalRad"},
-        {&OpenElementDetails::Phase, "Phase"},
-        {&OpenElementDetails::Electronegativity, "Electronegativity"},
-        {&OpenElementDetails::FirstIonization, "FirstIonization"},
-        {&OpenElementDetails::Density, "Density"},
-        {&OpenElementDetails::MeltingPoint, "MeltingPoint"},
-        {&OpenElementDetails::BoilingPoint, "BoilingPoint"},
-        {&OpenElementDetails::SpecificHeat, "SpecificHeat"},
-        {&OpenElementDetails::NumberOfIsotopes, "NumberOfIsotopes"},
-        {&OpenElementDetails::Discoverer, "Discoverer"},
-        {&OpenElementDetails::Year, "Year"},
-    };
-    std::vector<Object*> fieldObjects;
-    for (const auto& [field, name] : lines) {
-        fields.*field = text(name);
-        fieldObjects.push_back(&(fields.*field)->object());
+    std::vector<DetailsLine> fieldObjects;
+    for (const DetailsRow& row : detailsRows()) {
+        Ref<Label> caption = text((std::string(row.name) + "Caption").c_str());
+        caption->setText(row.caption);
+        caption->textColor = {0.33f, 0.37f, 0.45f, 1};
+        caption->wrap = true;
+        fields.*row.value = text(row.name);
+        (fields.*row.value)->wrap = true;
+        fieldObjects.push_back({&caption->object(), &(fields.*row.value)->object()});
     }
     Object& close = ui::button(screen, "ClosePanelButton", "Close", ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
                                &panel);
@@ -377,7 +373,7 @@ void buildPeriodicTable(Screen& screen) {
         placeDetails(f, panel, symbol, name, fieldObjects, close, linkButtons);
     });
     screen.layout();  // the panel starts parked where the layout puts it
-    fields.PanelDown();  // every label starts with its caption; the panel stays parked
+    fields.PanelDown();  // every value starts empty; the panel stays parked
 }
 
 }  // namespace atomscope

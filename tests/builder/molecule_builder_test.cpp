@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -61,6 +62,7 @@ public:
     void element(const std::string& symbol) { click("element " + symbol); }
     void click(const std::string& button) { script_ += "click \"" + button + "\"\nframes 1\n"; }
     void tapEmpty() { script_ += "tap 640 330\nframes 1\n"; }
+    void script(const std::string& lines) { script_ += lines; }
     void tap(const std::string& object) {
         const std::string d = dump();
         const std::string o = objectJson(d, object);
@@ -69,7 +71,12 @@ public:
         script_ += "tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nframes 1\n";
     }
 
+    // Runs before each replay of the script (a test that saves files clears
+    // what the last replay saved).
+    std::function<void()> beforeRun;
+
     std::string dump() {
+        if (beforeRun) beforeRun();
         const auto run = runHeadless(script_ + "dump\n", args_);
         EXPECT_EQ(run.status, 0) << run.out;
         const auto lines = dumpLines(run.out);
@@ -178,14 +185,14 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 4; ++i) s.tap("C1");
      },
-     "CH₄", "C1", "tetrahedral (AX4)", {109.47f}, "You built methane."},
+     "CH₄", "C1", "tetrahedral, AX4 · 109.5° (ideal 109.5°)", {109.47f}, "You built methane."},
     {"water",
      [](Session& s) {
          s.element("O");
          s.tapEmpty();
          s.click("Fill with H");
      },
-     "H₂O", "O1", "bent (AX2E2)", {109.47f}, "A complete molecule, H₂O"},
+     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "A complete molecule, H₂O"},
     {"ammonia",
      [](Session& s) {
          s.element("N");
@@ -193,7 +200,7 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 3; ++i) s.tap("N1");
      },
-     "H₃N", "N1", "trigonal pyramidal (AX3E)", {109.47f}, "A complete molecule, H₃N"},
+     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "A complete molecule, NH₃"},
     {"ethanol",
      [](Session& s) {
          s.tapEmpty();
@@ -203,7 +210,7 @@ const Build kBuilds[] = {
          s.click("Fill with H");
          s.click("Tidy");
      },
-     "C₂H₆O", "C2", "tetrahedral (AX4)", {109.47f}, "You built ethanol."},
+     "C₂H₆O", "C2", "tetrahedral, AX4 · 109.5° (ideal 109.5°)", {109.47f}, "You built ethanol."},
     {"dimethyl ether",
      [](Session& s) {
          s.tapEmpty();
@@ -213,7 +220,7 @@ const Build kBuilds[] = {
          s.tap("O2");
          s.click("Fill with H");
      },
-     "C₂H₆O", "O2", "bent (AX2E2)", {109.47f}, "A complete molecule, C₂H₆O"},
+     "C₂H₆O", "O2", "bent, AX2E2 · 104.5°", {104.5f}, "A complete molecule, C₂H₆O"},
     {"ethene",
      [](Session& s) {
          s.tapEmpty();
@@ -223,7 +230,7 @@ const Build kBuilds[] = {
          s.element("C");  // none chosen: a tap selects
          s.tap("C1");
      },
-     "C₂H₄", "C1", "trigonal planar (AX3)", {120.0f}, "You built ethene."},
+     "C₂H₄", "C1", "trigonal planar, AX3 · 120° (ideal 120°)", {120.0f}, "You built ethene."},
     {"ethyne",
      [](Session& s) {
          s.tapEmpty();
@@ -234,7 +241,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "C₂H₂", "C1", "linear (AX2)", {180.0f}, "You built ethyne."},
+     "C₂H₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "You built ethyne."},
     {"sulphur hexafluoride",
      [](Session& s) {
          s.element("S");
@@ -242,7 +249,7 @@ const Build kBuilds[] = {
          s.element("F");
          for (int i = 0; i < 6; ++i) s.tap("S1");
      },
-     "F₆S", "S1", "octahedral (AX6)", {90.0f, 180.0f}, "You built sulphur hexafluoride (SF6)."},
+     "SF₆", "S1", "octahedral, AX6 · 90°, 180° (ideal 90°/180°)", {90.0f, 180.0f}, "You built sulphur hexafluoride (SF6)."},
     {"carbon dioxide",
      [](Session& s) {
          s.tapEmpty();
@@ -254,7 +261,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "CO₂", "C1", "linear (AX2)", {180.0f}, "A complete molecule, CO₂"},
+     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "A complete molecule, CO₂"},
 };
 
 class Builds : public ::testing::TestWithParam<Build> {};
@@ -381,7 +388,7 @@ TEST(MoleculeBuilder, FillWithHydrogenCompletesEveryOpenValence) {
 TEST(MoleculeBuilder, DeleteRemovesTheSelectedAtomWithItsBonds) {
     Session s = methane();
     s.click("Delete");  // the carbon is selected: the tapped atom
-    EXPECT_EQ(s.text("Formula"), "Formula: H₄");
+    EXPECT_EQ(s.text("Formula"), "4 fragments: H + H + H + H");
     Session t = methane();
     t.click("Select");
     t.tap("H3");
@@ -403,14 +410,14 @@ TEST(MoleculeBuilder, AChargeShiftsTheValenceAndAnOverloadedAtomIsMarked) {
     s.element("H");
     for (int i = 0; i < 3; ++i) s.tap("N1");
     s.click("Charge");
-    EXPECT_EQ(s.text("Formula"), "Formula: H₃N⁺");
+    EXPECT_EQ(s.text("Formula"), "Formula: NH₃⁺");
     s.tap("N1");  // the ammonium ion takes a fourth hydrogen
-    EXPECT_EQ(s.text("Formula"), "Formula: H₄N⁺");
-    EXPECT_EQ(s.text("Shape"), "Shape of N1⁺: tetrahedral (AX4) · 109.5°");
+    EXPECT_EQ(s.text("Formula"), "Formula: NH₄⁺");
+    EXPECT_EQ(s.text("Shape"), "Shape of N1⁺: tetrahedral, AX4 · 109.5° (ideal 109.5°)");
     EXPECT_EQ(objectJson(s.dump(), "warning"), "");
     s.click("Charge");
     const std::string d = s.dump();
-    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: H₄N⁻");
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: NH₄⁻");
     EXPECT_EQ(unquoted(jsonField(objectJson(d, "Feedback"), "text")),
               "Too many bonds on N1: nitrogen with a charge of −1 forms 2 bonds; this one has 4.");
     EXPECT_EQ(jsonField(objectJson(d, "warning"), "path"), "\"Molecule/N1/warning\"");
@@ -432,37 +439,151 @@ TEST(MoleculeBuilder, OpenInViewerShowsTheRecognisedMoleculeSelected) {
     EXPECT_EQ(jsonField(objectJson(d, "PropeneDropdown"), "shown"), "true");
 }
 
-TEST(MoleculeBuilder, SavesAMolfileThatTheAppReadsBackAndNeverOverwrites) {
+TEST(MoleculeBuilder, SavesUnderANameAndReplacesAFileOnlyWhenAsked) {
     const std::filesystem::path home = std::filesystem::temp_directory_path() / ("atomscope-home-" + std::to_string(getpid()));
     std::filesystem::remove_all(home);
     const char* before = std::getenv("HOME");
     const std::string saved = before ? before : "";
     setenv("HOME", home.c_str(), 1);
+    const std::filesystem::path folder = home / "Documents" / "Atomscope";
     Session s;
+    s.beforeRun = [&home] { std::filesystem::remove_all(home); };
     s.tapEmpty();
     s.tap("C1");
     s.element("O");
     s.tap("C2");
     s.click("Fill with H");
+    // The name asked for begins as the molecule's.
     s.click("Save");
+    EXPECT_EQ(s.text("SaveName"), "ethanol");
+    s.click("SaveConfirm");
+    EXPECT_EQ(s.text("Feedback"), "Saved to " + (folder / "ethanol.mol").string());
+    // The same name again: the question, and nothing written until answered.
     s.click("Save");
-    const std::string feedback = s.text("Feedback");
-    // The saved file opens as the student's own molecule.
+    s.click("SaveConfirm");
+    EXPECT_EQ(s.text("SaveQuestion"), "A file named ethanol.mol is there already. Replace it, or keep both?");
+    EXPECT_EQ(jsonField(objectJson(s.dump(), "SaveConfirm"), "shown"), "false");
+    s.click("SaveKeepBoth");
+    EXPECT_EQ(s.text("Feedback"), "Saved to " + (folder / "ethanol-2.mol").string());
+    // A name of the student's own; then one that is there, replaced.
+    s.click("Save");
+    s.script("set SaveName \"my alcohol\"\nframes 1\n");
+    EXPECT_EQ(s.text("Feedback"), "Saved to " + (folder / "my alcohol.mol").string());
+    s.click("Save");
+    s.click("SaveConfirm");
+    s.click("SaveReplace");
+    EXPECT_EQ(s.text("Feedback"), "Saved to " + (folder / "ethanol.mol").string());
+    // Cancel, and the back key, close the question and write nothing.
+    s.click("Save");
+    s.click("SaveCancel");
+    s.click("Save");
+    s.script("key backspace down\nframes 2\nkey backspace up\nframes 1\n");
+    const std::string closed = s.dump();
+    EXPECT_EQ(closed.rfind("{\"screen\":\"MoleculeBuilder\",", 0), 0u);
+    EXPECT_EQ(jsonField(objectJson(closed, "SavePanel"), "shown"), "false");
+    // The saved file opens as the student's own molecule; Back returns to
+    // the builder with the molecule as it was.
     s.click("Open saved file");
     const std::string opened = s.dump();
+    s.script("click BackButton\nframes 2\n");
+    const std::string back = s.dump();
+    s.beforeRun = nullptr;
     setenv("HOME", saved.c_str(), 1);
     EXPECT_EQ(opened.rfind("{\"screen\":\"MyMolecule\",", 0), 0u) << opened.substr(0, 80);
-    const std::filesystem::path folder = home / "Documents" / "Atomscope";
-    EXPECT_EQ(feedback, "Saved to " + (folder / "ethanol-2.mol").string());
-    ASSERT_TRUE(std::filesystem::exists(folder / "ethanol.mol"));
+    EXPECT_EQ(back.rfind("{\"screen\":\"MoleculeBuilder\",", 0), 0u) << back.substr(0, 80);
+    EXPECT_EQ(unquoted(jsonField(objectJson(back, "Formula"), "text")), "Formula: C₂H₆O");
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"ethanol-2.mol", "ethanol.mol", "my alcohol.mol"}));
     std::ifstream in(folder / "ethanol.mol");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const Molecule m = MoleculeFile::fromText("ethanol.mol", text).record(0);
     EXPECT_EQ(m.title, "Ethanol");
     EXPECT_EQ(chargedFormula(m), "C2H6O");
     EXPECT_EQ(compareMolecules(m, embeddedMolecule("ethanol")), Likeness::Same);
-    EXPECT_EQ(compareMolecules(m, MoleculeFile::read((folder / "ethanol-2.mol").string()).record(0)), Likeness::Same);
     std::filesystem::remove_all(home);
+}
+
+// The molecule as the screen shows it: every object under the molecule's
+// root, with its place (to a thousandth of an ångström) and bond order.
+std::string moleculeScene(const std::string& dump) {
+    std::string out;
+    for (const std::string& o : objectsOf(dump)) {
+        if (jsonField(o, "path").rfind("\"Molecule/", 0) != 0) continue;
+        std::istringstream p(jsonField(o, "position").substr(1));
+        out += jsonField(o, "path") + jsonField(o, "order");
+        for (std::string v; std::getline(p, v, ',');) {
+            char rounded[32];
+            std::snprintf(rounded, sizeof rounded, " %.3f", std::round(std::stod(v) * 1000.0) / 1000.0 + 0.0);
+            out += rounded;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// Every action is one step: Undo shows the molecule before it, Redo the
+// one after. An action that changes nothing (a Tidy of what the builder
+// laid out already) is no step.
+TEST(MoleculeBuilder, UndoAndRedoTakeBackAndRepeatEveryAction) {
+    const struct Case {
+        const char* action;
+        std::function<void(Session&)> setUp, act;
+        bool changesNothing = false;
+    } cases[] = {
+        {"place", [](Session&) {}, [](Session& s) { s.tapEmpty(); }},
+        {"bond", [](Session& s) { s.tapEmpty(); }, [](Session& s) { s.tap("C1"); }},
+        {"bond order", [](Session& s) { s.tapEmpty(); s.tap("C1"); }, [](Session& s) { s.tap("bond C1-C2"); }},
+        {"delete", [](Session& s) { s.tapEmpty(); s.tap("C1"); }, [](Session& s) { s.click("Delete"); }},
+        {"fill", [](Session& s) { s.tapEmpty(); }, [](Session& s) { s.click("Fill with H"); }},
+        {"tidy",
+         [](Session& s) {
+             s.tapEmpty();
+             s.tap("C1");
+             s.element("O");
+             s.tap("C2");
+             s.click("Fill with H");
+         },
+         [](Session& s) { s.click("Tidy"); }, true},
+        {"charge", [](Session& s) { s.element("N"); s.tapEmpty(); }, [](Session& s) { s.click("Charge"); }},
+        {"clear", [](Session& s) { s.tapEmpty(); s.tap("C1"); }, [](Session& s) { s.click("Clear"); }},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        c.setUp(s);
+        const std::string before = moleculeScene(s.dump());
+        c.act(s);
+        const std::string after = moleculeScene(s.dump());
+        if (c.changesNothing) {
+            EXPECT_EQ(after, before) << c.action;
+            s.click("Undo");  // takes back the fill before it
+            EXPECT_NE(moleculeScene(s.dump()), before) << c.action;
+            continue;
+        }
+        ASSERT_NE(after, before) << c.action << " changed nothing";
+        s.click("Undo");
+        EXPECT_EQ(moleculeScene(s.dump()), before) << "undo " << c.action;
+        s.click("Redo");
+        EXPECT_EQ(moleculeScene(s.dump()), after) << "redo " << c.action;
+        s.click("Undo");
+        s.click("Undo");  // and back over the set-up, to the empty scene of the start
+        for (int i = 0; i < 6; ++i) s.click("Undo");
+        EXPECT_EQ(moleculeScene(s.dump()), "") << c.action;
+        EXPECT_EQ(jsonField(objectJson(s.dump(), "Undo"), "enabled"), "false") << c.action;
+    }
+}
+
+TEST(MoleculeBuilder, TheMoleculeOutlivesARoundTripToAnotherScreen) {
+    Session s = methane();
+    const std::string built = moleculeScene(s.dump());
+    s.script("screen MainMenu\nframes 2\nclick BuilderButton\nframes 3\n");
+    const std::string d = s.dump();
+    EXPECT_EQ(d.rfind("{\"screen\":\"MoleculeBuilder\",", 0), 0u);
+    EXPECT_EQ(moleculeScene(d), built);
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: CH₄");
+    s.click("Undo");  // the steps came along too
+    EXPECT_EQ(s.text("Formula"), "Formula: CH₃");
 }
 
 }  // namespace

@@ -148,6 +148,34 @@ TEST(ClosePackedStack, RejectsStacksThatCannotBeBuilt) {
     EXPECT_EQ(closePackedStack("C", 1.0f, 1).size(), 3u);
 }
 
+// Between two layers every hole has its spheres at the right distance; far
+// from the rim of a large patch there are two tetrahedral holes and one
+// octahedral hole for each sphere of one layer.
+TEST(ClosePackedHoles, TwoTetrahedralAndOneOctahedralPerSphere) {
+    const float r = 0.5f;
+    for (const char* sequence : {"ABA", "ABCA"}) {
+        const auto stack = closePackedStack(sequence, r, 6);
+        const auto holes = closePackedHoles(sequence, r, 6, 0);
+        int tetrahedral = 0, octahedral = 0, lower = 0;
+        const double inner = 6 * r;  // well inside the patch (its corners are 12 r out)
+        for (const LatticeSphere& s : stack)
+            if (s.layer == 0 && std::hypot(s.position.x, s.position.z) < inner) ++lower;
+        for (const LatticeHole& h : holes) {
+            int around = 0;
+            for (const LatticeSphere& s : stack) {
+                const double d = glm::distance(h.position, s.position);
+                EXPECT_GE(d, r * (h.octahedral ? std::sqrt(2.0) : std::sqrt(1.5)) - 1e-4) << sequence;
+                around += d < r * (h.octahedral ? std::sqrt(2.0) : std::sqrt(1.5)) + 1e-4;
+            }
+            EXPECT_EQ(around, h.octahedral ? 6 : 4) << sequence;
+            if (std::hypot(h.position.x, h.position.z) < inner) ++(h.octahedral ? octahedral : tetrahedral);
+        }
+        EXPECT_NEAR(static_cast<double>(tetrahedral) / lower, 2.0, 0.15) << sequence;
+        EXPECT_NEAR(static_cast<double>(octahedral) / lower, 1.0, 0.1) << sequence;
+    }
+    EXPECT_THROW(closePackedHoles("ABA", 0.5f, 2, 2), std::invalid_argument);
+}
+
 // --- unit cells ---------------------------------------------------------------
 
 struct CellCase {

@@ -21,7 +21,7 @@ SCRIPT
 open="$(dump_line dumps.txt 1)"
 same "$(object_field "$open" ElementName text)" Iron "element name on the panel"
 same "$(object_field "$open" symbol text)" Fe "symbol on the panel"
-same "$(object_field "$open" AtomicNum text)" "Atomic Number: 26" "atomic number on the panel"
+same "$(object_field "$open" AtomicNum text)" "26" "atomic number on the panel"
 
 # The panel (near white) covers the lower rows of the table and the f-block;
 # the top rows stay in view.
