@@ -1,5 +1,8 @@
 #include "screens/all_screens.h"
 
+#include <iostream>
+
+#include "appdata/kept_settings.h"
 #include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
 #include "screens/display_settings.h"
@@ -68,6 +71,13 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kSettings, buildSettings);
     registry.setFileOpener(openMoleculeFile);
     watchScreenHistory(screens);
+    // A run begins in the settings the student kept.
+    ScreenWatcher watcher = screens.screenWatcher();
+    watcher.opened = [history = watcher.opened](Engine& engine) {
+        if (history) history(engine);
+        loadKeptSettings(engine, std::cerr);
+    };
+    screens.setScreenWatcher(std::move(watcher));
 }
 
 }  // namespace atomscope
