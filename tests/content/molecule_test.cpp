@@ -41,6 +41,9 @@ const std::map<std::string, std::string> kFormulas = {
     {"propyne", "C3H4"}, {"sn2-1-reactants", "CH4BrO"}, {"sn2-2-transition-state", "CH4BrO"},
     {"sn2-3-products", "CH4BrO"}, {"sn2-transition-state", "CH4BrO"}, {"trans-HNO2", "HNO2"},
     {"trans-but-2-ene", "C4H8"}, {"trans-hyponitrous-acid", "H2N2O2"},
+    {"BeCl2", "BeCl2"}, {"CO2", "CO2"}, {"BF3", "BF3"}, {"O3", "O3"}, {"NH3", "NH3"}, {"H2O", "H2O"}, {"H2S", "H2S"},
+    {"PCl5", "PCl5"}, {"ClF3", "ClF3"}, {"BrF5", "BrF5"}, {"HCN", "CHN"}, {"CH2O", "CH2O"}, {"H2O2", "H2O2"},
+    {"ammonium", "NH4"}, {"oxonium", "H3O"},
 };
 
 TEST(MoleculeFiles, EveryFileParsesWithTheFormulaItsNameSays) {
