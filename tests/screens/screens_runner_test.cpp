@@ -144,7 +144,8 @@ Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
                 const Vec2 pixel = *centre + Vec2(dx, dy);
                 const auto hit = s.raycast(camera.screenPointToRay(pixel));
                 const Object* part =
-                    hit && hit->object->name() == "shape" ? hit->object->parent() : hit ? &hit->object.get() : nullptr;
+                    hit && (hit->object->name() == "shape" || hit->object->name() == "touch target") ? hit->object->parent()
+                    : hit ? &hit->object.get() : nullptr;
                 if (part && part->name() == object && !app.engine.widgetAt(pixel)) return pixel;
             }
     }
