@@ -58,6 +58,11 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kMarkownikoffRule, buildMarkownikoffRule);
     registry.add(screens::kGrignardReagentFormation, buildGrignardReagentFormation);
     registry.add(screens::kSN2Reaction, buildSN2Reaction);
+    registry.add(screens::kSN1Reaction, buildSN1Reaction);
+    registry.add(screens::kE2Elimination, buildE2Elimination);
+    registry.add(screens::kBromineAddition, buildBromineAddition);
+    registry.add(screens::kNitration, buildNitration);
+    registry.add(screens::kCyanideAddition, buildCyanideAddition);
     registry.add(screens::kOrbitals, buildOrbitals);
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
