@@ -1,10 +1,15 @@
 #include "screens/all_screens.h"
 
+#include <iostream>
+
+#include "appdata/kept_settings.h"
 #include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
+#include "screens/catalogue_screen.h"
 #include "screens/display_settings.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
+#include "viewing/catalogues.h"
 
 namespace atomscope {
 
@@ -50,11 +55,17 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kPhosphorusOxyAcids, buildPhosphorusOxyAcids);
     registry.add(screens::kSulphurMolecules, buildSulphurMolecules);
     registry.add(screens::kXenonMolecules, buildXenonMolecules);
+    registry.add(screens::kVseprShapes, [](Screen& s) { buildCatalogueScreen(s, kVseprShapes); });
     registry.add(screens::kEthers, buildEthers);
     registry.add(screens::kCyclohexane, buildCyclohexane);
     registry.add(screens::kMarkownikoffRule, buildMarkownikoffRule);
     registry.add(screens::kGrignardReagentFormation, buildGrignardReagentFormation);
     registry.add(screens::kSN2Reaction, buildSN2Reaction);
+    registry.add(screens::kSN1Reaction, buildSN1Reaction);
+    registry.add(screens::kE2Elimination, buildE2Elimination);
+    registry.add(screens::kBromineAddition, buildBromineAddition);
+    registry.add(screens::kNitration, buildNitration);
+    registry.add(screens::kCyanideAddition, buildCyanideAddition);
     registry.add(screens::kOrbitals, buildOrbitals);
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
@@ -63,6 +74,13 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kSettings, buildSettings);
     registry.setFileOpener(openMoleculeFile);
     watchScreenHistory(screens);
+    // A run begins in the settings the student kept.
+    ScreenWatcher watcher = screens.screenWatcher();
+    watcher.opened = [history = watcher.opened](Engine& engine) {
+        if (history) history(engine);
+        loadKeptSettings(engine, std::cerr);
+    };
+    screens.setScreenWatcher(std::move(watcher));
 }
 
 }  // namespace atomscope

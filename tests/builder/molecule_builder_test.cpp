@@ -38,12 +38,7 @@ std::vector<float> numbers(const std::string& field) {
 std::string unquoted(const std::string& s) { return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s; }
 
 // Every object of a dump line, as its JSON.
-std::vector<std::string> objectsOf(const std::string& dump) {
-    std::vector<std::string> out;
-    for (std::size_t at = dump.find("{\"name\":"); at != std::string::npos; at = dump.find("{\"name\":", at + 1))
-        out.push_back(dump.substr(at, dump.find('}', at) - at + 1));
-    return out;
-}
+std::vector<std::string> objectsOf(const std::string& dump) { return testing::objectsJson(dump); }
 
 struct Atom {
     std::string name;
@@ -105,7 +100,7 @@ private:
         const auto px = numbers(jsonField(o, "pixel"));
         const auto p = numbers(jsonField(o, "position"));
         const auto cam = numbers(jsonField(objectJson(dump, "Main Camera"), "position"));
-        const float fov = numbers(jsonField(dump.substr(0, dump.find("\"objects\"")) + "}", "fov"))[0];
+        const float fov = numbers(jsonField(dump, "fov"))[0];
         const float pixelsPerUnit = 720.0f / (2.0f * std::tan(glm::radians(fov) * 0.5f));  // at depth 1
         const auto covered = [&](Vec2 at) {
             for (const Atom& a : atoms(dump)) {
@@ -192,7 +187,7 @@ const Build kBuilds[] = {
          s.tapEmpty();
          s.click("Fill with H");
      },
-     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "A complete molecule, H₂O"},
+     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "You built water (H2O)."},
     {"ammonia",
      [](Session& s) {
          s.element("N");
@@ -200,7 +195,7 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 3; ++i) s.tap("N1");
      },
-     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "A complete molecule, NH₃"},
+     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "You built ammonia (NH3)."},
     {"ethanol",
      [](Session& s) {
          s.tapEmpty();
@@ -261,7 +256,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "A complete molecule, CO₂"},
+     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "You built carbon dioxide (CO2)."},
 };
 
 class Builds : public ::testing::TestWithParam<Build> {};
