@@ -83,6 +83,7 @@ private:
     void drawPicture(bool rough = false);
 
     Window window_;
+    float dp_;  // pixels per dp, for the whole run
     UiContext ui_;
     SceneRenderer scene_;
     WidgetDrawer widgets_;
