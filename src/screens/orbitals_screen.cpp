@@ -307,10 +307,10 @@ void buildOrbitals(Screen& screen) {
     tools.row({{&hybrids}, {&toggle}, {&compare}})
         .text(note, 2, {"To scale: the true relative sizes of the 90 % surfaces",
                         "Not to scale: each orbital is enlarged to fill the view"});
-    // The plot lower on short screens.
+    // The plot taller in the side column of a wide screen, lower on short upright ones.
     const auto plotting = [&plotObject, &caption](const ui::Frame& f) {
         ui::Stack s;
-        s.row({{&plotObject}}, f.sizeDp().y >= 800.0f ? 150.0f : 110.0f)
+        s.row({{&plotObject}}, f.size.x > f.size.y ? 190.0f : f.sizeDp().y >= 800.0f ? 150.0f : 110.0f)
             .text(caption, 3,
                   {"2s: most probable radius 5.24 bohr (2.77 \xC3\x85), radial node at 2.00 bohr; 2p: most probable "
                    "radius 4.00 bohr (2.12 \xC3\x85), no radial node"});
