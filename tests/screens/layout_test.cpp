@@ -67,6 +67,8 @@ bool isAncestor(const json& a, const json& b) {
 
 void checkLayout(const json& dump, const std::string& where) {
     SCOPED_TRACE(where);
+    // The layout passes and every step so far ran without a caught failure.
+    EXPECT_EQ(dump["failures"]["count"], 0) << dump["failures"]["kinds"].dump();
     const float w = dump["size"][0], h = dump["size"][1], dp = dump["dp"];
     const Box screen{0, 0, w, h};
     const bool periodic = dump["screen"] == "PeriodicTable";
