@@ -156,7 +156,7 @@ Object& notice(Screen& screen, const std::string& name, const std::string& text)
         l.wrap = true;
         l.align = Align::Center;
         l.fontSize = kNoticeText;
-        l.background = {0.45f, 0.10f, 0.10f, 0.94f};
+        l.background = {0.45f, 0.10f, 0.10f, 1.0f};  // opaque: nothing beneath shows through the words
         l.textColor = {1, 1, 1, 1};
         screen.create(name + " close").add<NoticeClose>().notice = *o;
         const Ref<Object> placed = *o;
