@@ -8,15 +8,17 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "appdata/display_settings.h"
 
+#include "content/electron_domains.h"
+#include "content/element_properties.h"
+#include "content/lone_pair_model.h"
 #include "content/element_style.h"
 #include "content/fragments.h"
 #include "content/molecule_model.h"
 #include "content/molfile_writer.h"
+#include "content/table_position.h"
 #include "content/valence.h"
 #include "content/vsepr.h"
-#include "appdata/bond_order.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/user_files.h"
@@ -28,11 +30,6 @@ namespace {
 constexpr Color kStub{0.80f, 0.82f, 0.88f, 1.0f};
 constexpr float kBondPickRadius = 0.22f;  // ångström: thicker than the sticks, so a finger finds them
 constexpr float kStubLength = 0.38f;
-
-float atomRadius(const std::string& element) {
-    const ModelStyle style;
-    return style.atomScale * elementStyle(element).covalentRadius + style.atomPadding;
-}
 
 // "Ethanol" -> "ethanol"; names that begin with a symbol ("XeF4") keep it.
 std::string inSentence(const std::string& title) {
@@ -61,17 +58,32 @@ std::string rule(const MoleculeAtom& a) {
     return described(a) + " forms " + (several ? "at most " : "") + std::to_string(most) + (most == 1 ? " bond" : " bonds");
 }
 
-std::string degrees(float angle) {
-    char text[16];
-    std::snprintf(text, sizeof text, std::abs(angle - std::round(angle)) < 0.05f ? "%.0f°" : "%.1f°",
-                  static_cast<double>(angle));
-    return text;
-}
-
 int openValences(const Molecule& m) {
     int open = 0;
-    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) open += valenceOf(m, i).open();
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) open += electronDomains(m, i).open;
     return open;
+}
+
+// The most electron domains a centre of that period holds: no compound
+// puts more than six round an atom of the third or fourth row (SF6, ClF5,
+// BrF5) nor more than seven round one of the fifth (IF7, XeF6), so ClF7,
+// BrF7 and XeF8 do not exist; the second row keeps its octet by valence.
+int mostDomains(const std::string& element) {
+    const ElementProperties* e = findElement(element);
+    const int period = e ? tablePosition(e->number).period : 0;
+    return period <= 4 ? 6 : 7;
+}
+
+// A centre with more domains than its row holds, or -1.
+int crowdedCentre(const Molecule& m) {
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i)
+        if (electronDomains(m, i).domains() > mostDomains(m.atoms[static_cast<std::size_t>(i)].element)) return i;
+    return -1;
+}
+
+std::string numberWord(int n) {
+    static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+    return n >= 0 && n <= 8 ? words[n] : std::to_string(n);
 }
 
 // The name typed, as a file of the documents folder: ".mol" added where it is missing.
@@ -130,8 +142,10 @@ void MoleculeBuilder::update() {
     if (!tapped) return tapEmpty();
     for (std::size_t i = 0; i < atomObjects_.size(); ++i)
         if (atomObjects_[i].getOrNull() == tapped) return tapAtom(static_cast<int>(i));
+    // A bond's capsule or one of its sticks.
     for (std::size_t i = 0; i < bondObjects_.size(); ++i)
-        if (bondObjects_[i].getOrNull() == tapped) return tapBond(static_cast<int>(i));
+        if (const Object* bond = bondObjects_[i].getOrNull(); bond && tapped->isSameOrDescendantOf(*bond))
+            return tapBond(static_cast<int>(i));
 }
 
 void MoleculeBuilder::chooseElement(std::string symbol) {
@@ -162,7 +176,7 @@ void MoleculeBuilder::tapEmpty() {
 
 std::optional<std::string> MoleculeBuilder::overValence(int atom, int extra, const char* what) const {
     const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(atom)];
-    const int would = valenceOf(molecule_, atom).bondOrders + extra;
+    const int would = electronDomains(molecule_, atom).bondOrders + extra;
     if (would <= maxValence(a.element, a.charge)) return std::nullopt;
     return std::string("Refused ") + what + ": " + rule(a) + "; this one would have " + std::to_string(would) + ".";
 }
@@ -238,7 +252,7 @@ void MoleculeBuilder::fillWithHydrogen() {
     marked_ = -1;
     const int atoms = static_cast<int>(molecule_.atoms.size());
     for (int i = 0; i < atoms; ++i)
-        for (int open = valenceOf(molecule_, i).open(); open > 0; --open) {
+        for (int open = electronDomains(molecule_, i).open; open > 0; --open) {
             if (static_cast<int>(molecule_.atoms.size()) >= kMaxAtoms) {
                 notice_ = "The builder holds " + std::to_string(kMaxAtoms) + " atoms at most.";
                 return changed();
@@ -372,11 +386,6 @@ void MoleculeBuilder::changed() {
     }
 }
 
-const MaterialPtr& MoleculeBuilder::elementLook(const std::string& element) {
-    const bool safe = engine().runState<DisplaySettings>().colourBlindSafe;
-    return material(safe ? element + kSafePaletteSuffix : element, atomColour(screen(), element));
-}
-
 const MaterialPtr& MoleculeBuilder::material(const std::string& name, Color color, bool transparent) {
     MaterialPtr& m = materials_[name];
     if (!m) m = makeMaterial(name, color, transparent);
@@ -385,31 +394,34 @@ const MaterialPtr& MoleculeBuilder::material(const std::string& name, Color colo
 
 void MoleculeBuilder::rebuildObjects() {
     Object& root = model.get();
-    for (Object* child : std::vector<Object*>(root.children())) screen().destroy(*child);
+    // Off the root at once, so the new parts come first among its children.
+    for (Object* child : std::vector<Object*>(root.children())) {
+        child->setParent(nullptr);
+        screen().destroy(*child);
+    }
     atomObjects_.clear();
     bondObjects_.clear();
     const Molecule& m = molecule_;
+    // The viewers' own model: atoms first, then one object per bond.
+    addMoleculeParts(screen(), m, root);
+    const auto& parts = root.children();
+    for (std::size_t i = 0; i < m.atoms.size(); ++i) atomObjects_.emplace_back(*parts[i]);
+    for (std::size_t k = 0; k < m.bonds.size(); ++k) bondObjects_.emplace_back(*parts[m.atoms.size() + k]);
     const auto at = [&m](int i) { return moleculeToWorld(m.atoms[static_cast<std::size_t>(i)].position); };
     for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
-        const std::string& e = m.atoms[static_cast<std::size_t>(i)].element;
-        Object& atom = screen().create(atomName(m, i), &root);
-        atom.setLocalPosition(at(i));
-        atom.setLocalScale(Vec3(2.0f * atomRadius(e)));
-        atom.add<MeshRenderer>(Mesh::sphere(), elementLook(e));
-        atom.add<Collider>(Collider::sphere(0.5f));
-        atomObjects_.push_back(atom);
+        Object& atom = atomObjects_[static_cast<std::size_t>(i)].get();
         const auto halo = [&](const char* name, float scale, Color color) {
             Object& h = screen().create(name, &atom);
             h.setLocalScale(Vec3(scale));
             h.add<MeshRenderer>(Mesh::sphere(), material(name, color, true));
         };
-        const bool marked = i == marked_ || valenceOf(m, i).over();
+        const bool marked = i == marked_ || electronDomains(m, i).over();
         if (i == selected_ && !marked) halo("selection", 1.35f, {0.35f, 0.80f, 1.0f, 0.35f});
         if (marked) halo("warning", 1.55f, {0.95f, 0.15f, 0.15f, 0.50f});
         // Open valences: short grey stubs where the next bonds will go.
+        const float r = atomRadius(m.atoms[static_cast<std::size_t>(i)].element);
         for (Vec3 d : openDirections(m, i)) {
             const Vec3 dir = moleculeToWorld(d);
-            const float r = atomRadius(e);
             Object& stub = screen().create("open valence", &root);
             stub.setLocalPosition(at(i) + dir * (r + kStubLength * 0.5f));
             stub.setLocalRotation(glm::rotation(Vec3(0, 1, 0), dir));
@@ -417,59 +429,36 @@ void MoleculeBuilder::rebuildObjects() {
             stub.add<MeshRenderer>(Mesh::cylinder(), material("open valence", kStub));
         }
     }
-    const ModelStyle style;
-    for (const MoleculeBond& b : m.bonds) {
-        const Vec3 p = at(b.from), q = at(b.to);
-        const float length = glm::length(q - p);
-        const Vec3 axis = length > 1e-5f ? (q - p) / length : Vec3(0, 1, 0);
-        const Quat turn = glm::rotation(Vec3(0, 1, 0), axis);
-        Object& bond = screen().create("bond " + atomName(m, b.from) + "-" + atomName(m, b.to), &root);
-        bond.setLocalPosition((p + q) * 0.5f);
-        bond.setLocalRotation(turn);
-        bond.add<BondOrder>(b.order);
-        const float between = length - atomRadius(m.atoms[static_cast<std::size_t>(b.from)].element) -
+    // A finger finds a bond by a capsule thicker than its sticks, along the bond object's axis.
+    for (std::size_t k = 0; k < m.bonds.size(); ++k) {
+        const MoleculeBond& b = m.bonds[k];
+        const float between = glm::distance(at(b.from), at(b.to)) - atomRadius(m.atoms[static_cast<std::size_t>(b.from)].element) -
                               atomRadius(m.atoms[static_cast<std::size_t>(b.to)].element);
-        bond.add<Collider>(Collider::capsule(kBondPickRadius, std::max(2.0f * kBondPickRadius, between), 1));
-        bondObjects_.push_back(bond);
-        // Parallel sticks of a multiple bond lie in the plane of a neighbour.
-        Vec3 spread(1, 0, 0);
-        for (int end : {b.from, b.to})
-            for (int n : neighboursOf(m, end)) {
-                if (n == b.from || n == b.to) continue;
-                const Vec3 d = glm::inverse(turn) * (at(n) - at(end));
-                if (glm::length(Vec3(d.x, 0, d.z)) > 1e-3f) spread = glm::normalize(Vec3(d.x, 0, d.z));
-            }
-        const float radius = b.order == 1 ? style.bondRadius : style.bondRadius * 0.72f;
-        for (int s = 0; s < b.order; ++s) {
-            const float offset = (static_cast<float>(s) - static_cast<float>(b.order - 1) * 0.5f) * radius * 2.6f;
-            for (int half = 0; half < 2; ++half) {
-                const std::string& e = m.atoms[static_cast<std::size_t>(half == 0 ? b.from : b.to)].element;
-                Object& stick = screen().create("stick", &bond);
-                stick.setLocalPosition(spread * offset + Vec3(0, (half == 0 ? -0.25f : 0.25f) * length, 0));
-                stick.setLocalScale({2 * radius, length * 0.5f, 2 * radius});
-                stick.add<MeshRenderer>(Mesh::cylinder(), elementLook(e));
-            }
-        }
+        bondObjects_[k]->add<Collider>(Collider::capsule(kBondPickRadius, std::max(2.0f * kBondPickRadius, between), 1));
     }
+    lonePairLobes_ = addLonePairLobes(screen(), root, m);
+    for (const Ref<Object>& lobe : lonePairLobes_) lobe->setShown(showLonePairs_);
     screen().markChanged();
 }
 
 std::string MoleculeBuilder::shapeText() const {
     if (selected_ < 0) return "Shape: select an atom to see it";
-    const Valence v = valenceOf(molecule_, selected_);
     const int charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
-    const std::string who = atomName(molecule_, selected_) +
-                            chargeText(charge) +
-                            ": ";
-    const int bonded = v.neighbours + v.open();
-    if (bonded == 0) return "Shape of " + who + "a lone atom";
-    if (bonded == 1) return "Shape of " + who + "one bond, no angle";
-    std::string name = shapeName(bonded, v.lonePairs);
-    std::string text = "Shape of " + who + (name.empty() ? "" : name + " ") + "(" + axeNotation(bonded, v.lonePairs) + ")";
-    if (v.open() > 0) text += " when filled";
-    const std::vector<float> angles = bondAngles(molecule_, selected_);
-    for (std::size_t i = 0; i < angles.size(); ++i) text += (i == 0 ? " · " : ", ") + degrees(angles[i]);
-    return text;
+    const std::string who = "Shape of " + atomName(molecule_, selected_) + chargeText(charge) + ": ";
+    const ElectronDomains d = electronDomains(molecule_, selected_);
+    if (d.bonded() == 0) return who + "a lone atom";
+    if (d.bonded() == 1) return who + "one bond, no angle";
+    const std::optional<AtomShape> s = atomShape(molecule_, selected_);
+    if (!s) return who + "no shape: its electrons do not add up";
+    return who + shapeLine(molecule_, *s);
+}
+
+void MoleculeBuilder::toggleLonePairs() {
+    showLonePairs_ = !showLonePairs_;
+    if (Toggle* t = lonePairsToggle.getOrNull()) t->setOn(showLonePairs_);
+    for (const Ref<Object>& lobe : lonePairLobes_)
+        if (Object* o = lobe.getOrNull()) o->setShown(showLonePairs_);
+    screen().markChanged();
 }
 
 std::string MoleculeBuilder::feedbackText() const {
@@ -478,9 +467,9 @@ std::string MoleculeBuilder::feedbackText() const {
         return element_.empty() ? "Choose an element, then tap the empty space to place the first atom."
                                 : "Tap the empty space to place a " + element_ + " atom, or choose another element first.";
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i)
-        if (const Valence v = valenceOf(molecule_, i); v.over())
+        if (const ElectronDomains d = electronDomains(molecule_, i); d.over())
             return "Too many bonds on " + atomName(molecule_, i) + ": " + rule(molecule_.atoms[static_cast<std::size_t>(i)]) +
-                   "; this one has " + std::to_string(v.bondOrders) + ".";
+                   "; this one has " + std::to_string(d.bondOrders) + ".";
     if (known_ && known_->likeness == Likeness::Same)
         return "You built " + inSentence(known_->title) + "." +
                (viewers.contains(known_->file) ? " Open it in the viewer to compare." : "");
@@ -490,6 +479,13 @@ std::string MoleculeBuilder::feedbackText() const {
     if (const int open = openValences(molecule_); open > 0)
         return std::to_string(open) + (open == 1 ? " open valence" : " open valences") +
                " (grey stubs): tap an atom to bond to it, or Fill with H.";
+    if (const int crowded = crowdedCentre(molecule_); crowded >= 0) {
+        const std::string& element = molecule_.atoms[static_cast<std::size_t>(crowded)].element;
+        return "No such molecule is known, " + formulaText(molecule_) + ": no " + std::string(elementName(element)) +
+               " atom holds more than " + numberWord(mostDomains(element)) +
+               " electron domains (bonds and lone pairs) around it; " + atomName(molecule_, crowded) + " has " +
+               numberWord(electronDomains(molecule_, crowded).domains()) + ".";
+    }
     return "A complete molecule, " + formulaText(molecule_) + ", though not one of the app's models.";
 }
 

@@ -41,6 +41,7 @@ public:
     Ref<Label> formula, shape, feedback;
     Ref<Object> openInViewerButton;  // shown when the molecule has a viewer
     Ref<Object> openSavedButton;     // shown once a file is saved
+    Ref<Toggle> lonePairsToggle;     // on while the lone pairs are drawn
     Ref<Button> undoButton, redoButton;  // greyed where there is no step to take
     // Save's question: the file's name (the molecule's name to begin with),
     // and, when a file of that name is there, whether to replace it.
@@ -63,6 +64,8 @@ public:
     void tidy();
     // The selected atom's charge: 0 -> +1 -> -1 -> 0.
     void cycleCharge();
+    // Draws the lone pairs where the electron-domain model puts them, or hides them.
+    void toggleLonePairs();
     void openInViewer();
     // Every change to the molecule is a step that Undo takes back and Redo
     // takes again; Clear empties the scene as one such step.
@@ -100,8 +103,6 @@ private:
     std::string shapeText() const;
     std::string feedbackText() const;
     void markPalette();
-    // An element's material in the student's palette.
-    const MaterialPtr& elementLook(const std::string& element);
     const MaterialPtr& material(const std::string& name, Color color, bool transparent = false);
     BuilderSession& session() const { return engine().runState<BuilderSession>(); }
     void show(const BuildState& state);
@@ -115,7 +116,8 @@ private:
     std::string notice_;  // a refusal or the result of the last action, until the next change
     int marked_ = -1;     // the atom the refusal is about
     std::optional<KnownMolecule> known_;
-    std::vector<Ref<Object>> atomObjects_, bondObjects_;
+    std::vector<Ref<Object>> atomObjects_, bondObjects_, lonePairLobes_;
+    bool showLonePairs_ = false;
     std::map<std::string, MaterialPtr> materials_;
     float radius_ = 0.0f;
 };

@@ -9,7 +9,9 @@
 
 #include "content/element_properties.h"
 #include "content/embedded_molecules.h"
+#include "content/table_position.h"
 #include "content/text_lines.h"
+#include "content/electron_domains.h"
 #include "content/valence.h"
 #include "platform/decimal.h"
 #include "platform/utf8.h"
@@ -281,9 +283,26 @@ void readV3000(Molecule& m, const Reader& r) {
 
 }  // namespace
 
-std::string Molecule::formula() const {
-    std::map<std::string, int> counts;
-    for (const auto& a : atoms) ++counts[a.element];
+namespace {
+
+// Where an element stands in the order chemists cite elements, the more
+// electropositive first: the noble gases, then the groups from 1 to 17,
+// heavier before lighter within a group, and hydrogen between groups 15 and
+// 16 (NH3, PH3 but H2O, H2S, HCl).
+std::pair<float, int> citingOrder(const std::string& element) {
+    if (element == "H") return {15.5f, 0};
+    const ElementProperties* e = findElement(element);
+    if (!e) return {99.0f, 0};
+    const TablePosition p = tablePosition(e->number);
+    // The f block stands with group 3, where its rows belong.
+    const float group = p.group == 18 ? 0.0f : p.group == 0 ? 3.0f : static_cast<float>(p.group);
+    return {group, -p.period};
+}
+
+// The formula of element counts: Hill order where there is carbon (C, H,
+// then alphabetical), else the citing order; an oxoacid's hydrogen comes
+// first all the same (HNO3, H3PO4).
+std::string orderedFormula(std::map<std::string, int> counts, bool acid) {
     std::string out;
     auto put = [&](const std::string& element) {
         const auto it = counts.find(element);
@@ -295,31 +314,51 @@ std::string Molecule::formula() const {
     if (counts.contains("C")) {
         put("C");
         put("H");
+        while (!counts.empty()) put(counts.begin()->first);
+        return out;
     }
-    while (!counts.empty()) put(counts.begin()->first);
+    if (acid) put("H");
+    std::vector<std::string> rest;
+    for (const auto& [element, n] : counts) rest.push_back(element);
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const std::string& a, const std::string& b) { return citingOrder(a) < citingOrder(b); });
+    for (const std::string& e : rest) put(e);
     return out;
 }
 
-int implicitHydrogens(const Molecule& m, int atom) {
-    if (!m.hydrogensImplicit) return 0;
-    const MoleculeAtom& a = m.atoms.at(static_cast<std::size_t>(atom));
-    const int electrons = valenceElectrons(a.element);
-    if (electrons == 0 || a.element == "H") return 0;
-    int doubledOrders = 0;  // twice the sum of bond orders, so an aromatic bond is 3
-    for (const MoleculeBond& b : m.bonds)
-        if (b.from == atom || b.to == atom) doubledOrders += b.order == 4 ? 3 : 2 * b.order;
-    const int used = (doubledOrders + 1) / 2;
-    const int shifted = electrons - a.charge;
-    if (shifted < 1 || shifted > 7) return 0;
-    // The lowest usual valence that holds the bonds (a radical's one less).
-    const int radical = a.radical ? 1 : 0;
-    int valence = 0;
-    for (int v : usualValences(a.element, a.charge)) {
-        valence = v - radical;
-        if (valence >= used) break;
+// Whether the molecule is an oxoacid: hydrogen on oxygen, with a third
+// element (the acid's centre), hidden hydrogens counted.
+bool oxoacid(const Molecule& m, const std::map<std::string, int>& counts) {
+    if (!counts.contains("H") || !counts.contains("O") || counts.size() < 3) return false;
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
+        if (m.atoms[static_cast<std::size_t>(i)].element != "O") continue;
+        if (implicitHydrogens(m, i) > 0) return true;
+        for (const MoleculeBond& b : m.bonds)
+            if ((b.from == i && m.atoms[static_cast<std::size_t>(b.to)].element == "H") ||
+                (b.to == i && m.atoms[static_cast<std::size_t>(b.from)].element == "H"))
+                return true;
     }
-    return std::max(0, valence - used);
+    return false;
 }
+
+std::map<std::string, int> elementCounts(const Molecule& m, bool withHidden) {
+    std::map<std::string, int> counts;
+    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
+        ++counts[m.atoms[static_cast<std::size_t>(i)].element];
+        if (withHidden)
+            if (const int h = implicitHydrogens(m, i); h > 0) counts["H"] += h;
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::string Molecule::formula() const {
+    const std::map<std::string, int> counts = elementCounts(*this, false);
+    return orderedFormula(counts, oxoacid(*this, counts));
+}
+
+int implicitHydrogens(const Molecule& m, int atom) { return electronDomains(m, atom).implicitHydrogens; }
 
 int netCharge(const Molecule& m) {
     int q = 0;
@@ -329,13 +368,10 @@ int netCharge(const Molecule& m) {
 
 namespace {
 
-// The Hill formula with the implicit hydrogens counted.
+// The formula with the implicit hydrogens counted.
 std::string formulaWithHydrogens(const Molecule& m) {
-    Molecule all = m;
-    int hydrogens = 0;
-    for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) hydrogens += implicitHydrogens(m, i);
-    for (int i = 0; i < hydrogens; ++i) all.atoms.push_back({"H", Vec3(0.0f), 0, false, 0});
-    return all.formula();
+    const std::map<std::string, int> counts = elementCounts(m, true);
+    return orderedFormula(counts, oxoacid(m, counts));
 }
 
 // "2-" for -2, "+" for +1, "" for 0.

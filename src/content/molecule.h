@@ -26,11 +26,18 @@ struct MoleculeAtom {
 };
 
 struct MoleculeBond {
+    // MDL's order code of an aromatic bond: one and a half bonds' electrons
+    // (benzene's ring bonds), never read as a quadruple bond.
+    static constexpr int kAromatic = 4;
+
     int from = 0, to = 0;  // atom indices from 0
-    int order = 1;         // 1, 2, 3; 4 for aromatic
+    int order = 1;         // 1, 2, 3; kAromatic
     // Being made or broken, as in a transition state; drawn dashed. Molecule
     // files cannot say so: the screen that shows the species marks it.
     bool partial = false;
+
+    // The bond's order counted in halves: 2, 4, 6, and 3 for an aromatic bond.
+    int halfOrders() const { return order == kAromatic ? 3 : 2 * order; }
 };
 
 struct Molecule {
@@ -41,27 +48,26 @@ struct Molecule {
     // usual valence asks for (implicitHydrogens()).
     bool hydrogensImplicit = false;
 
-    // Hill formula of the listed atoms: C first, H second, then the rest
-    // alphabetically ("C2H6O", "F4Xe").
+    // The formula of the listed atoms as chemists write it: Hill order for
+    // carbon compounds (C, H, then alphabetical: "C2H6O", "CH2O"), else the
+    // more electropositive element first ("NH3", "H2O", "SF6", "XeF4",
+    // "OF2"), an oxoacid's hydrogen first ("HNO3", "H3PO4").
     std::string formula() const;
 };
 
 // The hydrogens an atom carries without listing them when the file leaves
-// them implicit: the lowest usual valence of its element (shifted by its
-// charge, less one for a radical) not below its bonds' orders, minus those
-// orders (an aromatic bond counts one and a half). 0 for elements without a
-// usual valence (metals, noble gases) and when the file lists hydrogens.
+// them implicit, as its electron domains count them (content/electron_domains.h).
 int implicitHydrogens(const Molecule& m, int atom);
 
 // The sum of the atoms' charges.
 int netCharge(const Molecule& m);
 
-// The Hill formula with implicit hydrogens counted and the net charge after
-// it: "C2H6O", "H4N+", "O4S2-".
+// The formula with implicit hydrogens counted and the net charge after
+// it: "C2H6O", "NH4+", "SO42-".
 std::string chargedFormula(const Molecule& m);
 
 // The same as students read it: counts as subscripts, the charge raised
-// after the formula ("C₂H₃O₂⁻", "O₄S²⁻"); and a charge alone ("²⁺", "⁻").
+// after the formula ("C₂H₃O₂⁻", "SO₄²⁻"); and a charge alone ("²⁺", "⁻").
 std::string formulaText(const Molecule& m);
 std::string chargeText(int charge);
 

@@ -12,6 +12,7 @@
 
 #include "content/element_properties.h"
 #include "content/element_style.h"
+#include "appdata/bond_order.h"
 #include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
@@ -35,12 +36,6 @@ MaterialPtr elementMaterial(const Screen& screen, const std::string& element, bo
     return m;
 }
 
-float atomRadius(const std::string& element, const ModelStyle& style) {
-    const ElementProperties* e = style.vanDerWaals ? findElement(element) : nullptr;
-    const float radius = e ? e->vanDerWaalsRadius : elementStyle(element).covalentRadius;
-    return style.atomScale * radius + style.atomPadding;
-}
-
 // The bonds at atom `atom` other than bond `except`, as (neighbour, bond) pairs.
 template <class F>
 void forNeighbours(const Molecule& m, int atom, std::size_t except, F&& f) {
@@ -62,7 +57,7 @@ std::optional<Vec3> aromaticRingCentre(const Molecule& m, const std::vector<Vec3
     for (std::size_t head = 0; head < queue.size() && cameFrom[static_cast<std::size_t>(b.from)] == -2; ++head) {
         const int atom = queue[head];
         forNeighbours(m, atom, k, [&](int next, const MoleculeBond& o) {
-            if (o.order != 4 || cameFrom[static_cast<std::size_t>(next)] != -2) return;
+            if (o.order != MoleculeBond::kAromatic || cameFrom[static_cast<std::size_t>(next)] != -2) return;
             cameFrom[static_cast<std::size_t>(next)] = atom;
             queue.push_back(next);
         });
@@ -87,7 +82,7 @@ Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) 
         if (glm::length(perp) <= 1e-3f) return std::nullopt;
         return glm::normalize(perp);
     };
-    if (b.order == 4)
+    if (b.order == MoleculeBond::kAromatic)
         if (const auto centre = aromaticRingCentre(m, at, k))
             if (const auto inward = across(*centre - at[b.from])) return *inward;
     for (const MoleculeBond& other : m.bonds) {
@@ -103,14 +98,17 @@ Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) 
     return glm::normalize(glm::cross(axis, helper));
 }
 
+// A stick from a to b, given in the model's frame; `parent` is the bond's
+// object, which stands at the bond's middle turned along it.
 void addStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
               const MaterialPtr& material) {
     const Vec3 d = b - a;
     const float length = glm::length(d);
     if (length <= 0.0f) return;
     Object& stick = screen.create(name, &parent);
-    stick.setLocalPosition((a + b) * 0.5f);
-    stick.setLocalRotation(glm::rotation(Vec3(0, 1, 0), d / length));
+    const Quat back = glm::inverse(parent.localRotation());
+    stick.setLocalPosition(back * ((a + b) * 0.5f - parent.localPosition()));
+    stick.setLocalRotation(back * glm::rotation(Vec3(0, 1, 0), d / length));
     stick.setLocalScale({radius * 2.0f, length, radius * 2.0f});
     stick.add<MeshRenderer>(Mesh::cylinder(), material);
     stick.add<Collider>(Collider::capsule(0.5f, 1.0f, 1));
@@ -146,9 +144,20 @@ void addDashes(Screen& screen, Object& parent, const std::string& name, Vec3 a, 
 
 Vec3 moleculeToWorld(Vec3 p) { return {p.x, p.y, -p.z}; }
 
+float atomRadius(const std::string& element, const ModelStyle& style) {
+    const ElementProperties* e = style.vanDerWaals ? findElement(element) : nullptr;
+    const float radius = e ? e->vanDerWaalsRadius : elementStyle(element).covalentRadius;
+    return style.atomScale * radius + style.atomPadding;
+}
+
 Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, Object* parent,
                            const ModelStyle& style) {
     Object& root = screen.create(std::move(name), parent);
+    addMoleculeParts(screen, m, root, style);
+    return root;
+}
+
+void addMoleculeParts(Screen& screen, const Molecule& m, Object& root, const ModelStyle& style) {
     Vec3 centre(0.0f);
     for (const auto& a : m.atoms) centre += moleculeToWorld(a.position);
     if (!m.atoms.empty()) centre /= static_cast<float>(m.atoms.size());
@@ -170,19 +179,24 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
                                  m.atoms[b.to].element + std::to_string(b.to + 1);
         const std::string& from = m.atoms[b.from].element;
         const std::string& to = m.atoms[b.to].element;
+        // One object per bond, telling its order; its sticks are its parts.
+        Object& bond = screen.create(name, &root);
+        bond.add<BondOrder>(b.order);
+        bond.setLocalPosition((p + q) * 0.5f);
+        if (glm::length(q - p) > 1e-5f) bond.setLocalRotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(q - p)));
         if (b.partial) {  // thin, see-through and dashed: half a bond
-            addDashes(screen, root, name, p, q, style.bondRadius * 0.6f, elementMaterial(screen, from, true),
+            addDashes(screen, bond, "stick", p, q, style.bondRadius * 0.6f, elementMaterial(screen, from, true),
                       elementMaterial(screen, to, true));
             continue;
         }
-        if (b.order == 4) {
+        if (b.order == MoleculeBond::kAromatic) {
             // A full stick on the bond and a dashed one on the ring's inner
             // side, kept short of the ends: a bond and a half, as drawn in
             // textbooks, never read as a double bond.
-            addSplitStick(screen, root, name, p, q, style.bondRadius, elementMaterial(screen, from), elementMaterial(screen, to));
+            addSplitStick(screen, bond, "stick", p, q, style.bondRadius, elementMaterial(screen, from), elementMaterial(screen, to));
             const Vec3 shift = stickSpread(m, at, k) * (style.bondRadius * 3.2f);
             const Vec3 inset = (q - p) * 0.16f;
-            addDashes(screen, root, name, p + shift + inset, q + shift - inset, style.bondRadius * 0.45f,
+            addDashes(screen, bond, "stick", p + shift + inset, q + shift - inset, style.bondRadius * 0.45f,
                       elementMaterial(screen, from), elementMaterial(screen, to));
             continue;
         }
@@ -193,10 +207,9 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& m, std::string name, 
         for (int s = 0; s < sticks; ++s) {
             const float offset = (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
             const Vec3 shift = spread * offset;
-            addSplitStick(screen, root, name, p + shift, q + shift, radius, elementMaterial(screen, from), elementMaterial(screen, to));
+            addSplitStick(screen, bond, "stick", p + shift, q + shift, radius, elementMaterial(screen, from), elementMaterial(screen, to));
         }
     }
-    return root;
 }
 
 float modelRadius(const Object& model) {

@@ -33,6 +33,13 @@ Vec3 moleculeToWorld(Vec3 p);
 
 Object& buildMoleculeModel(Screen& screen, const Molecule& molecule, std::string name, Object* parent = nullptr,
                            const ModelStyle& style = {});
+// The same parts (atoms "C1", then one object "bond C1-H2" per bond, at its
+// middle and turned along its axis (local y), holding its order and its
+// sticks) added to an existing root, centred on it.
+void addMoleculeParts(Screen& screen, const Molecule& molecule, Object& root, const ModelStyle& style = {});
+
+// An atom's sphere radius in that style (ångström).
+float atomRadius(const std::string& element, const ModelStyle& style = {});
 
 // The radius of the sphere about the model's root that holds all its atoms,
 // in the model's own units (ångström).

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <string>
 
-#include "content/molecule.h"
+#include "content/element_properties.h"
+#include "content/table_position.h"
 
 namespace atomscope {
 
 namespace {
 
-struct MainGroupElement {
+struct CovalentElement {
     std::string_view symbol, name;
-    int valenceElectrons;
 };
 
-constexpr MainGroupElement kMainGroup[] = {
-    {"H", "hydrogen", 1},   {"B", "boron", 3},       {"C", "carbon", 4},      {"Si", "silicon", 4},
-    {"N", "nitrogen", 5},   {"P", "phosphorus", 5},  {"As", "arsenic", 5},    {"O", "oxygen", 6},
-    {"S", "sulphur", 6},    {"Se", "selenium", 6},   {"Te", "tellurium", 6},  {"F", "fluorine", 7},
-    {"Cl", "chlorine", 7},  {"Br", "bromine", 7},    {"I", "iodine", 7},      {"Xe", "xenon", 8},
+constexpr CovalentElement kCovalent[] = {
+    {"H", "hydrogen"},    {"Be", "beryllium"}, {"B", "boron"},      {"C", "carbon"},   {"Si", "silicon"},
+    {"N", "nitrogen"},    {"P", "phosphorus"}, {"As", "arsenic"},   {"O", "oxygen"},   {"S", "sulphur"},
+    {"Se", "selenium"},   {"Te", "tellurium"}, {"F", "fluorine"},   {"Cl", "chlorine"}, {"Br", "bromine"},
+    {"I", "iodine"},      {"Xe", "xenon"},
 };
 
-const MainGroupElement* mainGroup(std::string_view symbol) {
-    for (const MainGroupElement& e : kMainGroup)
+const CovalentElement* covalent(std::string_view symbol) {
+    for (const CovalentElement& e : kCovalent)
         if (e.symbol == symbol) return &e;
     return nullptr;
 }
@@ -30,18 +30,18 @@ const MainGroupElement* mainGroup(std::string_view symbol) {
 }  // namespace
 
 int valenceElectrons(std::string_view element) {
-    const MainGroupElement* e = mainGroup(element);
-    return e ? e->valenceElectrons : 0;
+    const ElementProperties* e = findElement(element);
+    return e ? mainGroupValenceElectrons(e->number) : 0;
 }
 
 std::string_view elementName(std::string_view element) {
-    const MainGroupElement* e = mainGroup(element);
+    const CovalentElement* e = covalent(element);
     return e ? e->name : element;
 }
 
 std::vector<int> usualValences(std::string_view element, int charge) {
+    if (!covalent(element)) return {};
     const int electrons = valenceElectrons(element);
-    if (electrons == 0) return {};
     // A charge moves the atom along its row.
     const int shifted = electrons - charge;
     if (shifted < 0 || shifted > 8) return {};
@@ -49,7 +49,8 @@ std::vector<int> usualValences(std::string_view element, int charge) {
     std::vector<int> out{shifted <= 4 ? shifted : 8 - shifted};
     // The second row keeps its octet; heavier atoms use d-like room to pair
     // up more electrons, two at a time.
-    const bool expands = element != "B" && element != "C" && element != "N" && element != "O" && element != "F";
+    const bool expands = element != "Be" && element != "B" && element != "C" && element != "N" && element != "O" &&
+                         element != "F";
     if (expands && shifted > 4)
         while (out.back() + 2 <= shifted) out.push_back(out.back() + 2);
     return out;
@@ -73,27 +74,6 @@ int maxNeighbours(std::string_view element) {
     for (const Cap& c : kCaps)
         if (c.symbol == element) return c.most;
     return 12;  // metals: the neighbours of a close-packed atom
-}
-
-Valence valenceOf(const Molecule& m, int atom) {
-    const MoleculeAtom& a = m.atoms.at(static_cast<std::size_t>(atom));
-    Valence v;
-    for (const MoleculeBond& b : m.bonds)
-        if (b.from == atom || b.to == atom) {
-            v.bondOrders += b.order == 4 ? 1 : b.order;
-            ++v.neighbours;
-        }
-    const std::vector<int> valences = usualValences(a.element, a.charge);
-    v.known = !valences.empty();
-    if (!v.known) {
-        v.valence = v.bondOrders;
-        return v;
-    }
-    const auto fits = std::find_if(valences.begin(), valences.end(), [&](int n) { return n >= v.bondOrders; });
-    v.valence = fits == valences.end() ? valences.back() : *fits;
-    const int electrons = valenceElectrons(a.element) - a.charge;
-    v.lonePairs = std::max(0, (electrons - std::max(v.valence, v.bondOrders)) / 2);
-    return v;
 }
 
 }  // namespace atomscope

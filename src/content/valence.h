@@ -1,42 +1,26 @@
 #pragma once
-// How many bonds an atom of the main groups makes and how many lone pairs it
-// keeps: the octet rule, its expansion for the heavier elements of groups 15
-// to 18 (PF5, SF6, IF7, XeF4), and the shift a charge brings (N+ binds like
-// C, O- like F).
+// How many bonds an atom of the main groups makes: the octet rule, its
+// expansion for the heavier elements of groups 15 to 18 (PF5, SF6, IF7,
+// XeF4), and the shift a charge brings (N+ binds like C, O- like F). The
+// electron domains built on it are in content/electron_domains.h.
 #include <string_view>
 #include <vector>
 
 namespace atomscope {
 
-struct Molecule;
-
-// Outer-shell electrons of the main-group elements that form covalent bonds
-// (H, B, C, Si, N, P, As, O, S, Se, Te, the halogens, Xe); 0 for the rest.
+// Outer-shell electrons of an element of the s and p blocks (He 2, C 4,
+// Xe 8); 0 for the d and f blocks and unknown symbols.
 int valenceElectrons(std::string_view element);
 
-// The English name of those elements, lower case ("carbon", "sulphur");
-// the symbol itself for any other.
+// The English name of the elements that form covalent bonds by usual
+// valences, lower case ("carbon", "sulphur"); the symbol itself for any other.
 std::string_view elementName(std::string_view element);
 
 // The valences an atom of that element and charge shows, lowest first
-// ({2, 4, 6} for S); empty for elements without them.
+// ({2, 4, 6} for S): for the elements that bond covalently (H, Be, B, C,
+// Si, N, P, As, O, S, Se, Te, the halogens, Xe); empty for the rest (metals,
+// the other noble gases), whose bonds no rule counts.
 std::vector<int> usualValences(std::string_view element, int charge = 0);
-
-// An atom's bonding as it stands in a molecule.
-struct Valence {
-    int bondOrders = 0;  // sum of its bonds' orders (an aromatic bond counts 1)
-    int neighbours = 0;  // atoms bonded to it
-    int valence = 0;     // the lowest usual valence not below bondOrders, else the highest
-    int lonePairs = 0;   // electron pairs left on the atom at that valence
-    bool known = false;  // whether the element has usual valences at all
-
-    int open() const { return valence > bondOrders ? valence - bondOrders : 0; }
-    bool over() const { return known && bondOrders > valence; }
-    // Electron domains: bonded atoms, lone pairs and open valences (each a
-    // bond still to come).
-    int domains() const { return neighbours + lonePairs + open(); }
-};
-Valence valenceOf(const Molecule& m, int atom);
 
 // The element's highest usual valence at that charge (0 when none).
 int maxValence(std::string_view element, int charge = 0);

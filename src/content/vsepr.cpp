@@ -7,8 +7,9 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "content/electron_domains.h"
 #include "content/element_properties.h"
-#include "content/valence.h"
+#include "content/table_position.h"
 
 namespace atomscope {
 
@@ -35,10 +36,11 @@ glm::mat3 alignment(Vec3 a1, Vec3 a2, Vec3 b1, Vec3 b2) { return frame(b1, b2) *
 Vec3 position(const Molecule& m, int atom) { return m.atoms[static_cast<std::size_t>(atom)].position; }
 Vec3& position(Molecule& m, int atom) { return m.atoms[static_cast<std::size_t>(atom)].position; }
 
-int orderBetween(const Molecule& m, int a, int b) {
+// The bond between two atoms (a single one when there is none).
+MoleculeBond bondBetween(const Molecule& m, int a, int b) {
     for (const MoleculeBond& bond : m.bonds)
-        if ((bond.from == a && bond.to == b) || (bond.from == b && bond.to == a)) return bond.order == 4 ? 1 : bond.order;
-    return 1;
+        if ((bond.from == a && bond.to == b) || (bond.from == b && bond.to == a)) return bond;
+    return {a, b, 1};
 }
 
 Vec3 directionTo(const Molecule& m, int from, int to) {
@@ -46,12 +48,115 @@ Vec3 directionTo(const Molecule& m, int from, int to) {
     return glm::length(d) < 1e-5f ? Vec3(1, 0, 0) : glm::normalize(d);
 }
 
-// Where the neighbours of an atom should point, and its open valences.
+// Where the neighbours of an atom should point, its open valences and its
+// lone pairs.
 struct Fit {
-    std::vector<int> placed;    // neighbours that have a position
-    std::vector<Vec3> targets;  // for each of them
-    std::vector<Vec3> free;     // bond directions still unused, in filling order
+    std::vector<int> placed;     // neighbours that have a position
+    std::vector<Vec3> targets;   // for each of them
+    std::vector<Vec3> free;      // bond directions still unused, in filling order
+    std::vector<Vec3> lonePairs; // the lone pairs, then an odd electron
 };
+
+// `count` directions at `polar` radians from +x, evenly round it.
+std::vector<Vec3> round(int count, float polar, float startAzimuth = 0.0f) {
+    std::vector<Vec3> out;
+    for (int k = 0; k < count; ++k) {
+        const float azimuth = startAzimuth + glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(count);
+        out.push_back({std::cos(polar), std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth)});
+    }
+    return out;
+}
+
+// Two directions in the plane of +x and `side`, `angle` radians apart and
+// symmetric about +x.
+std::pair<Vec3, Vec3> pair(float angle, Vec3 side) {
+    const float c = std::cos(angle / 2), s = std::sin(angle / 2);
+    return {Vec3(c, 0, 0) + s * side, Vec3(c, 0, 0) - s * side};
+}
+
+// The angle between the bonds of a centre whose lone pairs squeeze them
+// (degrees), for the geometries where real molecules show it: lone pairs
+// take more room than bonds. First-row centres keep nearly tetrahedral
+// angles (NH3 107°, H2O 104.5°), a little less with fluorines, whose bonds
+// hold their pairs further out (NF3 102°, OF2 103°); heavier centres bond
+// with little mixing of s into p, nearly at right angles to hydrogens
+// (PH3 93.5°, H2S 92°) and near 100° to larger atoms (PCl3, SF2, SCl2).
+// 0 where the ideal angle stands.
+float squeezedAngle(const Molecule& m, int atom, int domains, int lonePairs, bool unpaired) {
+    const int bonded = domains - lonePairs - (unpaired ? 1 : 0);
+    if (domains == 3 && bonded == 2) return unpaired && lonePairs == 0 ? 134.0f : 118.0f;  // NO2; SO2, O3
+    if (domains != 4 || (bonded != 3 && bonded != 2) || lonePairs + (unpaired ? 1 : 0) != 4 - bonded) return 0.0f;
+    const ElementProperties* centre = findElement(m.atoms[static_cast<std::size_t>(atom)].element);
+    const bool firstRow = centre && tablePosition(centre->number).period <= 2;
+    bool allH = true, allF = true;
+    for (int n : neighboursOf(m, atom)) {
+        const std::string& e = m.atoms[static_cast<std::size_t>(n)].element;
+        allH = allH && e == "H";
+        allF = allF && e == "F";
+    }
+    if (bonded == 3) return firstRow ? (allF ? 102.5f : 107.0f) : (allH ? 93.5f : 100.0f);
+    return firstRow ? (allF ? 103.2f : 104.5f) : (allH ? 92.0f : 100.0f);
+}
+
+// The directions of an atom's electron domains as real molecules show them:
+// the first `bonded` are the bonds, in the order domainDirections fills
+// them, the rest the lone pairs (then an odd electron). Lone pairs squeeze
+// the bonds (squeezedAngle) and bend the bonds of the larger geometries away
+// from themselves: SF4's axis bends to 173°, ClF3's axial fluorines lean to
+// 87.5° from the equatorial one, BrF5's base rises to 85° from its apex, and
+// XeF6 keeps a distorted octahedron with its lone pair through a face.
+std::vector<Vec3> shapedDomains(const Molecule& m, int atom, int domains, int bonded, int lonePairs, bool unpaired) {
+    const int nonBonding = domains - bonded;
+    if (nonBonding <= 0 || nonBonding != lonePairs + (unpaired ? 1 : 0)) return domainDirections(domains);
+    const float squeezed = glm::radians(squeezedAngle(m, atom, domains, lonePairs, unpaired));
+    const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    if (squeezed > 0.0f && domains == 3) {
+        const auto [a, b] = pair(squeezed, y);
+        return {a, b, -x};
+    }
+    if (squeezed > 0.0f && bonded == 3) {
+        // sin²(polar) from the angle between three bonds round an axis.
+        const float polar = std::asin(std::sqrt((1.0f - std::cos(squeezed)) / 1.5f));
+        std::vector<Vec3> out = round(3, polar);
+        out.push_back(-x);
+        return out;
+    }
+    if (squeezed > 0.0f && bonded == 2) {
+        const auto [a, b] = pair(squeezed, y);
+        // The lone pairs open as far as the bonds close.
+        const auto [c, d] = pair(glm::radians(219.0f) - squeezed, z);
+        return {a, b, -c, -d};
+    }
+    if (domains == 5 && bonded == 4) {
+        const float axial = glm::radians(3.5f), equatorial = glm::radians(102.0f);
+        const Vec3 e1 = std::cos(equatorial / 2) * y + std::sin(equatorial / 2) * z;
+        const Vec3 e2 = std::cos(equatorial / 2) * y - std::sin(equatorial / 2) * z;
+        return {std::cos(axial) * x + std::sin(axial) * y, -std::cos(axial) * x + std::sin(axial) * y, e1, e2, -y};
+    }
+    if (domains == 5 && bonded == 3) {
+        const float lean = glm::radians(2.5f);
+        const float r3 = std::sqrt(3.0f) / 2;
+        return {std::cos(lean) * x + std::sin(lean) * y, -std::cos(lean) * x + std::sin(lean) * y, y,
+                -0.5f * y + r3 * z, -0.5f * y - r3 * z};
+    }
+    if (domains == 6 && bonded == 5) {
+        const float base = glm::radians(85.0f);
+        const float c = std::cos(base), s = std::sin(base);
+        return {s * x + c * z, -s * x + c * z, s * y + c * z, -s * y + c * z, z, -z};
+    }
+    if (domains == 7 && bonded == 6) {
+        // The three bonds round the lone pair's face lean away from it.
+        const Vec3 face = -glm::normalize(Vec3(1, 1, 1));
+        std::vector<Vec3> out;
+        for (Vec3 d : {x, -x, y, -y, z, -z}) {
+            const bool near = glm::dot(d, face) > 0.0f;
+            out.push_back(near ? glm::normalize(d - 0.12f * face) : glm::normalize(d + 0.04f * face));
+        }
+        out.push_back(face);
+        return out;
+    }
+    return domainDirections(domains);
+}
 
 // `unplaced` is a neighbour without a position yet (or -1): it counts for
 // the domains and takes no direction of its own.
@@ -59,10 +164,10 @@ Fit fitDomains(const Molecule& m, int atom, int unplaced, int anchor) {
     Fit fit;
     for (int n : neighboursOf(m, atom))
         if (n != unplaced) fit.placed.push_back(n);
-    const Valence v = valenceOf(m, atom);
-    const int domains = std::clamp(v.domains(), 1, kMaxDomains);
-    const int slots = std::min(domains, v.neighbours + v.open());
-    const std::vector<Vec3> ideal = domainDirections(domains);
+    const ElectronDomains d = electronDomains(m, atom);
+    const int domains = std::clamp(d.domains(), 1, kMaxDomains);
+    const int slots = std::min(domains, d.bonded());
+    const std::vector<Vec3> ideal = shapedDomains(m, atom, domains, slots, d.lonePairs, d.unpairedElectron);
     std::vector<Vec3> e;
     for (int n : fit.placed) e.push_back(directionTo(m, atom, n));
 
@@ -121,6 +226,8 @@ Fit fitDomains(const Molecule& m, int atom, int unplaced, int anchor) {
     }
     for (int s = 0; s < slots; ++s)
         if (!taken[static_cast<std::size_t>(s)]) fit.free.push_back(glm::normalize(turn * ideal[static_cast<std::size_t>(s)]));
+    for (int s = slots; s < static_cast<int>(ideal.size()); ++s)
+        fit.lonePairs.push_back(glm::normalize(turn * ideal[static_cast<std::size_t>(s)]));
     // The anchor keeps its direction: everything turns with it.
     const auto a = std::find(fit.placed.begin(), fit.placed.end(), anchor);
     if (a != fit.placed.end()) {
@@ -128,6 +235,7 @@ Fit fitDomains(const Molecule& m, int atom, int unplaced, int anchor) {
         const Quat back = glm::rotation(fit.targets[k], e[k]);
         for (Vec3& t : fit.targets) t = back * t;
         for (Vec3& f : fit.free) f = back * f;
+        for (Vec3& f : fit.lonePairs) f = back * f;
     }
     return fit;
 }
@@ -168,7 +276,7 @@ void placeBranch(Molecule& m, int atom, int neighbour, Vec3 direction, float len
 
 float bondLengthBetween(const Molecule& m, int a, int b) {
     return bondLength(m.atoms[static_cast<std::size_t>(a)].element, m.atoms[static_cast<std::size_t>(b)].element,
-                      orderBetween(m, a, b));
+                      bondBetween(m, a, b).order);
 }
 
 }  // namespace
@@ -244,7 +352,9 @@ float bondLength(std::string_view a, std::string_view b, int order) {
     const ElementProperties* ea = findElement(a);
     const ElementProperties* eb = findElement(b);
     const float single = (ea ? ea->covalentRadius : 0.75f) + (eb ? eb->covalentRadius : 0.75f);
-    return single * (order >= 3 ? 0.78f : order == 2 ? 0.87f : 1.0f);
+    // A bond and a half (aromatic) lies between single and double.
+    const float shortened = order == MoleculeBond::kAromatic ? 0.935f : order >= 3 ? 0.78f : order == 2 ? 0.87f : 1.0f;
+    return single * shortened;
 }
 
 std::vector<int> neighboursOf(const Molecule& m, int atom) {
@@ -258,8 +368,13 @@ std::vector<int> neighboursOf(const Molecule& m, int atom) {
 
 std::vector<Vec3> openDirections(const Molecule& m, int atom) {
     std::vector<Vec3> out = fitDomains(m, atom, -1, -1).free;
-    out.resize(std::min(out.size(), static_cast<std::size_t>(valenceOf(m, atom).open())));
+    out.resize(std::min(out.size(), static_cast<std::size_t>(electronDomains(m, atom).open)));
     return out;
+}
+
+std::vector<Vec3> lonePairDirections(const Molecule& m, int atom) {
+    if (neighboursOf(m, atom).empty()) return {};
+    return fitDomains(m, atom, -1, -1).lonePairs;
 }
 
 void arrangeAround(Molecule& m, int atom, int anchor) {

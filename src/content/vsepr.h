@@ -25,7 +25,8 @@ std::string shapeName(int bonded, int lonePairs);
 std::string axeNotation(int bonded, int lonePairs);
 
 // Bond length (ångström) from the atoms' single-bond covalent radii,
-// shortened for double and triple bonds (C-C 1.52, C=C 1.32, C#C 1.19).
+// shortened by the bond's order (C-C 1.52, aromatic 1.42, C=C 1.32, C#C 1.19);
+// `order` as MoleculeBond has it.
 float bondLength(std::string_view a, std::string_view b, int order);
 
 // The atoms bonded to `atom`, in the order of the bonds.
@@ -35,7 +36,14 @@ std::vector<int> neighboursOf(const Molecule& m, int atom);
 // bonds it has: where the next bonds go.
 std::vector<Vec3> openDirections(const Molecule& m, int atom);
 
-// Lays the neighbours of `atom` on its domain directions at their bond
+// Where the lone pairs of `atom` (then an odd electron) point, fitted to the
+// bonds it has: the free corners of its electron domains as real molecules
+// shape them (lone pairs squeeze the bonds: NH3 107°, H2O 104.5°, H2S 92°).
+// The one placement of lone pairs; content/electron_domains.h counts them.
+std::vector<Vec3> lonePairDirections(const Molecule& m, int atom);
+
+// Lays the neighbours of `atom` on its domain directions (lone pairs
+// squeezing them, as lonePairDirections says) at their bond
 // lengths, each turning the branch behind it along; the fit moves them as
 // little as it can. `anchor` (a neighbour, or -1) stays where it is.
 void arrangeAround(Molecule& m, int atom, int anchor = -1);

@@ -52,10 +52,14 @@ void LayerAnalysis::update() {
     placeMenu(input().pointerPosition());
 }
 
-// Beside the pointer: the middle of the menu's left edge 150 px right of and
-// 50 px above it. Where that leaves the screen (a narrow phone), the menu
+// Where the screen keeps it, or else beside the pointer: the middle of the
+// menu's left edge 150 px right of and 50 px above it. Where that leaves the screen (a narrow phone), the menu
 // goes as far to the left of the pointer, and then is kept inside the screen.
 void LayerAnalysis::placeMenu(Vec2 pointer) {
+    if (menuPlace) {
+        OnClickMenu->setPosition({menuPlace->x, menuPlace->y, 0.0f});
+        return;
+    }
     Vec3 at(pointer.x + 150.0f, pointer.y + 50.0f, 0.0f);
     OnClickMenu->setPosition(at);
     const Widget* menu = OnClickMenu->find<Widget>();

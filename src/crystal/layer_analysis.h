@@ -36,6 +36,9 @@ class LayerAnalysis : public Component {
 public:
     std::vector<Ref<Object>> PrimaryUI;  // shown with one view, hidden with the other
     Ref<Object> OnClickMenu;             // the click menu (a widget object): only moved
+    // Where the screen keeps the menu when a layer is tapped (the menu's
+    // position), clear of the model; unset, the menu goes beside the tap.
+    std::optional<Vec2> menuPlace;
     Ref<Dropdown> dropdown;              // chooses the structure view
     Ref<Label> Layername;                // the name of the last layer tapped
     Ref<Object> SimplifiedStructure;

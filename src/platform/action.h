@@ -1,10 +1,12 @@
 #pragma once
 // Bound operations: what a widget event runs. Each runs guarded, so an unset
-// or destroyed reference stops that one operation only.
+// or destroyed reference stops that one operation only, and the engine
+// counts it (platform/failures.h).
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/failures.h"
 #include "platform/ref.h"
 
 namespace atomscope {
@@ -15,8 +17,10 @@ template <class F>
 void runGuarded(F&& f) {
     try {
         f();
-    } catch (const MissingReference&) {
-    } catch (const std::out_of_range&) {
+    } catch (const MissingReference& e) {
+        reportCaughtFailure(e.what());
+    } catch (const std::out_of_range& e) {
+        reportCaughtFailure(e.what());
     }
 }
 

@@ -117,6 +117,7 @@ void Engine::typeText(Object& field, std::string text, bool submit) {
 void Engine::applyInteractions() {
     auto pending = std::move(interactions_);
     interactions_.clear();
+    FailureScope scope(failures_, screen_.get(), nullptr, "a widget interaction");
     for (auto& apply : pending) runGuarded(apply);
 }
 
@@ -159,14 +160,20 @@ void Engine::switchScreen() {
     }
     interactions_.clear();
     const ScreenWatcher& watcher = screens_.screenWatcher();
-    if (screen_ && !opening_ && watcher.leaving) runGuarded([&] { watcher.leaving(*screen_, pendingLoad_); });
+    if (screen_ && !opening_ && watcher.leaving) {
+        FailureScope scope(failures_, screen_.get(), nullptr, "leaving the screen");
+        runGuarded([&] { watcher.leaving(*screen_, pendingLoad_); });
+    }
     screen_.reset();  // the old screen goes whole before the new one is built
     screen_ = std::make_unique<Screen>(*this, pendingLoad_);
     ++loads_;
     (*builder)(*screen_);
     screen_->layout();
     screen_->startComponents();
-    if (watcher.started) runGuarded([&] { watcher.started(*screen_); });
+    if (watcher.started) {
+        FailureScope scope(failures_, screen_.get(), nullptr, "starting the screen");
+        runGuarded([&] { watcher.started(*screen_); });
+    }
     lastFrameChanged_ = true;  // a new screen: its first frame is still to come
 }
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/failures.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/web.h"
@@ -137,6 +138,10 @@ public:
     // What the user chose that lives for the whole run rather than one
     // screen (the file they opened, their settings): one value of each type,
     // made on first use.
+    // Every failure a guarded operation caught (see platform/failures.h).
+    const FailureLog& failures() const { return failures_; }
+    FailureLog& failures() { return failures_; }
+
     template <class T>
     T& runState() {
         auto& slot = runState_[std::type_index(typeid(T))];
@@ -168,6 +173,7 @@ private:
     float deltaTime_ = 1.0f / 60.0f;
     std::vector<std::function<void()>> interactions_;
     std::vector<std::string> unknownRequests_;
+    FailureLog failures_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runState_;
 };
 

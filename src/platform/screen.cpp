@@ -25,6 +25,7 @@ float Screen::dp() const { return engine_.dp(); }
 
 void Screen::layout() {
     if (!layout_) return;
+    FailureScope scope(engine_.failures(), this, nullptr, "layout pass");
     runGuarded(layout_);
     markChanged();
 }
@@ -135,7 +136,9 @@ void Screen::startComponents() {
         if (components_[i].started) continue;
         components_[i].started = true;
         Ref<Component> c = components_[i].component;
-        if (c) runGuarded([&] { c->start(); });
+        if (!c) continue;
+        FailureScope scope(engine_.failures(), this, &c->object(), "start", &typeid(*c));
+        runGuarded([&] { c->start(); });
     }
 }
 
@@ -144,7 +147,9 @@ void Screen::updateComponents() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Ref<Component> c = components_[i].component;
-        if (c) runGuarded([&] { c->update(); });
+        if (!c) continue;
+        FailureScope scope(engine_.failures(), this, &c->object(), "per-frame step", &typeid(*c));
+        runGuarded([&] { c->update(); });
     }
 }
 

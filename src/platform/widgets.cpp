@@ -3,10 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
 #include "platform/screen.h"
 #include "platform/utf8.h"
 
 namespace atomscope {
+
+namespace {
+
+// A widget's event runs its actions guarded, each failure counted at the widget.
+void runEvent(const Widget& widget, const std::vector<Action>& actions, const char* event) {
+    const Object& o = widget.object();
+    FailureScope scope(o.screen().engine().failures(), &o.screen(), &o, event);
+    for (const auto& action : actions) runGuarded(action);
+}
+
+}  // namespace
 
 Rect Widget::rect() const {
     const Vec2 min = Vec2(object().position()) - pivot * size + pull();
@@ -99,18 +111,18 @@ void TextField::setText(std::string text) {
     text_ = std::move(text);
     changed();
     const auto actions = onValueChanged;
-    for (const auto& action : actions) runGuarded(action);
+    runEvent(*this, actions, "value change");
 }
 
 void TextField::submit() {
     const auto actions = onSubmit;
-    for (const auto& action : actions) runGuarded(action);
+    runEvent(*this, actions, "submit");
 }
 
 void Button::press() {
     if (!enabled_) return;
     const auto actions = onClick;  // an action may rebind the button
-    for (const auto& action : actions) runGuarded(action);
+    runEvent(*this, actions, "click");
 }
 
 void Button::setEnabled(bool on) {
@@ -127,7 +139,7 @@ void Toggle::setOn(bool on) {
     background = on ? onBackground : offBackground;
     changed();
     const auto actions = onValueChanged;
-    for (const auto& action : actions) runGuarded(action);
+    runEvent(*this, actions, "value change");
 }
 
 void Toggle::press() {
@@ -150,7 +162,7 @@ void Slider::setValue(float value) {
     value_ = value;
     changed();
     const auto actions = onValueChanged;
-    for (const auto& action : actions) runGuarded(action);
+    runEvent(*this, actions, "value change");
 }
 
 void Dropdown::setIndex(int index) {
@@ -158,7 +170,7 @@ void Dropdown::setIndex(int index) {
     index_ = index;
     changed();
     const auto actions = onValueChanged;
-    for (const auto& action : actions) runGuarded(action);
+    runEvent(*this, actions, "value change");
 }
 
 void RawImage::setPicture(PicturePtr picture) {

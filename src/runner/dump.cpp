@@ -218,6 +218,27 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
         j.string(opened[i]);
     }
     j.raw("]");
+    // Failures that guarded operations caught, one entry a kind.
+    j.key("failures");
+    j.raw("{\"count\":");
+    j.whole(engine.failures().total());
+    j.key("kinds");
+    j.raw("[");
+    bool firstKind = true;
+    for (const CaughtFailure& f : engine.failures().kinds()) {
+        if (!firstKind) j.raw(",");
+        firstKind = false;
+        j.raw("{\"what\":");
+        j.string(f.what);
+        j.key("screen");
+        j.string(f.screen);
+        j.key("object");
+        j.string(f.object);
+        j.key("count");
+        j.whole(f.count);
+        j.raw("}");
+    }
+    j.raw("]}");
     j.key("objects");
     j.raw("[");
     if (engine.hasScreen()) {

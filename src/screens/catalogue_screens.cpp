@@ -55,12 +55,14 @@ CatalogueParts<Viewer> catalogue(Screen& screen, const CatalogueFamily& family) 
     std::vector<ShapeModel> shapes;
     for (std::size_t i = 0; i < family.entries.size(); ++i) {
         const CatalogueEntry& e = family.entries[i];
-        Object& model = buildMoleculeModel(screen, e.file, e.object);
+        const Molecule molecule = loadMolecule(e.file);
+        Object& model = buildMoleculeModel(screen, molecule, e.object);
+        chargeMarks(screen, camera, molecule, model);
         radius = std::max(radius, modelRadius(model));
         model.setShown(i == 0);
         model.setLocalRotation(viewingRotation(model));
         viewer.model(static_cast<int>(i)) = model;
-        if (family.explainShapes) shapes.push_back({model, loadMolecule(e.file)});
+        if (family.explainShapes) shapes.push_back({model, molecule});
     }
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.model(0);

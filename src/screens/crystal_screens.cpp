@@ -11,6 +11,7 @@
 #include "crystal/layer_analysis.h"
 #include "appdata/number_text.h"
 #include "crystal/stack_builder.h"
+#include "crystal/stack_comparison.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
@@ -83,6 +84,28 @@ Object& landingMarks(Screen& screen, Object& parent, const std::string& sequence
     }
     group.setShown(false);
     return group;
+}
+
+// hcp at the left and ccp at the right, every layer solid in its place's
+// colour, small enough together to fit where one stack fits. Each stack is
+// an object of its own, turned about its own centre as the comparison's
+// (empty) turning object is turned, so the two stay side by side.
+std::vector<Ref<Object>> comparedStacks(Screen& screen) {
+    std::vector<Ref<Object>> stacks;
+    for (const auto& [sequence, x] : {std::pair{"ABA", -1.65f}, std::pair{"ABCA", 1.65f}}) {
+        Object& stack = screen.create(std::string("Compared ") + sequence);
+        stack.setLocalPosition({x, 0, 0});
+        stack.setLocalScale(Vec3(0.55f));
+        for (const LatticeSphere& s : closePackedStack(sequence, kRadius, 2)) {
+            Object& sphere = screen.create("compared sphere", &stack);
+            sphere.setLocalPosition(s.position);
+            sphere.setLocalScale(Vec3(2 * kRadius));
+            sphere.add<MeshRenderer>(Mesh::sphere(), siteMaterial(s.site));
+        }
+        stack.setShown(false);
+        stacks.emplace_back(stack);
+    }
+    return stacks;
 }
 
 // The holes between the two lowest layers, each marked by the largest
@@ -165,6 +188,18 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     turn.rotation = rotation;
     turn.top = ViewTurn::fromAbove(30.0f);
     turn.side = ViewTurn::fromSide(8.0f, 30.0f);
+    StackComparison& comparison = screen.create("StackComparison").add<StackComparison>();
+    comparison.comparison = screen.create("Comparison");
+    comparison.comparison->setShown(false);
+    comparison.stacks = comparedStacks(screen);
+    comparison.views = {layered, cellView};
+    comparison.rotation = rotation;
+    comparison.text =
+        "Left: hcp, A B A: the third layer sits over the first. Right: ccp, A B C A: the third layer takes the "
+        "places neither of the first two took, and only the fourth repeats the first. Both fill 74 % of the "
+        "space, and in both each sphere touches 12 others.";
+    Object& compare = ui::toggle(screen, "CompareToggle", "Compare", {bind(Ref<StackComparison>(comparison), &StackComparison::OnToggle)});
+    comparison.toggle = compare.get<Toggle>();
     Object& topView = ui::button(screen, "TopViewButton", "Top view", ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showTopView)});
     Object& sideView = ui::button(screen, "SideViewButton", "Side view", ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showSideView)});
 
@@ -241,13 +276,15 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     info.get<Label>().wrap = true;
     info.get<Label>().fontSize = 14;
     builder.caption = info.get<Label>();
+    comparison.caption = info.get<Label>();
     builder.restingText = facts;
     std::vector<std::string> infoTexts = text.buildSteps;
     infoTexts.push_back(facts);
+    infoTexts.push_back(comparison.text);
 
-    // The click menu, parked off the screen until a layer is tapped; the
-    // middle of its left edge goes 150 px right of and 50 px above the tap,
-    // pulled back onto the screen where it would stick out.
+    // The click menu, parked off the screen until a layer is tapped, then
+    // shown over the controls, never over the crystal: a sheet along the
+    // bottom edge on upright screens, over the left column on wide ones.
     Object& menu = ui::panel(screen, "ClickMenu", ui::byLayout);
     menu.setPosition({-1000, -1000, 0});
     auto& menuPanel = menu.get<Panel>();
@@ -278,12 +315,18 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     ui::Stack view, more;
     view.row({{&dropdown}, {&layername, 110}}).row({{&showAll}, {&holesToggle, 110}}).row(std::move(entries), 24);
     view.text(key, 3);
-    more.row({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}});
+    more.row({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}, {&compare}});
     more.text(info, 7, infoTexts);
     arrowsRow(more, arrows);
-    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems](ui::Frame& f) {
-        if (f.size.x > f.size.y) {
+    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems, analysis = Ref<A>(analysis)](ui::Frame& f) {
+        const float pad = f.px(6.0f), row = f.px(48.0f), gap = f.px(4.0f);
+        const bool wide = f.size.x > f.size.y;
+        const int columns = wide ? 2 : 3, rows = static_cast<int>(menuItems.size()) / columns;
+        const float sheetHeight = 2.0f * pad + row * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
+        Rect sheet;
+        if (wide) {
             Rect left = f.left(f.px(280.0f));
+            sheet = {left.min, {left.max.x, left.min.y + sheetHeight}};
             view.place(f, left);
             Rect right = f.right(f.px(260.0f));
             more.place(f, ui::cutBottom(right, more.height(f, right.width())));
@@ -291,13 +334,14 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
             ui::Stack all = view;
             all.append(more);
             all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+            sheet = {{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         }
-        // The menu's buttons in a column, placed where the menu is now.
         auto& panel = menu.get<Panel>();
-        const float pad = f.px(6.0f), row = f.px(48.0f);
-        panel.size = {f.px(170.0f), 2.0f * pad + row * static_cast<float>(menuItems.size())};
+        panel.size = sheet.size();
+        analysis->menuPlace = sheet.min + panel.pivot * panel.size;
+        // The menu's buttons in a grid, placed where the menu is now.
         const Vec2 min = Vec2(menu.position()) - panel.pivot * panel.size;
-        const auto cells = ui::rows(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), f.px(2.0f));
+        const auto cells = ui::grid(ui::inset({min, min + panel.size}, pad), static_cast<int>(menuItems.size()), columns, gap);
         for (std::size_t i = 0; i < menuItems.size(); ++i) ui::place(*menuItems[i], cells[i]);
     });
 }

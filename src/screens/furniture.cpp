@@ -197,9 +197,14 @@ void header(Frame& f, const HeaderParts& parts) {
         const float width = f.free.width();
         place(*parts.hint, f.top(std::min(f.textHeight(l.text(), l.fontSize, width), f.px(3.0f * kSmallText))));
     }
+    // A line as high as its text wraps to (a long shape line takes two or
+    // three on a phone); its owner lays the screen out anew when it changes.
     for (Object* line : parts.lines) {
-        line->get<Label>().fontSize = 15.0f;
-        place(*line, f.top(f.px(20.0f)));
+        Label& l = line->get<Label>();
+        l.fontSize = 15.0f;
+        l.wrap = true;
+        const float high = f.textHeight(l.text(), l.fontSize, f.free.width());
+        place(*line, f.top(std::clamp(high, f.px(20.0f), f.px(3.0f * 20.0f))));
     }
 }
 

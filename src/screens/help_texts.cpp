@@ -80,13 +80,21 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
      "low values, bright ones high values, grey ones no data. Type a name, symbol or atomic number in the search "
      "field and press Enter. From an element, See its orbitals and See its crystal lead on."},
     {"HCPStructure",
-     "Hexagonal close packing: layers of spheres stacked A B A B. Tap a layer to pick it, then hide, show or "
-     "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
-     "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
+     "Hexagonal close packing: layers of spheres stacked A B A B. Top view looks down on the layers, where the "
+     "A and B places show; Side view looks along them. Build empties the stack: each Add layer lays the next "
+     "layer on the places marked by dots, and the third layer shows its choice. Holes marks the tetrahedral and "
+     "octahedral holes between the first two layers. Tap a layer to pick it, then hide, show or make it "
+     "see-through with the menu below the crystal; the list at the top left shows the unit cell, its atoms cut "
+     "where the cell cuts them. Drag or use the arrows to turn, pinch or scroll to zoom. Each sphere touches 12 "
+     "others: together they fill 74 % of the space."},
     {"CCPStructure",
-     "Cubic close packing: layers of spheres stacked A B C A B C. Tap a layer to pick it, then hide, show or "
-     "make it see-through; the list at the top left shows the unit cell instead. Turn with the arrows, pinch or "
-     "scroll to zoom. Each sphere touches 12 others: together they fill 74 % of the space."},
+     "Cubic close packing: layers of spheres stacked A B C A B C. Top view looks down on the layers, where the "
+     "A, B and C places show; Side view looks along them. Build empties the stack: each Add layer lays the next "
+     "layer on the places marked by dots, and the third layer shows its choice. Holes marks the tetrahedral and "
+     "octahedral holes between the first two layers. Tap a layer to pick it, then hide, show or make it "
+     "see-through with the menu below the crystal; the list at the top left shows the unit cell, a face-centred "
+     "cube with its atoms cut where the cell cuts them. Drag or use the arrows to turn, pinch or scroll to zoom. "
+     "Each sphere touches 12 others: together they fill 74 % of the space."},
     {"CrystalLattices",
      "The lattices met beside the close packings: simple cubic, body-centred cubic, rock salt, caesium "
      "chloride, zinc blende, fluorite, diamond and graphite. The unit cell shows each atom cut where the cell "

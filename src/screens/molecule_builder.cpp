@@ -15,7 +15,7 @@ namespace atomscope {
 
 namespace {
 
-constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Xe"};
+constexpr const char* kPalette[] = {"H", "C", "N", "O", "F", "Cl", "Br", "I", "S", "P", "B", "Si", "Be", "Xe"};
 
 // Where each built-in molecule that a student can build is shown, and the
 // selector values that bring it up.
@@ -138,6 +138,10 @@ void buildMoleculeBuilder(Screen& screen) {
         if (a.operation == &MoleculeBuilder::redo) builder->redoButton = b.get<Button>();
     }
 
+    // Lone pairs drawn where the shared electron-domain model puts them.
+    builder->lonePairsToggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(builder, &MoleculeBuilder::toggleLonePairs)},
+                                          false, &ui::toolbar(screen))
+                                   .get<Toggle>();
     // Save's question, over the screen: the name, then Save (or, where a
     // file of that name is there, Replace and Keep both) and Cancel.
     Object& savePanel = ui::panel(screen, "SavePanel", ui::byLayout);

@@ -1,8 +1,11 @@
-// The orbital screen: sixteen hydrogen orbitals as their 90 % probability
-// surfaces, positive phase warm and negative phase blue, chosen through a
-// main group of family buttons and a sub-menu of the family's orbitals.
+// The orbital screen: every hydrogen orbital up to n = 4 and the hybrids of
+// the second shell as their 90 % probability surfaces, positive phase warm
+// and negative phase blue. The orbital menu picks the shell n, the subshell
+// letter and the member; the hybrid menu sp, sp² or sp³, alone or as the
+// full set around the atom.
 #include <glm/gtx/quaternion.hpp>
-#include <string_view>
+#include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -13,6 +16,7 @@
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/viewer_screen.h"
+#include "viewing/orbital_picker.h"
 #include "viewing/orbitals_viewer.h"
 
 namespace atomscope {
@@ -28,20 +32,22 @@ const MaterialPtr& negativePhase() {
     return m;
 }
 
-// Builds an orbital's lobes into its "lobes" group unless they are there
-// already. Each orbital is built the first time it is shown, so that the
-// screen opens without waiting for all sixteen; the meshes go with the screen.
-Action buildLobesOnce(Ref<Object> lobes, Orbital orbital, Ref<OrbitalSizes> sizes) {
-    return [lobes, orbital, sizes] {
-        if (!lobes->children().empty()) return;
-        const OrbitalSurface surface = buildOrbitalSurface(orbital);
-        for (const auto& [mesh, material, name] : {std::tuple{surface.positive, positivePhase(), "positive lobes"},
-                                                  std::tuple{surface.negative, negativePhase(), "negative lobes"}}) {
-            if (mesh->indices.empty()) continue;
-            lobes->screen().create(name, &lobes.get()).add<MeshRenderer>(mesh, material);
-        }
-        sizes->add(lobes, trueSizeScale(surface));
-    };
+// The large lobes of a hybrid set, each its own warm shade so that the
+// overlapping lobes stand apart (all are positive).
+const MaterialPtr& setShade(int member) {
+    static const MaterialPtr shades[] = {positivePhase(), makeMaterial("positive phase 2", {0.97f, 0.76f, 0.24f, 1}),
+                                         makeMaterial("positive phase 3", {0.90f, 0.34f, 0.38f, 1}),
+                                         makeMaterial("positive phase 4", {0.86f, 0.62f, 0.47f, 1})};
+    return shades[member % 4];
+}
+
+// Both phases of a surface as children of `parent`.
+void addLobes(Object& parent, const OrbitalSurface& surface, const MaterialPtr& positive = positivePhase()) {
+    for (const auto& [mesh, material, name] : {std::tuple{surface.positive, positive, "positive lobes"},
+                                              std::tuple{surface.negative, negativePhase(), "negative lobes"}}) {
+        if (mesh->indices.empty()) continue;
+        parent.screen().create(name, &parent).add<MeshRenderer>(mesh, material);
+    }
 }
 
 struct OrbitalModel {
@@ -51,8 +57,8 @@ struct OrbitalModel {
 
 // The orbital's lobes, the nucleus and the three axes (x red, y green, z
 // blue and up), turning together.
-OrbitalModel orbitalModel(Screen& screen, Orbital orbital) {
-    Object& model = screen.create(std::string(orbitalLabel(orbital)) + " orbital");
+OrbitalModel orbitalModel(Screen& screen, const std::string& name) {
+    Object& model = screen.create(name);
     Object& lobes = screen.create("lobes", &model);
     Object& nucleus = screen.create("nucleus", &model);
     nucleus.setLocalScale(Vec3(0.12f));
@@ -78,44 +84,92 @@ OrbitalModel orbitalModel(Screen& screen, Orbital orbital) {
     return {model, lobes};
 }
 
-// A panel of buttons, under a caption line when `caption` is given.
-Object& menuPanel(Screen& screen, const char* name, const char* caption = nullptr) {
+// The screen's models by choice key: each made the first time it is asked
+// for and its surfaces computed then (a few milliseconds), so the screen
+// opens without waiting for all of them; the meshes go with the screen.
+class ModelShelf {
+public:
+    ModelShelf(Screen& screen, Ref<OrbitalSizes> sizes) : screen_(screen), sizes_(std::move(sizes)) {}
+
+    // The model object of a choice, empty until `fill` is called for it.
+    Object& model(const OrbitalChoice& choice) {
+        const std::string key = choiceKey(choice);
+        auto it = models_.find(key);
+        if (it == models_.end()) {
+            const std::string name = choice.hybrid ? choiceHeading(choice) : orbitalLabel(choice.orbital) + " orbital";
+            it = models_.emplace(key, &orbitalModel(screen_, name).model).first;
+        }
+        return *it->second;
+    }
+
+    // The model with its lobes built.
+    Object& filled(const OrbitalChoice& choice) {
+        Object& m = model(choice);
+        Object& lobes = *m.children().front();
+        if (!lobes.children().empty()) return m;
+        if (!choice.hybrid) {
+            const OrbitalSurface surface = buildOrbitalSurface(choice.orbital);
+            addLobes(lobes, surface);
+            sizes_->add(lobes, trueSizeScale(surface));
+            return m;
+        }
+        // One hybrid is built along z and turned to each direction of its set.
+        const OrbitalSurface& surface = hybridSurface(*choice.hybrid);
+        const std::vector<glm::dvec3> directions =
+            choice.fullSet ? hybridDirections(*choice.hybrid) : std::vector<glm::dvec3>{{0, 0, 1}};
+        static const MaterialPtr stick = makeMaterial("hybrid axis", {0.93f, 0.94f, 0.96f, 1});
+        int number = 0;
+        for (const glm::dvec3& d : directions) {
+            const Quat turn = glm::rotation(chemistryToWorld({0, 0, 1}), chemistryToWorld(d));
+            Object& one = screen_.create("hybrid " + std::to_string(++number), &lobes);
+            one.setLocalRotation(turn);
+            addLobes(one, surface, choice.fullSet ? setShade(number - 1) : positivePhase());
+            if (!choice.fullSet) continue;
+            // A line from the nucleus along the lobe, past its end, so the angles between them show.
+            Object& axis = screen_.create("hybrid axis", &lobes);
+            const float length = kOrbitalExtent * 1.2f;
+            axis.setLocalRotation(turn);
+            axis.setLocalPosition(turn * Vec3(0, length / 2, 0));
+            axis.setLocalScale({0.04f, length, 0.04f});
+            axis.add<MeshRenderer>(Mesh::cylinder(), stick);
+        }
+        sizes_->add(lobes, trueSizeScale(surface));
+        return m;
+    }
+
+private:
+    const OrbitalSurface& hybridSurface(Hybridisation kind) {
+        auto it = hybrids_.find(kind);
+        if (it == hybrids_.end()) it = hybrids_.emplace(kind, buildOrbitalSurface(hybrid(kind, {0, 0, 1}))).first;
+        return it->second;
+    }
+
+    Screen& screen_;
+    Ref<OrbitalSizes> sizes_;
+    std::map<std::string, Object*> models_;  // objects of the screen, which outlives the shelf's users
+    std::map<Hybridisation, OrbitalSurface> hybrids_;
+};
+
+Object& menuPanel(Screen& screen, const char* name) {
     Object& panel = ui::panel(screen, name, ui::byLayout);
     panel.get<Panel>().background = ui::kPanel;
-    if (caption) {
-        Object& line = ui::label(screen, std::string(name) + " caption", caption, ui::byLayout, &panel);
-        line.get<Label>().align = Align::Center;
-        line.get<Label>().fontSize = 15;
-        line.get<Label>().textColor = ui::kLightInk;
-    }
     return panel;
 }
 
-// An orbital's short name for the screen's memory and the page's address:
-// its button's name without blanks, superscripts as digits, the minus sign
-// as a hyphen ("3d z²" is "3dz2").
-std::string orbitalCode(std::string_view name) {
-    std::string code;
-    for (std::size_t i = 0; i < name.size();) {
-        if (name.substr(i, 2) == "\xC2\xB2") code += '2', i += 2;
-        else if (name.substr(i, 2) == "\xC2\xB3") code += '3', i += 2;
-        else if (name.substr(i, 3) == "\xE2\x88\x92") code += '-', i += 3;
-        else if (name[i] == ' ') ++i;
-        else code += name[i++];
-    }
-    return code;
+Object& choiceToggle(Screen& screen, std::string name, std::string text, Action action, Object& parent) {
+    Object& o = ui::toggle(screen, std::move(name), std::move(text), {}, false, &parent);
+    o.get<Toggle>().onClick = {std::move(action)};
+    return o;
 }
 
-constexpr int kMenuCells = 8;          // the largest menu: seven f orbitals and the way back
-constexpr float kMenuCellDp = 140.0f;  // the narrowest button
-constexpr float kMenuCaptionDp = 22.0f;
+constexpr int kMemberCells = 8;        // seven f orbitals and the choice of set
 
 }  // namespace
 
 void buildOrbitals(Screen& screen) {
     Object& camera = viewerFrame(screen, "1s orbital", screens::kModelsMenu, false);
     // The viewer makes this screen's back-key check itself: the back key
-    // closes an open sub-menu before it leaves.
+    // closes the open hybrid menu before it leaves.
     screen.findAny("Navigation")->get<ManuNavigator>().BackScene.clear();
     Ref<UI_update> groups = screen.create("MenuGroups").add<UI_update>();
     auto& viewer = screen.create("Viewer").add<Orbitals>();
@@ -124,7 +178,6 @@ void buildOrbitals(Screen& screen) {
     viewer.rotationSpeed = kViewerRotationSpeed;
     viewer.zoomSpeed = kViewerZoomSpeed;
     viewer.heading = screen.findAny("Heading")->get<Label>();
-    Ref<Orbitals> orbitals = viewer;
 
     // Fitted or true sizes, for every orbital built so far and those to come.
     Ref<OrbitalSizes> sizes = screen.create("Sizes").add<OrbitalSizes>();
@@ -136,95 +189,80 @@ void buildOrbitals(Screen& screen) {
     sizes->toggle = toggle.get<Button>();
     sizes->note = note.get<Label>();
 
-    struct Entry {
-        Ref<Object> Orbitals::*field;
-        Orbital orbital;
-        void (Orbitals::*choose)();
-        const char* name;  // of the button, "<name> button"
-        const char* text;  // the heading's name of the orbital
+    auto shelf = std::make_shared<ModelShelf>(screen, sizes);
+    // The models the viewer's own choose operations show: 1s, 2p, 3d and the cubic 4f.
+    const std::pair<Ref<Object> Orbitals::*, Orbital> named[] = {
+        {&Orbitals::s, {1, Shape::S}},          {&Orbitals::px, {2, Shape::Px}},       {&Orbitals::py, {2, Shape::Py}},
+        {&Orbitals::pz, {2, Shape::Pz}},        {&Orbitals::dxy, {3, Shape::Dxy}},     {&Orbitals::dxz, {3, Shape::Dxz}},
+        {&Orbitals::dyz, {3, Shape::Dyz}},      {&Orbitals::dx2y2, {3, Shape::Dx2y2}}, {&Orbitals::dz2, {3, Shape::Dz2}},
+        {&Orbitals::fxyz, {4, Shape::Fxyz}},    {&Orbitals::fx2y2, {4, Shape::Fzx2y2}}, {&Orbitals::fx2z2, {4, Shape::Fyx2z2}},
+        {&Orbitals::fy2z2, {4, Shape::Fxz2y2}}, {&Orbitals::fz3zr3, {4, Shape::Fz3}},  {&Orbitals::fx3, {4, Shape::Fx3}},
+        {&Orbitals::fy3, {4, Shape::Fy3}},
     };
-    const Entry entries[] = {
-        {&Orbitals::s, Orbital::S1, &Orbitals::choose_S_Orbital, "1s", "1s"},
-        {&Orbitals::px, Orbital::Px, &Orbitals::choosePx, "2p x", "2p(x)"},
-        {&Orbitals::py, Orbital::Py, &Orbitals::choosePy, "2p y", "2p(y)"},
-        {&Orbitals::pz, Orbital::Pz, &Orbitals::choosePz, "2p z", "2p(z)"},
-        {&Orbitals::dxy, Orbital::Dxy, &Orbitals::choosDxy, "3d xy", "3d(xy)"},
-        {&Orbitals::dxz, Orbital::Dxz, &Orbitals::choosDxz, "3d xz", "3d(xz)"},
-        {&Orbitals::dyz, Orbital::Dyz, &Orbitals::choosDyz, "3d yz", "3d(yz)"},
-        {&Orbitals::dx2y2, Orbital::Dx2y2, &Orbitals::choosDx2y2, "3d x²−y²", "3d(x²−y²)"},
-        {&Orbitals::dz2, Orbital::Dz2, &Orbitals::choosDz2, "3d z²", "3d(z²)"},
-        {&Orbitals::fxyz, Orbital::Fxyz, &Orbitals::choosFxyz, "4f xyz", "4f(xyz)"},
-        {&Orbitals::fx2y2, Orbital::Fzx2y2, &Orbitals::choosFx2y2, "4f z(x²−y²)", "4f(z(x²−y²))"},
-        {&Orbitals::fx2z2, Orbital::Fyx2z2, &Orbitals::choosFx2z2, "4f y(x²−z²)", "4f(y(x²−z²))"},
-        {&Orbitals::fy2z2, Orbital::Fxz2y2, &Orbitals::choosFy2z2, "4f x(z²−y²)", "4f(x(z²−y²))"},
-        {&Orbitals::fz3zr3, Orbital::Fz3, &Orbitals::choosFz3zr3, "4f z(5z²−3r²)", "4f(5z³−3zr²)"},
-        {&Orbitals::fx3, Orbital::Fx3, &Orbitals::chooseFx3, "4f x(5x²−3r²)", "4f(5x³−3xr²)"},
-        {&Orbitals::fy3, Orbital::Fy3, &Orbitals::chooseFy3, "4f y(5y²−3r²)", "4f(5y³−3yr²)"},
-    };
-    // Choosing an orbital builds its lobes first, the first time.
-    std::vector<Action> buildLobes;
-    for (const Entry& e : entries) {
-        const OrbitalModel built = orbitalModel(screen, e.orbital);
-        viewer.*(e.field) = built.model;
-        buildLobes.push_back(buildLobesOnce(built.lobes, e.orbital, sizes));
-    }
-    const auto chooseActions = [&](const Entry& e) {
-        return std::vector<Action>{buildLobes[static_cast<std::size_t>(&e - entries)], bind(orbitals, e.choose)};
-    };
-    viewer.current = viewer.s;
-    viewer.s->setShown(true);
-    buildLobes.front()();
+    for (const auto& [field, orbital] : named) viewer.*field = shelf->model({orbital, std::nullopt, false});
+    viewer.current = shelf->filled({});
+    viewer.current->setShown(true);
 
-    // Main group: the families. s has one orbital and is chosen at once.
-    Object& families = menuPanel(screen, "Families");
-    struct Menu {
-        Object* panel;
-        Object* caption;
-        std::vector<Object*> items;
-    };
-    std::vector<Menu> menus{{&families, nullptr, {}}};
-    groups->ImportantUI = {families};
-    const struct {
-        const char* name;
-        const char* text;
-        int first, count;
-        const char* caption;
-    } family[] = {{"pFamily", "p orbitals \xE2\x80\xBA", 1, 3, nullptr},
-                  {"dFamily", "d orbitals \xE2\x80\xBA", 4, 5, nullptr},
-                  {"fFamily", "f orbitals \xE2\x80\xBA", 9, 7, "The cubic set of seven"}};
-    menus[0].items.push_back(&ui::button(screen, "sOrbital", "1s orbital", ui::byLayout, chooseActions(entries[0]), &families));
-    // A screen that sent the student here for one subshell (the periodic
-    // table's "See its orbitals") opens on that family's first orbital.
-    std::vector<Action> requested;
-    const char subshell = std::exchange(screen.engine().runState<OrbitalRequest>().subshell, 0);
-    for (const auto& f : family) {
-        // Each family's sub-menu panel is listed in the shared sub-menu group
-        // (so one removeSubUI closes whichever is open) and has a group of its
-        // own to open just that panel.
-        Object& panel = menuPanel(screen, (std::string(f.name) + " menu").c_str(), f.caption);
-        Menu menu{&panel, f.caption ? panel.children().front() : nullptr, {}};
-        Ref<UI_update> own = panel.add<UI_update>();
-        own->subMolecules = {panel};
-        groups->subMolecules.emplace_back(panel);
-        for (int i = 0; i < f.count; ++i) {
-            const Entry& e = entries[f.first + i];
-            menu.items.push_back(&ui::button(screen, std::string(e.name) + " button", e.text, ui::byLayout,
-                                             chooseActions(e), &panel));
-        }
-        menu.items.push_back(&ui::button(screen, std::string(f.name) + " back", "\xE2\x80\xB9 Families", ui::byLayout,
-                                         {bind(groups, &UI_update::removeSubUI), bind(groups, &UI_update::restoreImportantUI)},
-                                         &panel));
-        const std::vector<Action> open{bind(groups, &UI_update::removeImportantUI), bind(own, &UI_update::restoreSubUI)};
-        menus[0].items.push_back(&ui::button(screen, f.name, f.text, ui::byLayout, open, &families));
-        panel.setShown(false);
-        if (f.name[0] == subshell) {
-            requested = chooseActions(entries[f.first]);
-            requested.insert(requested.end(), open.begin(), open.end());
-        }
-        menus.push_back(std::move(menu));
+    auto& picker = screen.create("OrbitalPicker").add<OrbitalPicker>();
+    Ref<OrbitalPicker> pick = picker;
+    picker.viewer = viewer;
+    picker.groups = groups;
+    picker.modelFor = [shelf](const OrbitalChoice& c) { return Ref<Object>(shelf->filled(c)); };
+
+    // The orbital menu (the main group): n and the letter on one row, the
+    // subshell's members below.
+    Object& orbitalMenu = menuPanel(screen, "OrbitalMenu");
+    groups->ImportantUI = {orbitalMenu};
+    std::vector<Object*> letterRow;
+    for (int n = 1; n <= 4; ++n) {
+        Object& b = choiceToggle(screen, "n=" + std::to_string(n), std::to_string(n),
+                                 bind(pick, &OrbitalPicker::chooseShell, n), orbitalMenu);
+        picker.shellButtons.emplace_back(b.get<Toggle>());
+        letterRow.push_back(&b);
     }
-    menus[0].items.push_back(&ui::button(screen, "HideOrbital", "Hide orbital", ui::byLayout,
-                                         {bind(orbitals, &Orbitals::deactivateCurrentModel)}, &families));
+    for (int l = 0; l < 4; ++l) {
+        const std::string letter(1, kSubshellLetters[l]);
+        Object& b = choiceToggle(screen, letter + " subshell", letter, bind(pick, &OrbitalPicker::chooseSubshell, l),
+                                 orbitalMenu);
+        picker.subshellButtons.emplace_back(b.get<Toggle>());
+        letterRow.push_back(&b);
+    }
+    std::vector<Object*> memberCells;
+    for (int i = 0; i + 1 < kMemberCells; ++i) {
+        Object& b = choiceToggle(screen, "member " + std::to_string(i + 1), "",
+                                 bind(pick, &OrbitalPicker::chooseMember, i), orbitalMenu);
+        picker.memberButtons.emplace_back(b.get<Toggle>());
+        memberCells.push_back(&b);
+    }
+    Object& fSet = choiceToggle(screen, "GeneralFSet", "General set", bind(pick, &OrbitalPicker::toggleFSet), orbitalMenu);
+    picker.fSetButton = fSet.get<Toggle>();
+    memberCells.push_back(&fSet);
+
+    // The hybrid menu (the sub-menu group).
+    Object& hybridMenu = menuPanel(screen, "HybridMenu");
+    groups->subMolecules = {hybridMenu};
+    std::vector<Object*> hybridRow;
+    for (int k = 0; k < 3; ++k) {
+        const Hybridisation kind = kAllHybridisations[k];
+        Object& b = choiceToggle(screen, std::string(hybridKey(kind)) + " hybrid", hybridTitle(kind),
+                                 bind(pick, &OrbitalPicker::chooseHybrid, k), hybridMenu);
+        picker.hybridButtons.emplace_back(b.get<Toggle>());
+        hybridRow.push_back(&b);
+    }
+    Object& fullSet = choiceToggle(screen, "FullSet", "Full set", bind(pick, &OrbitalPicker::toggleFullSet), hybridMenu);
+    picker.fullSetButton = fullSet.get<Toggle>();
+    hybridRow.push_back(&fullSet);
+    Object& hybridNote = ui::label(screen, "HybridNote", "", ui::byLayout, &hybridMenu);
+    hybridNote.get<Label>().wrap = true;
+    hybridNote.get<Label>().align = Align::Center;
+    hybridNote.get<Label>().fontSize = 14;
+    hybridNote.get<Label>().textColor = ui::kLightInk;
+    picker.hybridNote = hybridNote.get<Label>();
+    hybridMenu.setShown(false);
+
+    Object& hybrids = ui::toggle(screen, "HybridsToggle", "Hybrids", {});
+    hybrids.get<Toggle>().onClick = {bind(pick, &OrbitalPicker::toggleHybridMenu)};
+    picker.hybridMenuButton = hybrids.get<Toggle>();
 
     Object& legend = ui::label(screen, "Legend",
                                "Warm lobes: \xCF\x88 > 0 \xC2\xB7 blue lobes: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
@@ -242,65 +280,77 @@ void buildOrbitals(Screen& screen) {
     marker.add<TouchPosFollower>();
     viewer.rotationFollower = marker;
 
-    // The menus below the orbital, one at a time in the same place, their
-    // buttons in as many columns as fit, and the size toggle, its note and
-    // the legend under them; on landscape screens the menus stand at the
-    // left of the orbital and the rest at its right.
-    ui::Stack below;
-    below.row({{&toggle, 200}})
+    // The menus (one at a time in the same place) above the rest: below the
+    // orbital on upright screens, beside it on wide ones (the menus at the
+    // left, the notes at the right).
+    ui::Stack tools;
+    tools.row({{&hybrids}, {&toggle}})
         .text(note, 2, {"To scale: the true relative sizes of the 90 % surfaces",
-                        "Not to scale: each orbital is enlarged to fill the view"})
-        .text(legend, 3);
-    viewerLayout(screen, camera, kOrbitalExtent * 1.25f, [menus, below](ui::Frame& f) {
-        const float pad = f.px(ui::kGap);
-        const float caption = f.px(kMenuCaptionDp) + f.gap;
-        Rect area;
-        if (f.size.x > f.size.y) {
-            Rect right = f.right(f.px(260.0f));
-            below.place(f, ui::cutBottom(right, below.height(f, right.width())));
-            area = f.left(f.px(320.0f));
-        } else {
-            ui::Stack sizing;
-            sizing.grid(std::vector<Object*>(kMenuCells, nullptr), kMenuCellDp)
-                .row({{nullptr}}, kMenuCaptionDp + 2 * ui::kGap)
-                .append(below);
-            area = ui::centred(ui::controlsArea(f, sizing, 0.0f), {f.px(520.0f), 1e9f});
-        }
-        const int columns = ui::columnsFitting(area.width() - 2 * pad, f.px(kMenuCellDp), f.gap, kMenuCells);
-        const int rows = (kMenuCells + columns - 1) / columns;
-        const float grid = f.px(ui::kTouch) * static_cast<float>(rows) + f.gap * static_cast<float>(rows - 1);
-        const Rect menuArea = ui::cutTop(area, grid + caption + 2 * pad, f.gap);
-        for (const Menu& m : menus) {
-            // Each panel as high as its own rows, at the top of the menus' place.
-            const int own = (static_cast<int>(m.items.size()) + columns - 1) / columns;
-            Rect inner = ui::inset(menuArea, pad);
-            const Rect captionBand = m.caption ? ui::cutTop(inner, f.px(kMenuCaptionDp), f.gap) : Rect{};
-            const Rect cells = ui::cutTop(inner, f.px(ui::kTouch) * static_cast<float>(own) + f.gap * static_cast<float>(own - 1));
-            ui::place(*m.panel, {{menuArea.min.x, cells.min.y - pad}, menuArea.max});
-            if (m.caption) ui::place(*m.caption, captionBand);
-            const auto rects = ui::grid(cells, static_cast<int>(m.items.size()), columns, f.gap);
-            for (std::size_t i = 0; i < m.items.size(); ++i) ui::place(*m.items[i], rects[i]);
-        }
-        if (f.size.x <= f.size.y) below.place(f, area);
-    });
-    for (const Action& a : requested) runGuarded(a);
+                        "Not to scale: each orbital is enlarged to fill the view"});
+    ui::Stack notes;
+    notes.text(legend, 3);
+    viewerLayout(screen, camera, kOrbitalExtent * 1.25f,
+                 [=, &orbitalMenu, &hybridMenu, &hybridNote](ui::Frame& f) {
+                     const float pad = f.px(ui::kGap), touch = f.px(ui::kTouch), tight = f.px(4.0f);
+                     // n and the letter share a row where eight touch targets fit across.
+                     const float across = std::min(f.size.x > f.size.y ? f.px(340.0f) : f.free.width(), f.px(520.0f));
+                     const bool oneRow = across - 2 * pad >= 8 * touch + 7 * tight;
+                     const int rowCount = oneRow ? 3 : 4;
+                     const float menusHeight = rowCount * touch + (rowCount - 1) * f.gap + 2 * pad;
+                     Rect menus, rest, side;
+                     if (f.size.x > f.size.y) {
+                         side = f.right(f.px(260.0f));
+                         notes.place(f, ui::cutBottom(side, notes.height(f, side.width())));
+                         rest = f.left(f.px(340.0f));
+                         menus = ui::cutTop(rest, menusHeight, f.gap);
+                     } else {
+                         ui::Stack sizing;
+                         sizing.row({{nullptr}}, menusHeight / f.dp).append(tools).append(notes);
+                         rest = ui::centred(ui::controlsArea(f, sizing, 0.0f), {f.px(520.0f), 1e9f});
+                         menus = ui::cutTop(rest, menusHeight, f.gap);
+                     }
+                     for (Object* panel : {&orbitalMenu, &hybridMenu}) ui::place(*panel, menus);
+                     const auto rows = ui::rows(ui::inset(menus, pad), rowCount, f.gap);
+                     std::vector<Rect> letters;
+                     if (oneRow) {
+                         letters = ui::columns(rows[0], 8, tight);
+                     } else {
+                         letters = ui::columns(rows[0], 4, tight);
+                         const auto second = ui::columns(rows[1], 4, tight);
+                         letters.insert(letters.end(), second.begin(), second.end());
+                     }
+                     for (std::size_t i = 0; i < letterRow.size(); ++i) ui::place(*letterRow[i], letters[i]);
+                     const Rect members{rows[rowCount - 1].min, rows[rowCount - 2].max};
+                     const auto cells = ui::grid(members, kMemberCells, kMemberCells / 2, f.gap);
+                     for (std::size_t i = 0; i < memberCells.size(); ++i) ui::place(*memberCells[i], cells[i]);
+                     const auto hybridCells = ui::columns(rows[0], 4, f.gap);
+                     for (std::size_t i = 0; i < hybridRow.size(); ++i) ui::place(*hybridRow[i], hybridCells[i]);
+                     ui::place(hybridNote, {rows[rowCount - 1].min, rows[1].max});
+                     const Rect taken = tools.place(f, rest);
+                     if (f.size.x <= f.size.y) {
+                         Rect after = rest;
+                         after.max.y = taken.min.y - f.gap;
+                         notes.place(f, after);
+                     }
+                 });
 
-    // The orbital shown is kept when the student leaves and comes back.
-    std::vector<std::pair<std::string, std::vector<Action>>> choices;
-    for (const Entry& e : entries) choices.emplace_back(orbitalCode(e.name), chooseActions(e));
-    std::vector<std::pair<std::string, Ref<Object>>> models;
-    for (const Entry& e : entries) models.emplace_back(orbitalCode(e.name), viewer.*(e.field));
+    // Another screen may ask for an orbital or a hybrid (the molecule
+    // screens' "sp³ carbon"), or for one subshell (the periodic table's
+    // "See its orbitals"), whose first orbital of the lowest shell is shown.
+    OrbitalRequest& request = screen.engine().runState<OrbitalRequest>();
+    const OrbitalRequest asked = std::exchange(request, {});
+    if (!asked.orbital.empty()) {
+        picker.select(asked.orbital);
+    } else if (asked.subshell) {
+        const int l = static_cast<int>(std::string_view(kSubshellLetters).find(asked.subshell));
+        if (l >= 0 && l < 4) picker.select(orbitalKey({l + 1, subshellShapes(l).front()}));
+    }
+
+    // The choice is kept when the student leaves and comes back, by its key.
     KeptState::of(screen).add(
-        "orbital",
-        [orbitals, models] {
-            for (const auto& [code, model] : models)
-                if (orbitals && model == orbitals->current) return code;
-            return std::string();
-        },
-        [choices](const std::string& code) {
-            for (const auto& [c, actions] : choices)
-                if (c == code)
-                    for (const Action& a : actions) a();
+        "orbital", [pick] { return pick ? pick->key() : std::string(); },
+        [pick](const std::string& key) {
+            if (pick) pick->select(key);
         });
 }
 

@@ -17,28 +17,18 @@ struct PartialCharge {
     bool positive;
 };
 
-// A "+" or "−" beside every charged atom of a step (the carbocation's
-// carbon, hydroxide's oxygen, the bromide ion), and "δ+" or "δ−" beside the
-// atoms of its polar bonds, shown with its step.
-void chargeMarks(Screen& screen, Camera& camera, const Molecule& molecule, Object& model, bool formal,
+// The formal charge of every charged atom of a step (the carbocation's
+// carbon, hydroxide's oxygen, the bromide ion) and "δ+" or "δ−" on the atoms
+// of its polar bonds, each on its own atom, shown with its step.
+void stepCharges(Screen& screen, Camera& camera, const Molecule& molecule, Object& model, bool formal,
                  const std::vector<PartialCharge>& partial) {
-    auto mark = [&](std::size_t i, const std::string& sign, bool positive, float size) {
-        Object* atom = model.children()[i];  // atoms first, in the file's order
-        Object& o = ui::label(screen, model.name() + " charge " + std::to_string(i + 1), sign,
-                              ui::center({0, 0}, {36, 28}));
-        auto& text = o.get<Label>();
-        text.fontSize = size;
-        text.align = Align::Center;
-        text.textColor = positive ? Color{1.0f, 0.85f, 0.3f, 1} : Color{0.55f, 0.8f, 1.0f, 1};
-        auto& follow = o.add<ScreenLabel>();
-        follow.cam = camera;
-        follow.target = atom;
-    };
-    for (std::size_t i = 0; i < molecule.atoms.size() && formal; ++i)
-        if (const int charge = molecule.atoms[i].charge) mark(i, charge > 0 ? "+" : "\xE2\x88\x92", charge > 0, 24);
+    if (formal) chargeMarks(screen, camera.object(), molecule, model);
+    AtomLabels& labels = chargeMarkLabels(screen, camera.object());
     for (const PartialCharge& p : partial)
         if (p.atom >= 1 && static_cast<std::size_t>(p.atom) <= molecule.atoms.size())
-            mark(static_cast<std::size_t>(p.atom - 1), p.positive ? "\xCE\xB4+" : "\xCE\xB4\xE2\x88\x92", p.positive, 18);
+            addAtomMark(labels, *model.children()[static_cast<std::size_t>(p.atom - 1)],  // atoms first, in the file's order
+                        model.name() + " partial charge " + std::to_string(p.atom),
+                        p.positive ? "\xCE\xB4+" : "\xCE\xB4\xE2\x88\x92", p.positive, 15.0f);
 }
 
 // A curly arrow of a step: which of its models (0 for the first or only).
@@ -91,7 +81,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     if (step.models.size() == 1) {
         const Molecule molecule = stepMolecule(step.models.front(), step);
         Object& model = buildMoleculeModel(screen, molecule, name);
-        chargeMarks(screen, camera, molecule, model, step.markCharges, step.partialCharges);
+        stepCharges(screen, camera, molecule, model, step.markCharges, step.partialCharges);
         for (const StepArrow& a : step.arrows) buildCurlyArrow(screen, model, molecule, a.spec);
         if (step.bracket) {
             Object& text = ui::label(screen, name + " bracket", step.bracket, ui::center({0, 0}, {260, 36}));
@@ -112,7 +102,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
         const Molecule molecule = stepMolecule(species, step);
         molecules.push_back(molecule);
         Object& model = buildMoleculeModel(screen, molecule, species.model, &group);
-        chargeMarks(screen, camera, molecule, model, step.markCharges,
+        stepCharges(screen, camera, molecule, model, step.markCharges,
                     &species == &step.models.front() ? step.partialCharges : std::vector<PartialCharge>{});
         for (const StepArrow& a : step.arrows)
             if (&step.models[a.model] == &species) buildCurlyArrow(screen, model, molecule, a.spec);
@@ -196,22 +186,18 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
             .get<Toggle>();
 
     // The caption (three lines at the most) and the step buttons below the
-    // model; the charge marks beside their atoms, a fixed distance in dp.
+    // model.
     ui::Stack controls;
     controls.text(caption, 3, viewer.captions)
         .row({{&previous, 120}, {&counter}, {&next, 120}})
         .row({{&play, 84}, {&slider}, {&speed, 112}});
-    // A charge beside its atom, a name above its model, a transition state's bracket above it.
-    std::vector<ScreenLabel*> marks, labels, brackets;
+    // A name above its model, a transition state's bracket above it.
+    std::vector<ScreenLabel*> labels, brackets;
     for (Object* o : screen.objects())
         if (auto* follow = o->find<ScreenLabel>())
-            (o->name().find(" charge ") != std::string::npos    ? marks
-             : o->name().find(" bracket") != std::string::npos ? brackets
-                                                                : labels)
-                .push_back(follow);
-    viewerLayout(screen, camera, radius, [controls, marks, labels, brackets, radius, pitch](ui::Frame& f) {
+            (o->name().find(" bracket") != std::string::npos ? brackets : labels).push_back(follow);
+    viewerLayout(screen, camera, radius, [controls, labels, brackets, radius, pitch](ui::Frame& f) {
         controls.place(f, ui::controlsArea(f, controls, 320.0f, 640.0f), 640.0f);
-        for (ScreenLabel* mark : marks) mark->offset = f.px(Vec2(26.0f, 24.0f));
         const float sphere = 0.45f * std::min(f.free.width(), f.free.height());
         for (ScreenLabel* bracket : brackets) bracket->offset = Vec2(0.0f, 0.8f * sphere);
         // A label stands just above its model's sphere: the topmost one needs room under the header.

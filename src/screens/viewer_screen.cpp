@@ -50,6 +50,19 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     return camera;
 }
 
+AtomLabels& chargeMarkLabels(Screen& screen, const Object& camera) {
+    Object* holder = screen.findAny("ChargeMarks");
+    if (!holder) {
+        holder = &screen.create("ChargeMarks");
+        holder->add<AtomLabels>().cam = camera.get<Camera>();
+    }
+    return holder->get<AtomLabels>();
+}
+
+void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model) {
+    addChargeMarks(chargeMarkLabels(screen, camera), molecule, model);
+}
+
 void measureTool(Screen& screen) {
     Object& label = ui::label(screen, "Measurement", "", ui::byLayout);
     label.get<Label>().align = Align::Center;

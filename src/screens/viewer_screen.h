@@ -9,6 +9,7 @@
 #include "content/molecule_model.h"
 #include "navigation/navigators.h"
 #include "screens/ui.h"
+#include "viewing/atom_labels.h"
 
 namespace atomscope {
 
@@ -46,6 +47,12 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
 // The "Measure" toggle, the "Measurement" label and the measuring component.
 void measureTool(Screen& screen);
 
+// The screen's "ChargeMarks": the marks that stand on atoms (viewing/atom_labels.h).
+AtomLabels& chargeMarkLabels(Screen& screen, const Object& camera);
+// Marks the formal charges of `model` (built from `molecule`) on the atoms
+// that carry them.
+void chargeMarks(Screen& screen, const Object& camera, const Molecule& molecule, Object& model);
+
 // Builds the models into the viewer's fields, all hidden but the first,
 // which becomes current; tells the radius that frames them all.
 template <class Viewer>
@@ -54,7 +61,9 @@ Viewer& modelViewer(Screen& screen, const Object& camera, const std::vector<Mode
     Viewer& viewer = screen.create("Viewer").add<Viewer>();
     radius = 1.0f;
     for (const auto& m : models) {
-        Object& model = buildMoleculeModel(screen, m.file, m.name);
+        const Molecule molecule = loadMolecule(m.file);
+        Object& model = buildMoleculeModel(screen, molecule, m.name);
+        chargeMarks(screen, camera, molecule, model);
         radius = std::max(radius, modelRadius(model));
         model.setShown(&m == &models.front());
         model.setLocalRotation(viewingRotation(model));

@@ -34,11 +34,11 @@ void MoleculeFileViewer::start() {
 }
 
 void MoleculeFileViewer::update() {
+    // Before a file is open there is nothing to turn or zoom.
+    if (!current) return;
     atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
-    if (current) {
-        turn_ = current->rotation();
-        turned_ = true;
-    }
+    turn_ = current->rotation();
+    turned_ = true;
     placeLabels();
 }
 

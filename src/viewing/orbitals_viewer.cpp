@@ -25,12 +25,14 @@ void UI_update::removeImportantUI() {
 }
 void UI_update::restoreImportantUI() { showAll(ImportantUI, true); }
 
-void Orbitals::choose(Ref<Object> Orbitals::*model, const char* headingText) {
+void Orbitals::chooseModel(Ref<Object> model, const std::string& headingText) {
     current->setShown(false);
-    current = this->*model;
+    current = model;
     current->setShown(true);
     heading->setText(headingText);
 }
+
+void Orbitals::choose(Ref<Object> Orbitals::*model, const char* headingText) { chooseModel(this->*model, headingText); }
 
 // Headings as a textbook writes them: the shell, superscript powers, the
 // minus sign.

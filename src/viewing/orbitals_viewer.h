@@ -2,6 +2,7 @@
 // The orbital screen: the viewer of the sixteen orbital models, the switch
 // between its two widget groups, the pointer marker, and the choice between
 // fitted and true sizes.
+#include <string>
 #include <vector>
 
 #include "platform/camera.h"
@@ -55,6 +56,9 @@ public:
     // Spelled in full; the names above lack the e of choose by contract.
     void chooseFx3();
     void chooseFy3();
+    // Any model: hides `current`, shows `model` as the new current one and
+    // writes the heading, as the choose operations do.
+    void chooseModel(Ref<Object> model, const std::string& headingText);
     // Hides the current orbital; `current` keeps referring to it.
     void deactivateCurrentModel();
 

@@ -8,6 +8,7 @@
 
 #include "content/element_style.h"
 #include "content/molecule_model.h"
+#include "appdata/bond_order.h"
 #include "appdata/display_settings.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"

@@ -1,5 +1,7 @@
 #include "viewing/shape_guide.h"
 
+#include "platform/screen.h"
+
 namespace atomscope {
 
 void ShapeGuide::onToggle() {
@@ -11,7 +13,10 @@ void ShapeGuide::onToggle() {
 void ShapeGuide::update() {
     for (const Model& m : models)
         if (m.model && m.model->shown()) {
+            if (label->text() == m.shape) return;
             label->setText(m.shape);
+            // A longer or shorter line may take another line's height.
+            screen().layout();
             return;
         }
 }

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -172,25 +173,38 @@ void loadTimes(DesktopSession& session, const ScreenRegistry& screens, std::ostr
     session.frame();
 }
 
-// The scene pass alone (no widgets), as fast as it goes.
+double cpuMilliseconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The scene pass alone (no widgets), as fast as it goes. Beside the frame
+// time, the CPU time a frame takes in the whole process (a software GL
+// renderer's threads among it) and on the drawing thread alone, which a
+// software renderer's vertex work also runs on: on a busy machine the wall
+// clock says little, the CPU times still tell what a frame costs.
 void structures(DesktopSession& session, std::ostream& out) {
     const Vec2 size = session.space().drawable;
     SceneRenderer renderer;
     for (int atoms : kStructureSizes) {
         Screen screen(session.engine(), "generated");
         const BenchStructure s = buildBenchStructure(screen, atoms);
-        std::vector<double> times;
+        std::vector<double> times, cpu, thread;
         const auto end = Clock::now() + std::chrono::seconds(2);
         while (times.size() < 5 || (times.size() < 60 && Clock::now() < end)) {
             s.root->rotateAround({0, 1, 0}, 0.01f);
             const auto t0 = Clock::now();
+            const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID), thread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
             renderer.draw(&screen, size, session.window().multisampled());
             glFinish();
             times.push_back(milliseconds(Clock::now() - t0));
+            cpu.push_back(cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+            thread.push_back(cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread0);
         }
         const double m = median(times);
-        line(out, "%d atoms, %d sticks: frame time median %.2f ms (%.0f frames a second)", s.atoms, s.sticks, m,
-             1000.0 / m);
+        line(out, "%d atoms, %d sticks: frame time median %.2f ms (%.0f frames a second), CPU %.1f ms a frame, "
+                  "%.1f ms of it on the drawing thread", s.atoms, s.sticks, m, 1000.0 / m, median(cpu), median(thread));
     }
 }
 

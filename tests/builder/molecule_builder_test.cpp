@@ -185,14 +185,14 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 4; ++i) s.tap("C1");
      },
-     "CH₄", "C1", "tetrahedral (AX4)", {109.47f}, "You built methane."},
+     "CH₄", "C1", "tetrahedral, AX4 · 109.5° (ideal 109.5°)", {109.47f}, "You built methane."},
     {"water",
      [](Session& s) {
          s.element("O");
          s.tapEmpty();
          s.click("Fill with H");
      },
-     "H₂O", "O1", "bent (AX2E2)", {109.47f}, "A complete molecule, H₂O"},
+     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "A complete molecule, H₂O"},
     {"ammonia",
      [](Session& s) {
          s.element("N");
@@ -200,7 +200,7 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 3; ++i) s.tap("N1");
      },
-     "H₃N", "N1", "trigonal pyramidal (AX3E)", {109.47f}, "A complete molecule, H₃N"},
+     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "A complete molecule, NH₃"},
     {"ethanol",
      [](Session& s) {
          s.tapEmpty();
@@ -210,7 +210,7 @@ const Build kBuilds[] = {
          s.click("Fill with H");
          s.click("Tidy");
      },
-     "C₂H₆O", "C2", "tetrahedral (AX4)", {109.47f}, "You built ethanol."},
+     "C₂H₆O", "C2", "tetrahedral, AX4 · 109.5° (ideal 109.5°)", {109.47f}, "You built ethanol."},
     {"dimethyl ether",
      [](Session& s) {
          s.tapEmpty();
@@ -220,7 +220,7 @@ const Build kBuilds[] = {
          s.tap("O2");
          s.click("Fill with H");
      },
-     "C₂H₆O", "O2", "bent (AX2E2)", {109.47f}, "A complete molecule, C₂H₆O"},
+     "C₂H₆O", "O2", "bent, AX2E2 · 104.5°", {104.5f}, "A complete molecule, C₂H₆O"},
     {"ethene",
      [](Session& s) {
          s.tapEmpty();
@@ -230,7 +230,7 @@ const Build kBuilds[] = {
          s.element("C");  // none chosen: a tap selects
          s.tap("C1");
      },
-     "C₂H₄", "C1", "trigonal planar (AX3)", {120.0f}, "You built ethene."},
+     "C₂H₄", "C1", "trigonal planar, AX3 · 120° (ideal 120°)", {120.0f}, "You built ethene."},
     {"ethyne",
      [](Session& s) {
          s.tapEmpty();
@@ -241,7 +241,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "C₂H₂", "C1", "linear (AX2)", {180.0f}, "You built ethyne."},
+     "C₂H₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "You built ethyne."},
     {"sulphur hexafluoride",
      [](Session& s) {
          s.element("S");
@@ -249,7 +249,7 @@ const Build kBuilds[] = {
          s.element("F");
          for (int i = 0; i < 6; ++i) s.tap("S1");
      },
-     "F₆S", "S1", "octahedral (AX6)", {90.0f, 180.0f}, "You built sulphur hexafluoride (SF6)."},
+     "SF₆", "S1", "octahedral, AX6 · 90°, 180° (ideal 90°/180°)", {90.0f, 180.0f}, "You built sulphur hexafluoride (SF6)."},
     {"carbon dioxide",
      [](Session& s) {
          s.tapEmpty();
@@ -261,7 +261,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "CO₂", "C1", "linear (AX2)", {180.0f}, "A complete molecule, CO₂"},
+     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "A complete molecule, CO₂"},
 };
 
 class Builds : public ::testing::TestWithParam<Build> {};
@@ -410,14 +410,14 @@ TEST(MoleculeBuilder, AChargeShiftsTheValenceAndAnOverloadedAtomIsMarked) {
     s.element("H");
     for (int i = 0; i < 3; ++i) s.tap("N1");
     s.click("Charge");
-    EXPECT_EQ(s.text("Formula"), "Formula: H₃N⁺");
+    EXPECT_EQ(s.text("Formula"), "Formula: NH₃⁺");
     s.tap("N1");  // the ammonium ion takes a fourth hydrogen
-    EXPECT_EQ(s.text("Formula"), "Formula: H₄N⁺");
-    EXPECT_EQ(s.text("Shape"), "Shape of N1⁺: tetrahedral (AX4) · 109.5°");
+    EXPECT_EQ(s.text("Formula"), "Formula: NH₄⁺");
+    EXPECT_EQ(s.text("Shape"), "Shape of N1⁺: tetrahedral, AX4 · 109.5° (ideal 109.5°)");
     EXPECT_EQ(objectJson(s.dump(), "warning"), "");
     s.click("Charge");
     const std::string d = s.dump();
-    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: H₄N⁻");
+    EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: NH₄⁻");
     EXPECT_EQ(unquoted(jsonField(objectJson(d, "Feedback"), "text")),
               "Too many bonds on N1: nitrogen with a charge of −1 forms 2 bonds; this one has 4.");
     EXPECT_EQ(jsonField(objectJson(d, "warning"), "path"), "\"Molecule/N1/warning\"");

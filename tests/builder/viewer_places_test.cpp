@@ -14,25 +14,25 @@
 namespace atomscope {
 namespace {
 
-// The molecule a shown model object draws: atoms from its spheres, bond
-// orders from the number of stick halves of each named bond.
+// The molecule a shown model object draws: atoms from its spheres, bonds
+// from its bond objects and the orders they carry.
 Molecule drawn(const Object& model) {
     Molecule m;
-    std::map<std::string, int> atoms, halves;
+    std::map<std::string, int> atoms;
     for (const Object* part : model.children()) {
         const Collider* c = part->find<Collider>();
         if (c && c->shape == Collider::Shape::Sphere) {
             atoms[part->name()] = static_cast<int>(m.atoms.size());
             const Vec3 p = part->localPosition();
             m.atoms.push_back({part->get<MeshRenderer>().material()->name, {p.x, p.y, -p.z}, 0, false, 0});
-        } else if (part->name().rfind("bond ", 0) == 0) {
-            ++halves[part->name().substr(5)];
         }
     }
-    for (const auto& [pair, count] : halves) {
-        const auto dash = pair.find('-');
-        m.bonds.push_back({atoms.at(pair.substr(0, dash)), atoms.at(pair.substr(dash + 1)), count / 2});
-    }
+    for (const Object* part : model.children())
+        if (const BondOrder* order = part->find<BondOrder>()) {
+            const std::string pair = part->name().substr(5);
+            const auto dash = pair.find('-');
+            m.bonds.push_back({atoms.at(pair.substr(0, dash)), atoms.at(pair.substr(dash + 1)), order->order});
+        }
     return m;
 }
 
@@ -54,11 +54,7 @@ TEST(ViewerPlaces, EachOpensItsMoleculeSelected) {
         expected.hydrogensImplicit = false;
         for (MoleculeAtom& a : expected.atoms) a.charge = 0;
         const Molecule seen = drawn(*shown);
-        // Rings draw aromatic bonds as their own sticks; the formula then speaks for them.
-        if (file.find("gluco") != std::string::npos || file.find("cyclo") != std::string::npos)
-            EXPECT_EQ(seen.formula(), expected.formula()) << file;
-        else
-            EXPECT_EQ(compareMolecules(seen, expected), Likeness::Same) << file << " on " << place.screen;
+        EXPECT_EQ(compareMolecules(seen, expected), Likeness::Same) << file << " on " << place.screen;
     }
 }
 

@@ -1,37 +1,41 @@
 #include <gtest/gtest.h>
 
-#include "content/table_position.h"
+#include <tuple>
+
 #include "content/electron_domains.h"
+#include "content/molfile_writer.h"
+#include "content/table_position.h"
 
 namespace atomscope {
 namespace {
 
-TEST(ElectronDomains, ShapeTextsOfTheCatalogueMolecules) {
+TEST(ElectronDomains, ShapeLinesStateTheMeasuredAndTheIdealAngleAndWhy) {
     const struct {
         const char* file;
         const char* text;
     } cases[] = {
-        {"SF4", "S: see-saw, AX4E, 90°/120°"},
-        {"XeF4", "Xe: square planar, AX4E2, 90°"},
-        {"XeF2", "Xe: linear, AX2E3, 180°"},
-        {"SF2", "S: bent, AX2E2, 109.5°"},
-        {"SO2", "S: bent, AX2E, 120°"},
-        {"XeOF2", "Xe: T-shaped, AX3E2, 90°"},
-        {"XeOF4", "Xe: square pyramidal, AX5E, 90°"},
-        {"XeO3F2", "Xe: trigonal bipyramidal, AX5, 90°/120°"},
-        {"XeF6", "Xe: distorted octahedral, AX6E"},
-        {"SF6", "S: octahedral, AX6, 90°"},
+        {"SF2", "S: bent, AX2E2 · 98° (ideal 109.5°: two lone pairs push the bonds together)"},
+        {"SF4", "S: see-saw, AX4E · 87.8°, 101.6°, 173.1° (ideal 90°/120°/180°: one lone pair pushes the bonds together)"},
+        {"XeF4", "Xe: square planar, AX4E2 · 90°, 180° (ideal 90°/180°)"},
+        {"XeF2", "Xe: linear, AX2E3 · 180° (ideal 180°)"},
+        {"SO2", "S: bent, AX2E · 119.5° (ideal 120°)"},
+        {"XeOF2", "Xe: T-shaped, AX3E2 · 87.5°, 175° (ideal 90°/180°: two lone pairs push the bonds together)"},
+        {"XeF6", "Xe: distorted octahedral, AX6E · 86.1°, 99.8°, 170° (ideal 90°/180°: the lone pair pushes between "
+                 "three bonds and distorts the octahedron)"},
+        {"SF6", "S: octahedral, AX6 · 90°, 180° (ideal 90°/180°)"},
         // Charge-separated formulas count the same electrons as the
         // double-bonded ones.
-        {"HNO3", "N: trigonal planar, AX3, 120°"},
-        {"N2O", "N: linear, AX2, 180°"},
-        {"H3PO4", "P: tetrahedral, AX4, 109.5°"},
-        // The radical's odd electron takes a domain of its own.
-        {"NO2", "N: bent, AX2E, 120° (one E is a single electron)"},
+        {"HNO3", "N: trigonal planar, AX3 · 113.9°, 115.9°, 130.2° (ideal 120°: the multiple bond's larger domain "
+                 "pushes the other bonds aside)"},
+        {"N2O", "N: linear, AX2 · 180° (ideal 180°)"},
+        // The radical's odd electron takes a domain of its own, and a small one.
+        {"NO2", "N: bent, AX2E (one E is a single electron) · 134.1° (ideal 120°: a single electron pushes less than "
+                "a pair, so the bonds open up)"},
         // Nitrogen, not oxygen, is the centre of HON=NOH.
-        {"trans-hyponitrous-acid", "N: bent, AX2E, 120°"},
-        {"benzene", "C: trigonal planar, AX3, 120°"},
-        {"butane", "C: tetrahedral, AX4, 109.5°"},
+        {"trans-hyponitrous-acid", "N: bent, AX2E · 109° (ideal 120°: one lone pair pushes the bonds together)"},
+        // An aromatic bond gives one and a half bonds' electrons: no open valence on benzene's carbon.
+        {"benzene", "C: trigonal planar, AX3 · 120° (ideal 120°)"},
+        {"methane", "C: tetrahedral, AX4 · 109.5° (ideal 109.5°)"},
         {"NO", "linear: two atoms, no central atom"},
     };
     for (const auto& c : cases) EXPECT_EQ(moleculeShapeText(embeddedMolecule(c.file)), c.text) << c.file;
@@ -49,9 +53,9 @@ Molecule ion(const char* centre, int charge, int hydrogens) {
 }
 
 TEST(ElectronDomains, ChargeShiftsTheLonePairs) {
-    EXPECT_EQ(moleculeShapeText(ion("N", 1, 4)), "N: tetrahedral, AX4, 109.5°");         // NH4+
-    EXPECT_EQ(moleculeShapeText(ion("O", 1, 3)), "O: trigonal pyramidal, AX3E, 109.5°");  // H3O+
-    EXPECT_EQ(moleculeShapeText(ion("N", -1, 2)), "N: bent, AX2E2, 109.5°");              // NH2-
+    EXPECT_EQ(moleculeShapeText(ion("N", 1, 4)), "N: tetrahedral, AX4 · 109.5° (ideal 109.5°)");  // NH4+
+    EXPECT_EQ(moleculeShapeText(ion("O", 1, 3)), "O: trigonal pyramidal, AX3E · 109.5° (ideal 109.5°)");  // H3O+
+    EXPECT_EQ(moleculeShapeText(ion("N", -1, 2)), "N: bent, AX2E2 · 109.5° (ideal 109.5°)");  // NH2-
     // More charge than the atom has valence electrons for, and a metal
     // centre: nothing to describe, nothing made up.
     EXPECT_FALSE(atomShape(ion("B", 4, 2), 0));
@@ -64,8 +68,70 @@ TEST(ElectronDomains, ImplicitHydrogensCountButGiveNoDirections) {
     water.atoms.push_back({"O"});
     const auto shape = atomShape(water, 0);
     ASSERT_TRUE(shape);
-    EXPECT_EQ(shapeDescription(*shape), "bent, AX2E2, 109.5°");
+    EXPECT_EQ(shapeLine(water, *shape), "bent, AX2E2, ideal 109.5°");
     EXPECT_TRUE(shape->lonePairDirections.empty());
+}
+
+// The molecule without its hydrogens, and for each remaining atom how many
+// it had.
+Molecule withoutHydrogens(const Molecule& m, std::vector<int>& index, std::vector<int>& removed) {
+    Molecule out;
+    index.assign(m.atoms.size(), -1);
+    for (std::size_t i = 0; i < m.atoms.size(); ++i)
+        if (m.atoms[i].element != "H") {
+            index[i] = static_cast<int>(out.atoms.size());
+            out.atoms.push_back(m.atoms[i]);
+        }
+    removed.assign(out.atoms.size(), 0);
+    for (const MoleculeBond& b : m.bonds) {
+        const int f = index[static_cast<std::size_t>(b.from)], t = index[static_cast<std::size_t>(b.to)];
+        if (f >= 0 && t >= 0) out.bonds.push_back({f, t, b.order});
+        else if (f >= 0) ++removed[static_cast<std::size_t>(f)];
+        else if (t >= 0) ++removed[static_cast<std::size_t>(t)];
+    }
+    return out;
+}
+
+// One count of electrons for everyone: the viewers (a molecule file with all
+// its atoms), the file viewer (the same written out and read back), the
+// implicit-hydrogen count (the file without its hydrogens) and the builder
+// (every atom listed, the missing hydrogens as open valences) find the same
+// bonded atoms and lone pairs on every atom of a table of molecules.
+TEST(ElectronDomains, EveryCallerCountsTheSameDomains) {
+    std::vector<std::pair<std::string, Molecule>> molecules;
+    for (const char* file : {"methane", "ethene", "ethyne", "benzene", "ethanol", "SF4", "XeF4", "XeF6", "HNO3", "N2O",
+                             "NO2", "SO2", "H3PO4", "trans-HNO2", "propan-2-ylium", "hydroxide", "bromide"})
+        molecules.emplace_back(file, embeddedMolecule(file));
+    molecules.emplace_back("NH4+", ion("N", 1, 4));
+    molecules.emplace_back("H3O+", ion("O", 1, 3));
+    for (const auto& [name, file] : molecules) {
+        const Molecule read = parseMolfile(writeMolfile(file), "written.mol");
+        std::vector<int> index, removed;
+        Molecule implicit = withoutHydrogens(file, index, removed);
+        implicit.hydrogensImplicit = true;
+        Molecule built = implicit;
+        built.hydrogensImplicit = false;
+        for (int i = 0; i < static_cast<int>(file.atoms.size()); ++i) {
+            const ElectronDomains d = electronDomains(file, i);
+            const std::string where = name + " atom " + std::to_string(i + 1);
+            EXPECT_EQ(d.implicitHydrogens + d.open, 0) << where;
+            const ElectronDomains r = electronDomains(read, i);
+            EXPECT_EQ(std::tie(r.neighbours, r.lonePairs, r.unpairedElectron), std::tie(d.neighbours, d.lonePairs, d.unpairedElectron)) << where;
+            if (const auto shape = atomShape(file, i)) {
+                EXPECT_EQ(std::tie(shape->bonded, shape->lonePairs), std::tie(d.neighbours, d.lonePairs)) << where;
+            }
+            const int k = index[static_cast<std::size_t>(i)];
+            if (k < 0) continue;
+            const ElectronDomains h = electronDomains(implicit, k), b = electronDomains(built, k);
+            EXPECT_EQ(h.implicitHydrogens, removed[static_cast<std::size_t>(k)]) << where;
+            EXPECT_EQ(implicitHydrogens(implicit, k), removed[static_cast<std::size_t>(k)]) << where;
+            EXPECT_EQ(b.open, removed[static_cast<std::size_t>(k)]) << where;
+            for (const ElectronDomains& other : {h, b})
+                EXPECT_EQ(std::tie(other.lonePairs, other.unpairedElectron), std::tie(d.lonePairs, d.unpairedElectron)) << where;
+            EXPECT_EQ(h.domains(), d.domains()) << where;
+            EXPECT_EQ(b.domains(), d.domains()) << where;
+        }
+    }
 }
 
 TEST(TablePosition, PeriodGroupAndBlock) {

@@ -85,13 +85,13 @@ TEST(Molfiles, ImplicitHydrogensAndChargesMakeTheFormula) {
                              bondLine(1, 4, 2) + "\nM  END\n";
     const Case cases[] = {{"hydrogens left out", heavyEthanol(), "C2H6O"},
                           {"charge on the atom line", acetate, "C2H3O2-"},
-                          {"M  CHG", ammonium, "H4N+"},
+                          {"M  CHG", ammonium, "NH4+"},
                           {"aromatic bonds", benzene, "C6H6"},
                           {"expanded octet", dmso, "C2H6OS"}};
     for (const Case& c : cases) EXPECT_EQ(chargedFormula(firstRecord("x.mol", c.text)), c.formula) << c.what;
     // As students read it: a count before the charge stays a count.
     EXPECT_EQ(formulaText(firstRecord("x.mol", acetate)), "C\u2082H\u2083O\u2082\u207B");
-    EXPECT_EQ(formulaText(firstRecord("x.mol", ammonium)), "H\u2084N\u207A");
+    EXPECT_EQ(formulaText(firstRecord("x.mol", ammonium)), "NH\u2084\u207A");
     EXPECT_EQ(chargeText(-2), "\u00B2\u207B");
 }
 

@@ -106,7 +106,7 @@ TEST(MolfileWriter, WhatItWritesReadsBackTheSame) {
         for (std::size_t i = 0; i < m.atoms.size(); ++i)
             EXPECT_LT(glm::distance(back.atoms[i].position, m.atoms[i].position), 1e-4f);
     }
-    EXPECT_EQ(chargedFormula(MoleculeFile::fromText("a.mol", writeMolfile(ammonium)).record(0)), "H4N+");
+    EXPECT_EQ(chargedFormula(MoleculeFile::fromText("a.mol", writeMolfile(ammonium)).record(0)), "NH4+");
     Molecule huge;
     huge.atoms.resize(kMaxMolfileAtoms + 1, {"C", Vec3(0.0f), 0, false, 0});
     EXPECT_THROW(writeMolfile(huge), std::length_error);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "appdata/bond_order.h"
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -18,17 +20,17 @@ namespace {
 // alphabetically; without carbon, all alphabetically).
 const std::map<std::string, std::string> kFormulas = {
     {"1-bromopropane", "C3H7Br"}, {"2-bromopropane", "C3H7Br"}, {"D-erythrose", "C4H8O4"},
-    {"D-gluconic-acid", "C6H12O7"}, {"D-glyceraldehyde", "C3H6O3"}, {"H3PO3", "H3O3P"}, {"H3PO4", "H3O4P"},
-    {"H3PO5", "H3O5P"}, {"H4P2O5", "H4O5P2"}, {"H4P2O6", "H4O6P2"}, {"H4P2O7", "H4O7P2"}, {"HBr", "BrH"},
-    {"HNO3", "HNO3"}, {"HNO4", "HNO4"}, {"HPO3", "HO3P"}, {"Mg", "Mg"}, {"N2O", "N2O"}, {"N2O3", "N2O3"},
-    {"N2O4", "N2O4"}, {"N2O5", "N2O5"}, {"NO", "NO"}, {"NO2", "NO2"}, {"S2Cl2", "Cl2S2"}, {"S8", "S8"},
-    {"SF2", "F2S"}, {"SF4", "F4S"}, {"SF6", "F6S"}, {"SO2", "O2S"}, {"SO3", "O3S"}, {"XeF2", "F2Xe"},
-    {"XeF4", "F4Xe"}, {"XeF6", "F6Xe"}, {"XeO2F2", "F2O2Xe"}, {"XeO2F4", "F4O2Xe"}, {"XeO3F2", "F2O3Xe"},
-    {"XeO4", "O4Xe"}, {"XeOF2", "F2OXe"}, {"XeOF4", "F4OXe"}, {"alpha-D-glucopyranose", "C6H12O6"},
+    {"D-gluconic-acid", "C6H12O7"}, {"D-glyceraldehyde", "C3H6O3"}, {"H3PO3", "H3PO3"}, {"H3PO4", "H3PO4"},
+    {"H3PO5", "H3PO5"}, {"H4P2O5", "H4P2O5"}, {"H4P2O6", "H4P2O6"}, {"H4P2O7", "H4P2O7"}, {"HBr", "HBr"},
+    {"HNO3", "HNO3"}, {"HNO4", "HNO4"}, {"HPO3", "HPO3"}, {"Mg", "Mg"}, {"N2O", "N2O"}, {"N2O3", "N2O3"},
+    {"N2O4", "N2O4"}, {"N2O5", "N2O5"}, {"NO", "NO"}, {"NO2", "NO2"}, {"S2Cl2", "S2Cl2"}, {"S8", "S8"},
+    {"SF2", "SF2"}, {"SF4", "SF4"}, {"SF6", "SF6"}, {"SO2", "SO2"}, {"SO3", "SO3"}, {"XeF2", "XeF2"},
+    {"XeF4", "XeF4"}, {"XeF6", "XeF6"}, {"XeO2F2", "XeO2F2"}, {"XeO2F4", "XeO2F4"}, {"XeO3F2", "XeO3F2"},
+    {"XeO4", "XeO4"}, {"XeOF2", "XeOF2"}, {"XeOF4", "XeOF4"}, {"alpha-D-glucopyranose", "C6H12O6"},
     {"benzene", "C6H6"}, {"beta-D-glucopyranose", "C6H12O6"}, {"bromide", "Br"}, {"bromomethane", "CH3Br"},
     {"but-1-ene", "C4H8"}, {"but-1-yne", "C4H6"}, {"buta-1,2,3-triene", "C4H4"}, {"buta-1,2-diene", "C4H6"},
     {"buta-1,3-diene", "C4H6"}, {"butane", "C4H10"}, {"cis-HNO2", "HNO2"}, {"cis-but-2-ene", "C4H8"},
-    {"cis-hyponitrous-acid", "H2N2O2"}, {"cyclo-H3P3O9", "H3O9P3"}, {"cyclohexane", "C6H12"},
+    {"cis-hyponitrous-acid", "H2N2O2"}, {"cyclo-H3P3O9", "H3P3O9"}, {"cyclohexane", "C6H12"},
     {"diethyl-ether", "C4H10O"}, {"dihydroxyacetone", "C3H6O3"}, {"ethane", "C2H6"}, {"ethanol", "C2H6O"},
     {"ethene", "C2H4"}, {"ethyne", "C2H2"}, {"grignard-1-reactants", "CH3BrMg"}, {"grignard-2-product", "CH3BrMg"},
     {"hydroxide", "HO"}, {"markovnikov-1-reactants", "C3H7Br"}, {"markovnikov-2-primary-carbocation", "C3H7Br"},
@@ -205,17 +207,21 @@ TEST(MoleculeModel, BallsAndSticksCentredColouredAndHittable) {
     int atoms = 0, sticks = 0;
     Vec3 centroid(0.0f);
     for (const Object* part : ethene.children()) {
-        const auto& r = part->get<MeshRenderer>();
-        if (r.mesh()->shape == Mesh::Shape::Sphere) {
-            ++atoms;
-            centroid += part->localPosition();
-            const std::string element = part->name().substr(0, 1);
-            EXPECT_EQ(r.material()->color.r, elementStyle(element).color.r);
-            EXPECT_EQ(part->get<Collider>().shape, Collider::Shape::Sphere);
-        } else {
-            ++sticks;
-            EXPECT_EQ(part->get<Collider>().shape, Collider::Shape::Capsule);
+        if (const BondOrder* order = part->find<BondOrder>()) {
+            EXPECT_EQ(order->order, part->name() == "bond C1-C2" ? 2 : 1) << part->name();
+            for (const Object* stick : part->children()) {
+                ++sticks;
+                EXPECT_EQ(stick->get<Collider>().shape, Collider::Shape::Capsule);
+            }
+            continue;
         }
+        const auto& r = part->get<MeshRenderer>();
+        ASSERT_EQ(r.mesh()->shape, Mesh::Shape::Sphere);
+        ++atoms;
+        centroid += part->localPosition();
+        const std::string element = part->name().substr(0, 1);
+        EXPECT_EQ(r.material()->color.r, elementStyle(element).color.r);
+        EXPECT_EQ(part->get<Collider>().shape, Collider::Shape::Sphere);
     }
     EXPECT_EQ(atoms, 6);
     // 4 C-H single bonds and one double bond of two parallel sticks, each
@@ -242,9 +248,12 @@ TEST(MoleculeModel, AromaticRingsReadAsAromaticKekuleRingsAsDoubleBonds) {
     ASSERT_EQ(ring, 6);
     for (const bool isAromatic : {true, false}) {
         Object& model = buildMoleculeModel(s, isAromatic ? aromatic : kekule, isAromatic ? "aromatic" : "kekule");
-        std::map<std::string, std::vector<const Object*>> sticks;
+        // Each bond's sticks where they stand in the model.
+        std::map<std::string, std::vector<std::pair<Vec3, float>>> sticks;
         for (const Object* part : model.children())
-            if (!isAtom(*part)) sticks[part->name()].push_back(part);
+            for (const Object* stick : isAtom(*part) ? std::vector<Object*>{} : part->children())
+                sticks[part->name()].push_back(
+                    {part->localPosition() + part->localRotation() * stick->localPosition(), stick->localScale().x});
         int doubles = 0;
         for (const MoleculeBond& b : (isAromatic ? aromatic : kekule).bonds) {
             if (b.order == 1 && kekule.atoms[b.to].element == "H") continue;
@@ -254,8 +263,7 @@ TEST(MoleculeModel, AromaticRingsReadAsAromaticKekuleRingsAsDoubleBonds) {
             // The ring's middle is the model's root: benzene is centred on it.
             const float middle = glm::length((p + q) * 0.5f);
             int onTheBond = 0, inside = 0, outside = 0;
-            for (const Object* stick : parts) {
-                const Vec3 at = stick->localPosition();
+            for (const auto& [at, width] : parts) {
                 const float offLine = glm::length(glm::cross(at - p, glm::normalize(q - p)));
                 if (offLine < 1e-3f) ++onTheBond;
                 else if (glm::length(at) < middle) ++inside;
@@ -265,9 +273,9 @@ TEST(MoleculeModel, AromaticRingsReadAsAromaticKekuleRingsAsDoubleBonds) {
                 EXPECT_EQ(onTheBond, 2);
                 EXPECT_GE(inside, 3) << "a dashed stick inside the ring";
                 EXPECT_EQ(outside, 0);
-                for (const Object* stick : parts) {
-                    if (glm::length(stick->localPosition()) < middle - 1e-3f) {
-                        EXPECT_LT(stick->localScale().x, parts.front()->localScale().x);
+                for (const auto& [at, width] : parts) {
+                    if (glm::length(at) < middle - 1e-3f) {
+                        EXPECT_LT(width, parts.front().second);
                     }
                 }
             } else {

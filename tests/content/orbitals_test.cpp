@@ -24,9 +24,49 @@ constexpr double kPi = glm::pi<double>();
 // Textbook hydrogen radial functions (Z = 1, bohr) and real spherical
 // harmonics, written in terms of the unit vector u = r / |r|.
 double R10(double r) { return 2 * std::exp(-r); }
+double R20(double r) { return (2 - r) * std::exp(-r / 2) / (2 * std::sqrt(2.0)); }
 double R21(double r) { return r * std::exp(-r / 2) / (2 * std::sqrt(6.0)); }
+double R30(double r) { return 2 * (27 - 18 * r + 2 * r * r) * std::exp(-r / 3) / (81 * std::sqrt(3.0)); }
+double R31(double r) { return 4 * (6 * r - r * r) * std::exp(-r / 3) / (81 * std::sqrt(6.0)); }
 double R32(double r) { return 4 * r * r * std::exp(-r / 3) / (81 * std::sqrt(30.0)); }
+double R40(double r) { return (1 - 3 * r / 4 + r * r / 8 - r * r * r / 192) * std::exp(-r / 4) / 4; }
+double R41(double r) {
+    return std::sqrt(5.0) / (16 * std::sqrt(3.0)) * r * (1 - r / 4 + r * r / 80) * std::exp(-r / 4);
+}
+double R42(double r) { return r * r * (1 - r / 12) * std::exp(-r / 4) / (64 * std::sqrt(5.0)); }
 double R43(double r) { return r * r * r * std::exp(-r / 4) / (768 * std::sqrt(35.0)); }
+
+std::function<double(double)> textbookRadial(int n, int l) {
+    const std::function<double(double)> table[5][4] = {
+        {}, {R10}, {R20, R21}, {R30, R31, R32}, {R40, R41, R42, R43}};
+    return table[n][l];
+}
+
+std::function<double(const glm::dvec3&)> textbookAngular(Shape s) {
+    switch (s) {
+        case Shape::S: return [](auto&) { return std::sqrt(1 / (4 * kPi)); };
+        case Shape::Px: return [](auto& u) { return std::sqrt(3 / (4 * kPi)) * u.x; };
+        case Shape::Py: return [](auto& u) { return std::sqrt(3 / (4 * kPi)) * u.y; };
+        case Shape::Pz: return [](auto& u) { return std::sqrt(3 / (4 * kPi)) * u.z; };
+        case Shape::Dxy: return [](auto& u) { return std::sqrt(15 / (4 * kPi)) * u.x * u.y; };
+        case Shape::Dxz: return [](auto& u) { return std::sqrt(15 / (4 * kPi)) * u.x * u.z; };
+        case Shape::Dyz: return [](auto& u) { return std::sqrt(15 / (4 * kPi)) * u.y * u.z; };
+        case Shape::Dx2y2: return [](auto& u) { return std::sqrt(15 / (16 * kPi)) * (u.x * u.x - u.y * u.y); };
+        case Shape::Dz2: return [](auto& u) { return std::sqrt(5 / (16 * kPi)) * (3 * u.z * u.z - 1); };
+        case Shape::Fxyz: return [](auto& u) { return std::sqrt(105 / (4 * kPi)) * u.x * u.y * u.z; };
+        case Shape::Fzx2y2: return [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.z * (u.x * u.x - u.y * u.y); };
+        case Shape::Fyx2z2: return [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.y * (u.x * u.x - u.z * u.z); };
+        case Shape::Fxz2y2: return [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.x * (u.z * u.z - u.y * u.y); };
+        case Shape::Fz3: return [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.z * (5 * u.z * u.z - 3); };
+        case Shape::Fx3: return [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.x * (5 * u.x * u.x - 3); };
+        case Shape::Fy3: return [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.y * (5 * u.y * u.y - 3); };
+        case Shape::Fxz2: return [](auto& u) { return std::sqrt(21 / (32 * kPi)) * u.x * (5 * u.z * u.z - 1); };
+        case Shape::Fyz2: return [](auto& u) { return std::sqrt(21 / (32 * kPi)) * u.y * (5 * u.z * u.z - 1); };
+        case Shape::Fxx23y2: return [](auto& u) { return std::sqrt(35 / (32 * kPi)) * u.x * (u.x * u.x - 3 * u.y * u.y); };
+        case Shape::Fy3x2y2: return [](auto& u) { return std::sqrt(35 / (32 * kPi)) * u.y * (3 * u.x * u.x - u.y * u.y); };
+    }
+    return {};
+}
 
 struct Textbook {
     Orbital orbital;
@@ -36,24 +76,12 @@ struct Textbook {
 };
 
 const std::vector<Textbook>& textbook() {
-    static const std::vector<Textbook> table = {
-        {Orbital::S1, 1, R10, [](auto&) { return std::sqrt(1 / (4 * kPi)); }},
-        {Orbital::Px, 2, R21, [](auto& u) { return std::sqrt(3 / (4 * kPi)) * u.x; }},
-        {Orbital::Py, 2, R21, [](auto& u) { return std::sqrt(3 / (4 * kPi)) * u.y; }},
-        {Orbital::Pz, 2, R21, [](auto& u) { return std::sqrt(3 / (4 * kPi)) * u.z; }},
-        {Orbital::Dxy, 3, R32, [](auto& u) { return std::sqrt(15 / (4 * kPi)) * u.x * u.y; }},
-        {Orbital::Dxz, 3, R32, [](auto& u) { return std::sqrt(15 / (4 * kPi)) * u.x * u.z; }},
-        {Orbital::Dyz, 3, R32, [](auto& u) { return std::sqrt(15 / (4 * kPi)) * u.y * u.z; }},
-        {Orbital::Dx2y2, 3, R32, [](auto& u) { return std::sqrt(15 / (16 * kPi)) * (u.x * u.x - u.y * u.y); }},
-        {Orbital::Dz2, 3, R32, [](auto& u) { return std::sqrt(5 / (16 * kPi)) * (3 * u.z * u.z - 1); }},
-        {Orbital::Fxyz, 4, R43, [](auto& u) { return std::sqrt(105 / (4 * kPi)) * u.x * u.y * u.z; }},
-        {Orbital::Fzx2y2, 4, R43, [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.z * (u.x * u.x - u.y * u.y); }},
-        {Orbital::Fyx2z2, 4, R43, [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.y * (u.x * u.x - u.z * u.z); }},
-        {Orbital::Fxz2y2, 4, R43, [](auto& u) { return std::sqrt(105 / (16 * kPi)) * u.x * (u.z * u.z - u.y * u.y); }},
-        {Orbital::Fz3, 4, R43, [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.z * (5 * u.z * u.z - 3); }},
-        {Orbital::Fx3, 4, R43, [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.x * (5 * u.x * u.x - 3); }},
-        {Orbital::Fy3, 4, R43, [](auto& u) { return std::sqrt(7 / (16 * kPi)) * u.y * (5 * u.y * u.y - 3); }},
-    };
+    static const std::vector<Textbook> table = [] {
+        std::vector<Textbook> t;
+        for (const Orbital& o : allOrbitals())
+            t.push_back({o, o.n, textbookRadial(o.n, o.l()), textbookAngular(o.shape)});
+        return t;
+    }();
     return table;
 }
 
@@ -94,9 +122,9 @@ TEST(OrbitalWavefunction, MatchesTextbookRadialAndAngularParts) {
                 << orbitalLabel(t.orbital) << " at " << p.x << "," << p.y << "," << p.z;
         }
     // Closed forms as printed in chemistry texts.
-    EXPECT_NEAR(wavefunction(Orbital::S1, {0, 0, 0}), 1 / std::sqrt(kPi), 1e-12);
-    EXPECT_NEAR(wavefunction(Orbital::Pz, {0, 0, 2}), 2 * std::exp(-1.0) / (4 * std::sqrt(2 * kPi)), 1e-12);
-    EXPECT_NEAR(wavefunction(Orbital::Dz2, {0, 0, 3}), 18 * std::exp(-1.0) / (81 * std::sqrt(6 * kPi)), 1e-12);
+    EXPECT_NEAR(wavefunction(Orbital{1, Shape::S}, {0, 0, 0}), 1 / std::sqrt(kPi), 1e-12);
+    EXPECT_NEAR(wavefunction(Orbital{2, Shape::Pz}, {0, 0, 2}), 2 * std::exp(-1.0) / (4 * std::sqrt(2 * kPi)), 1e-12);
+    EXPECT_NEAR(wavefunction(Orbital{3, Shape::Dz2}, {0, 0, 3}), 18 * std::exp(-1.0) / (81 * std::sqrt(6 * kPi)), 1e-12);
 }
 
 TEST(OrbitalWavefunction, PhasesHaveTheirTextbookSigns) {
@@ -106,31 +134,31 @@ TEST(OrbitalWavefunction, PhasesHaveTheirTextbookSigns) {
         int sign;
     };
     const Case cases[] = {
-        {Orbital::S1, {1, 0, 0}, +1},      {Orbital::S1, {0, -2, -2}, +1},
-        {Orbital::Px, {2, 0, 0}, +1},      {Orbital::Px, {-2, 0, 0}, -1},
-        {Orbital::Py, {0, 2, 0}, +1},      {Orbital::Py, {0, -2, 0}, -1},
-        {Orbital::Pz, {0, 0, 2}, +1},      {Orbital::Pz, {0, 0, -2}, -1},
-        {Orbital::Dxy, {2, 2, 0}, +1},     {Orbital::Dxy, {2, -2, 0}, -1},
-        {Orbital::Dxy, {-2, -2, 0}, +1},   {Orbital::Dxy, {-2, 2, 0}, -1},
-        {Orbital::Dxz, {2, 0, 2}, +1},     {Orbital::Dxz, {-2, 0, 2}, -1},
-        {Orbital::Dyz, {0, 2, 2}, +1},     {Orbital::Dyz, {0, 2, -2}, -1},
-        {Orbital::Dx2y2, {3, 0, 0}, +1},   {Orbital::Dx2y2, {-3, 0, 0}, +1},
-        {Orbital::Dx2y2, {0, 3, 0}, -1},   {Orbital::Dx2y2, {0, -3, 0}, -1},
-        {Orbital::Dz2, {0, 0, 3}, +1},     {Orbital::Dz2, {0, 0, -3}, +1},
-        {Orbital::Dz2, {3, 0, 0}, -1},     {Orbital::Dz2, {-2, 2, 0}, -1},
-        {Orbital::Fxyz, {2, 2, 2}, +1},    {Orbital::Fxyz, {2, 2, -2}, -1},
-        {Orbital::Fxyz, {-2, -2, 2}, +1},  {Orbital::Fxyz, {-2, 2, 2}, -1},
-        {Orbital::Fzx2y2, {3, 0, 3}, +1},  {Orbital::Fzx2y2, {0, 3, 3}, -1},
-        {Orbital::Fzx2y2, {3, 0, -3}, -1}, {Orbital::Fzx2y2, {0, 3, -3}, +1},
-        {Orbital::Fyx2z2, {3, 3, 0}, +1},  {Orbital::Fyx2z2, {0, 3, 3}, -1},
-        {Orbital::Fyx2z2, {3, -3, 0}, -1}, {Orbital::Fxz2y2, {3, 0, 3}, +1},
-        {Orbital::Fxz2y2, {3, 3, 0}, -1},  {Orbital::Fxz2y2, {-3, 0, 3}, -1},
-        {Orbital::Fz3, {0, 0, 4}, +1},     {Orbital::Fz3, {0, 0, -4}, -1},
-        {Orbital::Fz3, {4, 0, 1}, -1},     {Orbital::Fz3, {0, 4, -1}, +1},  // the rings beside the xy plane
-        {Orbital::Fx3, {4, 0, 0}, +1},     {Orbital::Fx3, {-4, 0, 0}, -1},
-        {Orbital::Fx3, {1, 4, 0}, -1},     {Orbital::Fx3, {-1, 0, 4}, +1},  // the rings beside the yz plane
-        {Orbital::Fy3, {0, 4, 0}, +1},     {Orbital::Fy3, {0, -4, 0}, -1},
-        {Orbital::Fy3, {0, 1, 4}, -1},     {Orbital::Fy3, {4, -1, 0}, +1},  // the rings beside the xz plane
+        {Orbital{1, Shape::S}, {1, 0, 0}, +1},      {Orbital{1, Shape::S}, {0, -2, -2}, +1},
+        {Orbital{2, Shape::Px}, {2, 0, 0}, +1},      {Orbital{2, Shape::Px}, {-2, 0, 0}, -1},
+        {Orbital{2, Shape::Py}, {0, 2, 0}, +1},      {Orbital{2, Shape::Py}, {0, -2, 0}, -1},
+        {Orbital{2, Shape::Pz}, {0, 0, 2}, +1},      {Orbital{2, Shape::Pz}, {0, 0, -2}, -1},
+        {Orbital{3, Shape::Dxy}, {2, 2, 0}, +1},     {Orbital{3, Shape::Dxy}, {2, -2, 0}, -1},
+        {Orbital{3, Shape::Dxy}, {-2, -2, 0}, +1},   {Orbital{3, Shape::Dxy}, {-2, 2, 0}, -1},
+        {Orbital{3, Shape::Dxz}, {2, 0, 2}, +1},     {Orbital{3, Shape::Dxz}, {-2, 0, 2}, -1},
+        {Orbital{3, Shape::Dyz}, {0, 2, 2}, +1},     {Orbital{3, Shape::Dyz}, {0, 2, -2}, -1},
+        {Orbital{3, Shape::Dx2y2}, {3, 0, 0}, +1},   {Orbital{3, Shape::Dx2y2}, {-3, 0, 0}, +1},
+        {Orbital{3, Shape::Dx2y2}, {0, 3, 0}, -1},   {Orbital{3, Shape::Dx2y2}, {0, -3, 0}, -1},
+        {Orbital{3, Shape::Dz2}, {0, 0, 3}, +1},     {Orbital{3, Shape::Dz2}, {0, 0, -3}, +1},
+        {Orbital{3, Shape::Dz2}, {3, 0, 0}, -1},     {Orbital{3, Shape::Dz2}, {-2, 2, 0}, -1},
+        {Orbital{4, Shape::Fxyz}, {2, 2, 2}, +1},    {Orbital{4, Shape::Fxyz}, {2, 2, -2}, -1},
+        {Orbital{4, Shape::Fxyz}, {-2, -2, 2}, +1},  {Orbital{4, Shape::Fxyz}, {-2, 2, 2}, -1},
+        {Orbital{4, Shape::Fzx2y2}, {3, 0, 3}, +1},  {Orbital{4, Shape::Fzx2y2}, {0, 3, 3}, -1},
+        {Orbital{4, Shape::Fzx2y2}, {3, 0, -3}, -1}, {Orbital{4, Shape::Fzx2y2}, {0, 3, -3}, +1},
+        {Orbital{4, Shape::Fyx2z2}, {3, 3, 0}, +1},  {Orbital{4, Shape::Fyx2z2}, {0, 3, 3}, -1},
+        {Orbital{4, Shape::Fyx2z2}, {3, -3, 0}, -1}, {Orbital{4, Shape::Fxz2y2}, {3, 0, 3}, +1},
+        {Orbital{4, Shape::Fxz2y2}, {3, 3, 0}, -1},  {Orbital{4, Shape::Fxz2y2}, {-3, 0, 3}, -1},
+        {Orbital{4, Shape::Fz3}, {0, 0, 4}, +1},     {Orbital{4, Shape::Fz3}, {0, 0, -4}, -1},
+        {Orbital{4, Shape::Fz3}, {4, 0, 1}, -1},     {Orbital{4, Shape::Fz3}, {0, 4, -1}, +1},  // the rings beside the xy plane
+        {Orbital{4, Shape::Fx3}, {4, 0, 0}, +1},     {Orbital{4, Shape::Fx3}, {-4, 0, 0}, -1},
+        {Orbital{4, Shape::Fx3}, {1, 4, 0}, -1},     {Orbital{4, Shape::Fx3}, {-1, 0, 4}, +1},  // the rings beside the yz plane
+        {Orbital{4, Shape::Fy3}, {0, 4, 0}, +1},     {Orbital{4, Shape::Fy3}, {0, -4, 0}, -1},
+        {Orbital{4, Shape::Fy3}, {0, 1, 4}, -1},     {Orbital{4, Shape::Fy3}, {4, -1, 0}, +1},  // the rings beside the xz plane
     };
     for (const Case& c : cases) {
         const double psi = wavefunction(c.orbital, c.point);
@@ -177,21 +205,21 @@ TEST(OrbitalWavefunction, VanishesOnNodalSurfacesAndChangesSignAcrossThem) {
     const double fz3Cone = std::acos(std::sqrt(3 / 5.0));  // 39.2°
     const Node xy = plane("xy", {0, 0, 1}), xz = plane("xz", {0, 1, 0}), yz = plane("yz", {1, 0, 0});
     const std::vector<std::pair<Orbital, std::vector<Node>>> nodes = {
-        {Orbital::Px, {yz}},
-        {Orbital::Py, {xz}},
-        {Orbital::Pz, {xy}},
-        {Orbital::Dxy, {xz, yz}},
-        {Orbital::Dxz, {xy, yz}},
-        {Orbital::Dyz, {xy, xz}},
-        {Orbital::Dx2y2, {plane("x=y", {1, -1, 0}), plane("x=-y", {1, 1, 0})}},
-        {Orbital::Dz2, {cone("54.7° cone", dz2Cone)}},
-        {Orbital::Fxyz, {xy, xz, yz}},
-        {Orbital::Fzx2y2, {xy, plane("x=y", {1, -1, 0}), plane("x=-y", {1, 1, 0})}},
-        {Orbital::Fyx2z2, {xz, plane("x=z", {1, 0, -1}), plane("x=-z", {1, 0, 1})}},
-        {Orbital::Fxz2y2, {yz, plane("y=z", {0, 1, -1}), plane("y=-z", {0, 1, 1})}},
-        {Orbital::Fz3, {xy, cone("39.2° cone", fz3Cone)}},
-        {Orbital::Fx3, {yz, cone("39.2° cone about x", fz3Cone, 1)}},
-        {Orbital::Fy3, {xz, cone("39.2° cone about y", fz3Cone, 2)}},
+        {Orbital{2, Shape::Px}, {yz}},
+        {Orbital{2, Shape::Py}, {xz}},
+        {Orbital{2, Shape::Pz}, {xy}},
+        {Orbital{3, Shape::Dxy}, {xz, yz}},
+        {Orbital{3, Shape::Dxz}, {xy, yz}},
+        {Orbital{3, Shape::Dyz}, {xy, xz}},
+        {Orbital{3, Shape::Dx2y2}, {plane("x=y", {1, -1, 0}), plane("x=-y", {1, 1, 0})}},
+        {Orbital{3, Shape::Dz2}, {cone("54.7° cone", dz2Cone)}},
+        {Orbital{4, Shape::Fxyz}, {xy, xz, yz}},
+        {Orbital{4, Shape::Fzx2y2}, {xy, plane("x=y", {1, -1, 0}), plane("x=-y", {1, 1, 0})}},
+        {Orbital{4, Shape::Fyx2z2}, {xz, plane("x=z", {1, 0, -1}), plane("x=-z", {1, 0, 1})}},
+        {Orbital{4, Shape::Fxz2y2}, {yz, plane("y=z", {0, 1, -1}), plane("y=-z", {0, 1, 1})}},
+        {Orbital{4, Shape::Fz3}, {xy, cone("39.2° cone", fz3Cone)}},
+        {Orbital{4, Shape::Fx3}, {yz, cone("39.2° cone about x", fz3Cone, 1)}},
+        {Orbital{4, Shape::Fy3}, {xz, cone("39.2° cone about y", fz3Cone, 2)}},
     };
     for (const auto& [orbital, surfaces] : nodes)
         for (const Node& node : surfaces)
@@ -206,16 +234,103 @@ TEST(OrbitalWavefunction, VanishesOnNodalSurfacesAndChangesSignAcrossThem) {
                 }
 }
 
-TEST(OrbitalWavefunction, RadialPartHasNoNodes) {
-    // l = n - 1 throughout, so psi keeps its sign along every ray.
-    const glm::dvec3 directions[] = {{0.3, 0.5, 0.81}, {-0.7, 0.2, -0.4}, {0.1, -0.9, 0.35}};
-    for (Orbital o : kAllOrbitals)
-        for (const glm::dvec3& d : directions) {
-            const glm::dvec3 u = glm::normalize(d);
-            const double reference = wavefunction(o, u);
-            for (double r = 0.05; r < 60; r += 0.05)
-                EXPECT_GT(wavefunction(o, r * u) * reference, 0.0) << orbitalLabel(o);
+// Sign changes of f at `count` steps along a path t in [0, 1].
+int signChanges(const std::function<double(double)>& f, int count = 4000) {
+    int changes = 0;
+    double before = f(0.5 / count);
+    for (int i = 1; i < count; ++i) {
+        const double now = f((i + 0.5) / count);
+        changes += (now > 0) != (before > 0);
+        before = now;
+    }
+    return changes;
+}
+
+// The axis about which a real harmonic takes its m-form (cos mφ or sin mφ
+// times a polynomial in cos θ): z for most, x or y for the cubic f set's
+// turned members.
+glm::dvec3 harmonicAxis(Shape s) {
+    switch (s) {
+        case Shape::Px:
+        case Shape::Fx3:
+        case Shape::Fxz2y2: return {1, 0, 0};
+        case Shape::Py:
+        case Shape::Fy3:
+        case Shape::Fyx2z2: return {0, 1, 0};
+        default: return {0, 0, 1};
+    }
+}
+
+TEST(OrbitalWavefunction, HasItsRadialAndAngularNodeCounts) {
+    // Radial nodes: sign changes along a ray where the angular part is not
+    // zero. Angular nodes: about the harmonic's axis, the l - |m| cones and
+    // planes met along a meridian plus the |m| planes, each met twice
+    // along a circle round the axis; together l.
+    for (const Orbital& o : allOrbitals()) {
+        const glm::dvec3 ray = glm::normalize(glm::dvec3(0.31, 0.52, 0.79));
+        EXPECT_EQ(signChanges([&](double t) { return wavefunction(o, 80 * t * ray); }), o.n - o.l() - 1)
+            << orbitalLabel(o) << " radial";
+        const glm::dvec3 axis = harmonicAxis(o.shape);
+        const glm::dvec3 a = glm::normalize(glm::cross(axis, glm::dvec3(0.27, 0.41, 0.59)));
+        const glm::dvec3 b = glm::cross(axis, a);
+        const double r = 1.3;  // inside every first radial node
+        const auto at = [&](double theta, double phi) {
+            return r * (std::cos(theta) * axis + std::sin(theta) * (std::cos(phi) * a + std::sin(phi) * b));
+        };
+        const int meridian = signChanges([&](double t) { return wavefunction(o, at(kPi * t, 0.377)); });
+        const int circle = signChanges([&](double t) { return wavefunction(o, at(1.1, 2 * kPi * t)); });
+        EXPECT_EQ(circle % 2, 0) << orbitalLabel(o);
+        EXPECT_EQ(meridian + circle / 2, o.l()) << orbitalLabel(o) << " angular";
+    }
+}
+
+TEST(RadialDistribution, PeaksAtTheMostProbableRadiusWithNodesWhereTheTextbookHasThem) {
+    struct Case {
+        int n, l;
+        double peak;
+        std::vector<double> nodes;
+    };
+    const Case cases[] = {
+        {1, 0, 1.0, {}},
+        {2, 0, 3 + std::sqrt(5.0), {2.0}},
+        {2, 1, 4.0, {}},
+        {3, 0, 13.07, {4.5 - 1.5 * std::sqrt(3.0), 4.5 + 1.5 * std::sqrt(3.0)}},
+        {3, 1, 12.0, {6.0}},
+        {3, 2, 9.0, {}},
+        {4, 1, 23.58, {10 - 2 * std::sqrt(5.0), 10 + 2 * std::sqrt(5.0)}},
+        {4, 2, 21.21, {12.0}},
+        {4, 3, 16.0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(mostProbableRadius(c.n, c.l), c.peak, 0.01) << c.n << kSubshellLetters[c.l];
+        const std::vector<double> nodes = radialNodes(c.n, c.l);
+        ASSERT_EQ(nodes.size(), c.nodes.size()) << c.n << kSubshellLetters[c.l];
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_NEAR(nodes[i], c.nodes[i], 2e-3) << c.n << kSubshellLetters[c.l];
+            EXPECT_NEAR(radialFunction(c.n, c.l, nodes[i]), 0.0, 1e-9);
         }
+        // The distribution is the probability per bohr: it integrates to one.
+        double sum = 0;
+        for (double r = 0.0005; r < 120; r += 0.001) sum += radialDistribution(c.n, c.l, r) * 0.001;
+        EXPECT_NEAR(sum, 1.0, 1e-6) << c.n << kSubshellLetters[c.l];
+    }
+    EXPECT_EQ(radialNodes(4, 0).size(), 3u);
+}
+
+TEST(OrbitalKeys, NameEveryOrbitalOnceAndReadBack) {
+    std::vector<std::string> keys;
+    for (const Orbital& o : allOrbitals()) {
+        keys.push_back(orbitalKey(o));
+        EXPECT_EQ(orbitalFromKey(keys.back()), o) << keys.back();
+        EXPECT_EQ(keys.back().find(' '), std::string::npos);
+    }
+    EXPECT_EQ(allOrbitals().size(), 34u);  // 1 + 4 + 9 + 20 less the f set's shared three
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::unique(keys.begin(), keys.end()), keys.end());
+    EXPECT_EQ(orbitalKey({3, Shape::Dz2}), "3dz2");
+    EXPECT_EQ(orbitalTitle({3, Shape::Px}), "3p(x)");
+    EXPECT_EQ(orbitalTitle({4, Shape::Fxx23y2}), "4f(x(x²−3y²))");
+    for (const char* bad : {"", "1p", "5s", "3dz", "2px ", "sp3"}) EXPECT_FALSE(orbitalFromKey(bad)) << bad;
 }
 
 TEST(OrbitalWavefunction, IsNormalised) {
@@ -234,7 +349,7 @@ TEST(OrbitalWavefunction, IsNormalised) {
 TEST(OrbitalWavefunction, GradientMatchesFiniteDifferences) {
     const glm::dvec3 points[] = {{0.7, -1.3, 2.1}, {-3.0, 0.4, -0.2}, {5.5, 6.0, -7.5}};
     const double h = 1e-5;
-    for (Orbital o : kAllOrbitals)
+    for (Orbital o : allOrbitals())
         for (const glm::dvec3& p : points) {
             const glm::dvec3 g = wavefunctionGradient(o, p);
             for (int axis = 0; axis < 3; ++axis) {
@@ -343,7 +458,7 @@ TEST_P(OrbitalSurfaceTest, ContourEnclosesNinetyPercentOfTheProbability) {
 
 TEST_P(OrbitalSurfaceTest, SurfacesAreClosedAndWoundConsistently) {
     for (const auto& [mesh, sign] : phases()) {
-        if (orbital() == Orbital::S1 && sign < 0) {
+        if (orbital() == Orbital{1, Shape::S} && sign < 0) {
             EXPECT_TRUE(mesh->indices.empty()) << "1s has no negative phase";
             continue;
         }
@@ -409,7 +524,7 @@ TEST_P(OrbitalSurfaceTest, FitsTheViewerAndStaysLight) {
     EXPECT_LE((surface().positive->indices.size() + surface().negative->indices.size()) / 3, 25000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllOrbitals, OrbitalSurfaceTest, ::testing::ValuesIn(kAllOrbitals), testName);
+INSTANTIATE_TEST_SUITE_P(AllOrbitals, OrbitalSurfaceTest, ::testing::ValuesIn(allOrbitals()), testName);
 
 TEST(OrbitalSurfaces, HaveTheTextbookLobesAndRings) {
     struct Case {
@@ -418,12 +533,12 @@ TEST(OrbitalSurfaces, HaveTheTextbookLobesAndRings) {
     };
     const std::vector<int> one = {2}, two = {2, 2}, four = {2, 2, 2, 2};
     const Case cases[] = {
-        {Orbital::S1, one, {}},        {Orbital::Px, one, one},        {Orbital::Py, one, one},
-        {Orbital::Pz, one, one},       {Orbital::Dxy, two, two},       {Orbital::Dxz, two, two},
-        {Orbital::Dyz, two, two},      {Orbital::Dx2y2, two, two},     {Orbital::Dz2, two, {0}},
-        {Orbital::Fxyz, four, four},   {Orbital::Fzx2y2, four, four},  {Orbital::Fyx2z2, four, four},
-        {Orbital::Fxz2y2, four, four}, {Orbital::Fz3, {0, 2}, {0, 2}},   {Orbital::Fx3, {0, 2}, {0, 2}},
-        {Orbital::Fy3, {0, 2}, {0, 2}},
+        {Orbital{1, Shape::S}, one, {}},        {Orbital{2, Shape::Px}, one, one},        {Orbital{2, Shape::Py}, one, one},
+        {Orbital{2, Shape::Pz}, one, one},       {Orbital{3, Shape::Dxy}, two, two},       {Orbital{3, Shape::Dxz}, two, two},
+        {Orbital{3, Shape::Dyz}, two, two},      {Orbital{3, Shape::Dx2y2}, two, two},     {Orbital{3, Shape::Dz2}, two, {0}},
+        {Orbital{4, Shape::Fxyz}, four, four},   {Orbital{4, Shape::Fzx2y2}, four, four},  {Orbital{4, Shape::Fyx2z2}, four, four},
+        {Orbital{4, Shape::Fxz2y2}, four, four}, {Orbital{4, Shape::Fz3}, {0, 2}, {0, 2}},   {Orbital{4, Shape::Fx3}, {0, 2}, {0, 2}},
+        {Orbital{4, Shape::Fy3}, {0, 2}, {0, 2}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pieces(*surfaceOf(c.orbital).positive), c.positive) << orbitalLabel(c.orbital);
@@ -440,14 +555,14 @@ Vec3 centroid(const Mesh& m) {
 TEST(OrbitalSurfaces, PLobesPointAlongTheirWorldAxes) {
     // Chemistry z is world up, chemistry y points into the screen.
     const std::pair<Orbital, Vec3> cases[] = {
-        {Orbital::Px, {1, 0, 0}}, {Orbital::Py, {0, 0, 1}}, {Orbital::Pz, {0, 1, 0}}};
+        {Orbital{2, Shape::Px}, {1, 0, 0}}, {Orbital{2, Shape::Py}, {0, 0, 1}}, {Orbital{2, Shape::Pz}, {0, 1, 0}}};
     for (const auto& [orbital, axis] : cases) {
         const OrbitalSurface& s = surfaceOf(orbital);
         EXPECT_GT(glm::dot(glm::normalize(centroid(*s.positive)), axis), 0.999f) << orbitalLabel(orbital);
         EXPECT_LT(glm::dot(glm::normalize(centroid(*s.negative)), axis), -0.999f) << orbitalLabel(orbital);
     }
     // d(z²): the positive lobes stand up, the negative ring lies flat.
-    const OrbitalSurface& dz2 = surfaceOf(Orbital::Dz2);
+    const OrbitalSurface& dz2 = surfaceOf(Orbital{3, Shape::Dz2});
     float top = 0, ring = 0;
     for (const Vec3& p : dz2.positive->positions) top = std::max(top, std::abs(p.y));
     for (const Vec3& p : dz2.negative->positions) ring = std::max(ring, std::abs(p.y));
@@ -459,7 +574,7 @@ TEST(OrbitalSurfaces, AxialFOrbitalsReachFarthestAlongTheirWorldAxes) {
     // on x, those of 4f(5y³−3yr²) on the axis into the screen: positive on
     // the axis's positive side, negative on the other.
     const std::pair<Orbital, Vec3> cases[] = {
-        {Orbital::Fz3, {0, 1, 0}}, {Orbital::Fx3, {1, 0, 0}}, {Orbital::Fy3, {0, 0, 1}}};
+        {Orbital{4, Shape::Fz3}, {0, 1, 0}}, {Orbital{4, Shape::Fx3}, {1, 0, 0}}, {Orbital{4, Shape::Fy3}, {0, 0, 1}}};
     for (const auto& [orbital, axis] : cases) {
         const OrbitalSurface& s = surfaceOf(orbital);
         for (const auto& [mesh, sign] : {std::pair{s.positive.get(), 1.0f}, std::pair{s.negative.get(), -1.0f}}) {
@@ -474,18 +589,26 @@ TEST(OrbitalSurfaces, TrueSizesGrowAsTheTextbookSays) {
     // The reach of the 90 % surfaces, 1s : 2p : 3d : 4f ≈ 1 : 3.4 : 6.8 : 11.5
     // (the 4f from 11.2 for f(xyz) to 12.0 for the axial ones).
     const auto reach = [](Orbital o) { return static_cast<double>(surfaceOf(o).extent / surfaceOf(o).worldPerBohr); };
-    const double one = reach(Orbital::S1);
+    const double one = reach(Orbital{1, Shape::S});
     struct Case {
         Orbital orbital;
         double ratio, tolerance;
     };
-    const Case cases[] = {{Orbital::Px, 3.4, 0.1},   {Orbital::Dxy, 6.8, 0.2}, {Orbital::Dz2, 6.8, 0.4},
-                          {Orbital::Fxyz, 11.5, 0.5}, {Orbital::Fz3, 11.5, 0.6}, {Orbital::Fx3, 11.5, 0.6}};
+    const Case cases[] = {{Orbital{2, Shape::Px}, 3.4, 0.1},   {Orbital{3, Shape::Dxy}, 6.8, 0.2}, {Orbital{3, Shape::Dz2}, 6.8, 0.4},
+                          {Orbital{4, Shape::Fxyz}, 11.5, 0.5}, {Orbital{4, Shape::Fz3}, 11.5, 0.6}, {Orbital{4, Shape::Fx3}, 11.5, 0.6}};
     for (const Case& c : cases) EXPECT_NEAR(reach(c.orbital) / one, c.ratio, c.tolerance) << orbitalLabel(c.orbital);
+
+    // The same shape grows with n: 1s < 2s < 3s < 4s, 2p < 3p < 4p, 3d < 4d.
+    for (const std::vector<Orbital>& row : std::vector<std::vector<Orbital>>{
+             {{1, Shape::S}, {2, Shape::S}, {3, Shape::S}, {4, Shape::S}},
+             {{2, Shape::Pz}, {3, Shape::Pz}, {4, Shape::Pz}},
+             {{3, Shape::Dxy}, {4, Shape::Dxy}}})
+        for (std::size_t i = 1; i < row.size(); ++i)
+            EXPECT_GT(reach(row[i]), 1.5 * reach(row[i - 1])) << orbitalLabel(row[i]);
 
     // At their true size the largest just fills the fitted extent.
     double largest = 0;
-    for (Orbital o : kAllOrbitals) {
+    for (Orbital o : allOrbitals()) {
         const OrbitalSurface& s = surfaceOf(o);
         EXPECT_NEAR(trueSizeScale(s) * s.extent, kOrbitalExtent * reach(o) / kLargestReach, 1e-4) << orbitalLabel(o);
         largest = std::max(largest, reach(o));
@@ -494,9 +617,36 @@ TEST(OrbitalSurfaces, TrueSizesGrowAsTheTextbookSays) {
     EXPECT_GT(largest, 0.995 * kLargestReach);
 }
 
+TEST(Hybrids, AreOrthonormalWithTheirLargeLobesAtTheSetsAngles) {
+    for (Hybridisation kind : kAllHybridisations) {
+        const std::vector<glm::dvec3> directions = hybridDirections(kind);
+        ASSERT_EQ(static_cast<int>(directions.size()), hybridCount(kind));
+        std::vector<Wavefunction> set;
+        std::vector<glm::dvec3> lobes;  // where each computed large lobe points
+        for (const glm::dvec3& d : directions) {
+            set.push_back(hybrid(kind, d));
+            const OrbitalSurface s = buildOrbitalSurface(set.back());
+            lobes.push_back(glm::normalize(worldToChemistry(centroid(*s.positive))));
+            EXPECT_GT(glm::dot(lobes.back(), d), 0.999) << hybridKey(kind);
+            // The large lobe is the positive one; the small one behind it negative.
+            EXPECT_GT(enclosedVolume(*s.positive), 4 * enclosedVolume(*s.negative)) << hybridKey(kind);
+        }
+        const double expected = std::acos(-1.0 / (hybridCount(kind) - 1)) * 180 / kPi;  // 180, 120, 109.47
+        for (std::size_t i = 0; i < lobes.size(); ++i)
+            for (std::size_t j = i + 1; j < lobes.size(); ++j) {
+                EXPECT_NEAR(std::acos(glm::dot(lobes[i], lobes[j])) * 180 / kPi, expected, 0.5) << hybridKey(kind);
+                const double overlap = integrateBall(2, [&](const glm::dvec3& p) { return set[i](p) * set[j](p); }, 300, 48, 48);
+                EXPECT_NEAR(overlap, 0.0, 2e-3) << hybridKey(kind);
+            }
+        const double norm = integrateBall(2, [&](const glm::dvec3& p) { return set[0](p) * set[0](p); }, 300, 48, 48);
+        EXPECT_NEAR(norm, 1.0, 2e-3) << hybridKey(kind);
+    }
+    EXPECT_STREQ(hybridAngleText(Hybridisation::Sp3), "109.5°");
+}
+
 TEST(OrbitalSurfaces, OneSIsTheNinetyPercentSphere) {
     // 1 - exp(-2R)(1 + 2R + 2R²) = 0.9 at R = 2.661 bohr.
-    const OrbitalSurface& s = surfaceOf(Orbital::S1);
+    const OrbitalSurface& s = surfaceOf(Orbital{1, Shape::S});
     for (const Vec3& p : s.positive->positions) ASSERT_NEAR(glm::length(p) / s.worldPerBohr, 2.661, 0.03);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/electron_domains.h"
 #include "content/molecule.h"
 #include "content/valence.h"
 #include "content/vsepr.h"
@@ -46,23 +47,25 @@ TEST(Vsepr, ShapesNamesAndAnglesOfCentralAtomsAsBuilt) {
         std::vector<float> angles;
     } cases[] = {
         {"C", "H", 4, 0, "tetrahedral", "AX4", {109.5f}},
-        {"N", "H", 3, 1, "trigonal pyramidal", "AX3E", {109.5f}},
-        {"O", "H", 2, 2, "bent", "AX2E2", {109.5f}},
+        // Lone pairs take more room than bonds and squeeze them.
+        {"N", "H", 3, 1, "trigonal pyramidal", "AX3E", {107.0f}},
+        {"O", "H", 2, 2, "bent", "AX2E2", {104.5f}},
+        {"S", "H", 2, 2, "bent", "AX2E2", {92.0f}},
         {"B", "F", 3, 0, "trigonal planar", "AX3", {120.0f}},
         {"P", "Cl", 5, 0, "trigonal bipyramidal", "AX5", {90.0f, 120.0f, 180.0f}},
-        {"S", "F", 4, 1, "see-saw", "AX4E", {90.0f, 120.0f, 180.0f}},
-        {"Cl", "F", 3, 2, "T-shaped", "AX3E2", {90.0f, 180.0f}},
+        {"S", "F", 4, 1, "see-saw", "AX4E", {87.8f, 102.0f, 173.0f}},
+        {"Cl", "F", 3, 2, "T-shaped", "AX3E2", {87.5f, 175.0f}},
         {"Xe", "F", 2, 3, "linear", "AX2E3", {180.0f}},
         {"S", "F", 6, 0, "octahedral", "AX6", {90.0f, 180.0f}},
-        {"Br", "F", 5, 1, "square pyramidal", "AX5E", {90.0f, 180.0f}},
+        {"Br", "F", 5, 1, "square pyramidal", "AX5E", {85.0f, 89.6f, 170.0f}},
         {"Xe", "F", 4, 2, "square planar", "AX4E2", {90.0f, 180.0f}},
         {"I", "F", 7, 0, "pentagonal bipyramidal", "AX7", {72.0f, 90.0f, 144.0f, 180.0f}},
     };
     for (const auto& c : cases) {
         const Molecule m = star(c.centre, c.ligand, c.count);
-        const Valence v = valenceOf(m, 0);
+        const ElectronDomains v = electronDomains(m, 0);
         EXPECT_EQ(v.lonePairs, c.lonePairs) << c.centre << c.ligand << c.count;
-        EXPECT_EQ(v.open(), 0) << c.centre << c.ligand << c.count;
+        EXPECT_EQ(v.open, 0) << c.centre << c.ligand << c.count;
         EXPECT_EQ(shapeName(v.neighbours, v.lonePairs), c.shape);
         EXPECT_EQ(axeNotation(v.neighbours, v.lonePairs), c.axe);
         EXPECT_EQ(bondAngles(m, 0), c.angles) << c.centre << c.ligand << c.count;
@@ -98,7 +101,7 @@ TEST(Vsepr, TidyLaysADistortedChainOnIdealAnglesAndLengths) {
         m.atoms[i].position += Vec3(0.1f * std::sin(float(i)), 0.12f * std::cos(float(i * 3)), 0.08f * float(i % 3));
     tidyMolecule(m);
     for (int a = 0; a < static_cast<int>(m.atoms.size()); ++a) {
-        const Valence v = valenceOf(m, a);
+        const ElectronDomains v = electronDomains(m, a);
         if (v.neighbours < 2) continue;
         const float ideal = v.neighbours + v.lonePairs == 3 ? 120.0f : 109.5f;
         EXPECT_EQ(bondAngles(m, a), std::vector<float>{ideal}) << m.atoms[static_cast<std::size_t>(a)].element << a + 1;

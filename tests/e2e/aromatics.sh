@@ -51,7 +51,7 @@ while read -r x y; do
   atoms=$((atoms + 1))
   at_least "$($PROBE differs still.png $((x - 2)) $((720 - y - 2)) $((x + 3)) $((720 - y + 3)) $bg)" 1.0 "atom at ($x, $y) drawn"
 done < <(json_field "$still" \
-  '"\n".join("%d %d" % (round(o["pixel"][0]), round(o["pixel"][1])) for o in d["objects"] if "pixel" in o and not o["name"].startswith("bond"))')
+  '"\n".join("%d %d" % (round(o["pixel"][0]), round(o["pixel"][1])) for o in d["objects"] if "pixel" in o and not o["name"].startswith("bond") and o["name"] != "stick")')
 at_least "$atoms" 12 "atoms checked"
 at_least "$($PROBE differs still.png 440 200 840 520 $bg)" 0.15 "model fills the middle"
 at_most "$($PROBE differs still.png 0 680 400 720 $bg)" 0.0 "background in the corner below the model"

@@ -1,7 +1,7 @@
 # The hcp packing in a real window: a tap on a sphere of layer 1 makes that
 # layer the opaque one and the layer that was current (layer 0) see-through,
 # each in its own stacking colour (B blue, A red), names the layer, and
-# brings the click menu up beside the tap.
+# brings the click menu up clear of the crystal.
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
 
@@ -48,7 +48,11 @@ read -r r _ b < <($PROBE pixel after.png "$x0" $((720 - y0)))
 at_least "$r" 50 "layer 0 lighter than the background behind it"
 at_least "$r" $((b + 20)) "layer 0 keeps its red"
 
-# The middle of the click menu's left edge 150 px right of and 50 px above the tap.
-same "$(object_field "$tapped" ClickMenu position | tr -d '[] ')" "$((x1 + 150)),$((y1 + 50)),0" "click menu beside the tap"
-menu="$((x1 + 150)) $((720 - y1 - 50 - 138)) $((x1 + 150 + 180)) $((720 - y1 - 50 + 138))"
+# The click menu comes up clear of the crystal (not over the tapped sphere)
+# and is drawn where the dump says it is.
+rect="$(object_field "$tapped" ClickMenu rect)"
+same "$(json_field "$rect" "int(d[0] <= $x1 <= d[0] + d[2] and d[1] <= $y1 <= d[1] + d[3])")" 0 \
+  "click menu clear of the tapped layer"
+# In image rows (origin top-left).
+menu="$(json_field "$rect" "' '.join(str(round(v)) for v in (d[0], 720 - d[1] - d[3], d[0] + d[2], 720 - d[1]))")"
 at_least "$($PROBE changed before.png after.png $menu)" 0.5 "click menu drawn there"

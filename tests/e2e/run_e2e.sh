@@ -33,6 +33,25 @@ if [ -z "${DISPLAY:-}" ]; then
   export LIBGL_ALWAYS_SOFTWARE=1
 fi
 
-export E2E_DIR="$here" APP="$app" PROBE="/usr/bin/python3 $here/png_probe.py"
-cd "$work"
+# The case runs the app through a wrapper that keeps a copy of its stderr:
+# a failure that a guarded operation caught fails the case.
+cat >"$work/app" <<WRAPPER
+#!/usr/bin/env bash
+err="\$(mktemp)"
+status=0
+"$app" "\$@" 2>"\$err" || status=\$?
+cat "\$err" >&2
+cat "\$err" >>"$work/app-stderr.log"
+rm -f "\$err"
+exit "\$status"
+WRAPPER
+chmod +x "$work/app"
+export E2E_DIR="$here" APP="$work/app" PROBE="/usr/bin/python3 $here/png_probe.py"
+mkdir "$work/case"
+cd "$work/case"
 bash "$case_file"
+if grep -q "caught failure" "$work/app-stderr.log" 2>/dev/null; then
+  echo "FAIL: the app caught failures:" >&2
+  grep "caught failure" "$work/app-stderr.log" >&2
+  exit 1
+fi

@@ -64,6 +64,7 @@ private:
         std::string dump = out.str();
         for (std::size_t at; (at = dump.find("\"picture\":null")) != std::string::npos;) dump.erase(at, 14);
         if (dump.find("null") != std::string::npos) return "a null in the dump: " + out.str();
+        if (engine_.failures().total() != 0) return "caught failures:\n" + engine_.failures().report();
         return {};
     }
 

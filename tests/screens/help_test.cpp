@@ -26,7 +26,9 @@ TEST(Help, EveryScreenHasItsTextBehindItsHelpButton) {
         ASSERT_NE(screen.findAny("Help"), nullptr) << name;
         EXPECT_EQ(screen.findAny("HelpText")->get<Label>().text(), text) << name;
         EXPECT_FALSE(screen.findAny("HelpVeil")->shown()) << name;
+        app.frame(2);
     }
+    EXPECT_EQ(app.engine.failures().total(), 0) << app.engine.failures().report();
     EXPECT_TRUE(helpText("NoSuchScreen").empty());
 }
 

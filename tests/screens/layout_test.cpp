@@ -67,6 +67,8 @@ bool isAncestor(const json& a, const json& b) {
 
 void checkLayout(const json& dump, const std::string& where) {
     SCOPED_TRACE(where);
+    // The layout passes and every step so far ran without a caught failure.
+    EXPECT_EQ(dump["failures"]["count"], 0) << dump["failures"]["kinds"].dump();
     const float w = dump["size"][0], h = dump["size"][1], dp = dump["dp"];
     const Box screen{0, 0, w, h};
     const bool periodic = dump["screen"] == "PeriodicTable";
@@ -120,7 +122,8 @@ TEST(Layout, EveryScreenFitsEveryDevice) {
     for (const std::string& name : registry.names())
         cases.push_back({name, "screen " + quoted(name) + "\nframes 2\n"});
     cases.push_back({"ALKENES, butenes", "screen ALKENES\nframes 2\nset Slider 4\n"});
-    cases.push_back({"Orbitals, f menu", "screen Orbitals\nframes 2\nclick fFamily\nframes\n"});
+    cases.push_back({"Orbitals, 4f", "screen Orbitals\nframes 2\nclick n=4\nclick \"f subshell\"\nframes\n"});
+    cases.push_back({"Orbitals, hybrids", "screen Orbitals\nframes 2\nclick HybridsToggle\nclick FullSet\nframes\n"});
     cases.push_back({"PeriodicTable, details", "screen PeriodicTable\nframes 2\nclick Rf\nframes 40\n"});
     cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n"});
     cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n"});

@@ -1,14 +1,20 @@
-// The orbital screen as a student uses it: its buttons, headings, the sizes
-// toggle and the back key.
+// The orbital screen as a student uses it: the shell, subshell and member
+// buttons, headings, the hybrids, the sizes toggle and the back key.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
+
+#include "content/orbitals.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
+#include "screens/run_state.h"
 #include "support/test_app.h"
+#include "viewing/orbital_picker.h"
 
 namespace atomscope {
 namespace {
@@ -30,81 +36,173 @@ struct OrbitalsScreen : ::testing::Test {
         app.frame();
     }
     std::string heading() { return find("Heading").get<Label>().text(); }
-    // The orbital models whose lobes are built, by name.
+    OrbitalPicker& picker() { return find("OrbitalPicker").get<OrbitalPicker>(); }
+    // The top-level models shown: one, whichever was chosen.
+    std::vector<std::string> shownModels() {
+        std::vector<std::string> names;
+        for (Object* o : app.screen().objects())
+            if (o->parent() == nullptr && o->shown() && !o->children().empty() &&
+                o->children().front()->name() == "lobes")
+                names.push_back(o->name());
+        return names;
+    }
+    // The models whose lobes are built, by name.
     std::vector<std::string> built() {
         std::vector<std::string> names;
         for (Object* o : app.screen().objects())
             if (o->name() == "lobes" && !o->children().empty()) names.push_back(o->parent()->name());
         return names;
     }
+    float lobeScale(const std::string& model) {
+        return find(model).children().front()->localScale().x;
+    }
 };
 
-TEST_F(OrbitalsScreen, EveryOrbitalButtonShowsItsOrbitalUnderTheSameName) {
-    const struct {
-        const char* family;
-        int orbitals;
-    } families[] = {{"pFamily", 3}, {"dFamily", 5}, {"fFamily", 7}};
-    int offered = 1;  // 1s, from the main group
-    std::vector<std::string> headings = {heading()};
-    for (const auto& f : families) {
-        click(f.family);
-        Object& menu = find(std::string(f.family) + " menu");
-        ASSERT_TRUE(menu.shown());
-        int buttons = 0;
-        for (Object* child : menu.children()) {
-            const auto* button = child->find<Button>();
-            if (!button || child->name() == std::string(f.family) + " back") continue;
-            click(child->name());
-            ++buttons;
-            EXPECT_EQ(heading(), button->text + " orbital") << child->name();
-            int shown = 0;
-            for (Object* o : app.screen().objects())
-                if (o->parent() == nullptr && o->name().ends_with(" orbital") && o->shown()) ++shown;
-            EXPECT_EQ(shown, 1) << child->name();
-            headings.push_back(heading());
+TEST_F(OrbitalsScreen, EveryOrbitalUpToFourFIsChosenByShellLetterAndMember) {
+    std::set<std::string> seen;
+    for (int n = 1; n <= 4; ++n) {
+        click("n=" + std::to_string(n));
+        for (int l = 0; l < 4; ++l) {
+            const Toggle& letter = find(std::string(1, kSubshellLetters[l]) + " subshell").get<Toggle>();
+            EXPECT_EQ(letter.enabled(), l < n) << n << kSubshellLetters[l];
+            if (l >= n) continue;
+            click(std::string(1, kSubshellLetters[l]) + " subshell");
+            for (bool general : {false, true}) {
+                if (general && l != 3) continue;
+                if (general) click("GeneralFSet");
+                const std::vector<Shape> shapes = subshellShapes(l, general);
+                for (std::size_t i = 0; i < 7; ++i) {
+                    Object& member = find("member " + std::to_string(i + 1));
+                    EXPECT_EQ(member.shown(), l > 0 && i < shapes.size());
+                    if (!member.shown()) continue;
+                    click(member.name());
+                    const Orbital o{n, shapes[i]};
+                    EXPECT_EQ(heading(), orbitalTitle(o) + " orbital");
+                    EXPECT_EQ(member.get<Toggle>().text, shapeTitle(shapes[i]));
+                    EXPECT_TRUE(member.get<Toggle>().on());
+                    EXPECT_EQ(picker().key(), orbitalKey(o));
+                    EXPECT_EQ(shownModels(), std::vector<std::string>{orbitalLabel(o) + " orbital"});
+                    seen.insert(picker().key());
+                }
+                if (l == 0) {
+                    EXPECT_EQ(heading(), std::to_string(n) + "s orbital");
+                    seen.insert(picker().key());
+                }
+                if (general) click("GeneralFSet");
+            }
         }
-        EXPECT_EQ(buttons, f.orbitals) << f.family;
-        offered += buttons;
-        click(std::string(f.family) + " back");
     }
-    EXPECT_EQ(offered, 16);
-    std::sort(headings.begin(), headings.end());
-    EXPECT_EQ(std::unique(headings.begin(), headings.end()), headings.end()) << "two orbitals share a heading";
-    for (const std::string& h : headings) EXPECT_EQ(h.find_first_of("^P"), std::string::npos) << h;
+    EXPECT_EQ(seen.size(), allOrbitals().size());
+    EXPECT_EQ(find("GeneralFSet").shown(), true);  // left on f
+}
+
+TEST_F(OrbitalsScreen, AnotherShellKeepsTheOrbitalWhereItHasIt) {
+    click("n=3");
+    click("d subshell");
+    click("member 5");
+    EXPECT_EQ(heading(), "3d(z²) orbital");
+    click("n=4");
+    EXPECT_EQ(heading(), "4d(z²) orbital");
+    click("n=2");  // no 2d: the highest subshell there is
+    EXPECT_EQ(heading(), "2p(x) orbital");
+    click("n=1");
+    EXPECT_EQ(heading(), "1s orbital");
+    EXPECT_FALSE(find("member 1").shown());
+    click("p subshell");  // disabled at n = 1
+    EXPECT_EQ(heading(), "1s orbital");
 }
 
 TEST_F(OrbitalsScreen, BuildsEachOrbitalWhenItIsFirstShown) {
     EXPECT_EQ(built(), std::vector<std::string>{"1s orbital"});
-    click("fFamily");
-    click("4f x(5x²−3r²) button");
-    click("4f x(5x²−3r²) button");
-    click("4f xyz button");
-    EXPECT_EQ(built(), (std::vector<std::string>{"1s orbital", "4f(xyz) orbital", "4f(x3) orbital"}));
+    ASSERT_TRUE(picker().select("4fx3"));
+    ASSERT_TRUE(picker().select("4fx3"));
+    ASSERT_TRUE(picker().select("3s"));
+    EXPECT_EQ(built(), (std::vector<std::string>{"1s orbital", "4f(x3) orbital", "3s orbital"}));
     int lobes = 0;
     for (Object* o : app.screen().objects()) lobes += o->find<MeshRenderer>() && o->parent()->name() == "lobes";
     EXPECT_EQ(lobes, 1 + 2 + 2);  // 1s has no negative phase; chosen twice, built once
 }
 
+TEST_F(OrbitalsScreen, KeysChooseAnyOrbitalOrHybridAndRefuseOthers) {
+    ASSERT_TRUE(picker().select("4fxz2"));  // of the general set only
+    EXPECT_EQ(heading(), "4f(xz²) orbital");
+    EXPECT_TRUE(find("GeneralFSet").get<Toggle>().on());
+    EXPECT_EQ(find("member 2").get<Toggle>().text, "xz²");
+    for (const char* bad : {"", "2d", "sp4", "3px ", "sp3-sets"}) EXPECT_FALSE(picker().select(bad)) << bad;
+    EXPECT_EQ(picker().key(), "4fxz2");
+    ASSERT_TRUE(picker().select("sp2-set"));
+    EXPECT_EQ(heading(), "Three sp² hybrids");
+    EXPECT_TRUE(find("HybridMenu").shown());
+    EXPECT_FALSE(find("OrbitalMenu").shown());
+
+    // Another screen's request opens the screen on its choice.
+    app.engine.runState<OrbitalRequest>().orbital = "sp3";
+    app.open("Orbitals");
+    app.frame();
+    EXPECT_EQ(heading(), "sp³ hybrid");
+    EXPECT_EQ(picker().key(), "sp3");
+    EXPECT_TRUE(app.engine.runState<OrbitalRequest>().orbital.empty());
+    app.engine.runState<OrbitalRequest>().subshell = 'd';
+    app.open("Orbitals");
+    app.frame();
+    EXPECT_EQ(heading(), "3d(xy) orbital");
+}
+
+TEST_F(OrbitalsScreen, HybridSetsStandAtTheirAnglesAroundOneAtom) {
+    click("HybridsToggle");
+    EXPECT_EQ(heading(), "sp³ hybrid");
+    EXPECT_FALSE(find("PointerMarker").shown());
+    const struct {
+        const char* button;
+        int count;
+        double angle;
+        const char* heading;
+    } sets[] = {{"sp hybrid", 2, 180.0, "Two sp hybrids"},
+                {"sp2 hybrid", 3, 120.0, "Three sp² hybrids"},
+                {"sp3 hybrid", 4, 109.47, "Four sp³ hybrids"}};
+    click("FullSet");
+    for (const auto& s : sets) {
+        click(s.button);
+        EXPECT_EQ(heading(), s.heading);
+        EXPECT_NE(find("HybridNote").get<Label>().text().find(hybridAngleText(kAllHybridisations[s.count - 2])),
+                  std::string::npos);
+        Object& lobes = *find(s.heading).children().front();
+        // Each hybrid's large lobe is built along z and turned to its direction.
+        std::vector<Vec3> axes;
+        for (Object* h : lobes.children())
+            if (h->name().starts_with("hybrid ") && h->name() != "hybrid axis")
+                axes.push_back(h->localRotation() * chemistryToWorld({0, 0, 1}));
+        ASSERT_EQ(static_cast<int>(axes.size()), s.count);
+        for (std::size_t i = 0; i < axes.size(); ++i)
+            for (std::size_t j = i + 1; j < axes.size(); ++j)
+                EXPECT_NEAR(std::acos(glm::clamp(glm::dot(axes[i], axes[j]), -1.0f, 1.0f)) * 180 / glm::pi<float>(),
+                            s.angle, 0.05)
+                    << s.heading;
+    }
+    click("FullSet");
+    EXPECT_EQ(heading(), "sp³ hybrid");
+    click("HybridsToggle");
+    EXPECT_EQ(heading(), "1s orbital");
+    EXPECT_TRUE(find("OrbitalMenu").shown());
+}
+
 TEST_F(OrbitalsScreen, ToScaleToggleShowsTrueSizesWithTheLargestInView) {
     const std::string fitted = find("ScaleNote").get<Label>().text();
     EXPECT_NE(fitted.find("Not to scale"), std::string::npos);
-    click("fFamily");
-    click("4f z(5z²−3r²) button");
+    ASSERT_TRUE(picker().select("4pz"));
+    ASSERT_TRUE(picker().select("2s"));
     click("ToScaleToggle");
     EXPECT_NE(find("ScaleNote").get<Label>().text().find("To scale"), std::string::npos);
-    float s1 = 0, f3 = 0;
-    for (Object* o : app.screen().objects()) {
-        if (o->name() != "lobes") continue;
-        if (o->parent()->name() == "1s orbital") s1 = o->localScale().x;
-        if (o->parent()->name() == "4f(z3) orbital") f3 = o->localScale().x;
-    }
-    EXPECT_NEAR(f3 / s1, 12.0, 0.3);  // 32.1 bohr against 2.67
+    EXPECT_NEAR(lobeScale("4p(z) orbital") / lobeScale("1s orbital"), 13.6, 0.3);  // 36.3 bohr against 2.67
+    EXPECT_NEAR(lobeScale("2s orbital") / lobeScale("1s orbital"), 3.43, 0.1);     // 9.16 bohr
 
     // Every vertex of the largest orbital, at true size, falls on the screen.
+    ASSERT_TRUE(picker().select("4pz"));
+    app.frame();
     const Camera& camera = *app.screen().mainCamera();
-    for (Object* o : app.screen().objects()) {
+    for (Object* o : find("4p(z) orbital").children().front()->children()) {
         const auto* lobe = o->find<MeshRenderer>();
-        if (!lobe || o->parent()->name() != "lobes" || o->parent()->parent()->name() != "4f(z3) orbital") continue;
+        ASSERT_TRUE(lobe);
         for (const Vec3& p : lobe->mesh()->positions) {
             const auto pixel = camera.worldToScreen(Vec3(o->worldMatrix() * glm::vec4(p, 1)));
             ASSERT_TRUE(pixel);
@@ -115,16 +213,17 @@ TEST_F(OrbitalsScreen, ToScaleToggleShowsTrueSizesWithTheLargestInView) {
     EXPECT_EQ(find("ScaleNote").get<Label>().text(), fitted);
 }
 
-TEST_F(OrbitalsScreen, BackKeyClosesTheSubMenuAndThenLeavesForTheModelsMenu) {
+TEST_F(OrbitalsScreen, BackKeyClosesTheHybridMenuAndThenLeavesForTheModelsMenu) {
     app.engine.setAndroid(true);
-    click("dFamily");
-    click("3d xy button");
+    click("n=3");
+    click("HybridsToggle");
     app.input.setBackHeld(true);
-    app.frame(10);  // held: the sub-menu closes, and the screen stays
+    app.frame(10);  // held: the hybrid menu closes, and the screen stays
     EXPECT_EQ(app.screen().name(), "Orbitals");
-    EXPECT_TRUE(find("Families").shown());
-    EXPECT_FALSE(find("dFamily menu").shown());
-    EXPECT_EQ(heading(), "3d(xy) orbital");
+    EXPECT_TRUE(find("OrbitalMenu").shown());
+    EXPECT_FALSE(find("HybridMenu").shown());
+    EXPECT_EQ(heading(), "3s orbital");
+    EXPECT_FALSE(find("HybridsToggle").get<Toggle>().on());
     app.input.setBackHeld(false);
     app.frame();
     app.input.setBackHeld(true);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/molecule_model.h"
+#include "appdata/bond_order.h"
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
 #include "support/reaction_screens.h"

@@ -178,9 +178,10 @@ TEST(SN2Screen, TheTransitionStateDrawsItsPartialBondsDashedAndSeeThrough) {
     Reaction r("SN2_reaction");
     r.press("NextStep", 60);
     EXPECT_NE(r.s().findAny("Caption")->get<Label>().text().find("partial"), std::string::npos);
-    std::map<std::string, std::vector<const Object*>> sticks;
+    std::map<std::string, std::vector<const Object*>> sticks;  // each bond's object holds its sticks
     for (const Object* c : r.step(2).children())
-        if (isBond(*c)) sticks[c->name()].push_back(c);
+        if (isBond(*c))
+            for (const Object* stick : c->children()) sticks[c->name()].push_back(stick);
     for (const auto& [name, parts] : sticks) {
         const bool partial = name == "bond C1-O6" || name == "bond C1-Br5";
         for (const Object* p : parts)

@@ -106,6 +106,8 @@ TEST(ScreenGraph, EveryScreenIsReachableFromTheMainMenuAndLeadsBack) {
         EXPECT_NE(viaButton, name) << name;
         EXPECT_NE(walk.back(name), "") << name;
     }
+    // Every button, dropdown entry and cube did what it does without a caught failure.
+    EXPECT_EQ(walk.app.engine.failures().total(), 0) << walk.app.engine.failures().report();
 }
 
 // Where the app starts on a screen (nothing behind it), the back key leads

@@ -61,7 +61,6 @@ TEST(ScreenHistory, BackReturnsWhereTheStudentCameFrom) {
          {{K::Click, "PeriodicTableButton", 0, "PeriodicTable"},
           {K::Click, "C", 0, "PeriodicTable"},
           {K::Click, "See its orbitals", 0, "Orbitals"},
-          {K::BackKey, "", 0, "Orbitals"},  // the p sub-menu it opened on closes
           {K::BackKey, "", 0, "PeriodicTable"},
           {K::BackKey, "", 0, "PeriodicTable"},  // carbon's card closes
           {K::BackButton, "", 0, "MainMenu"}}},
@@ -130,8 +129,9 @@ TEST(ScreenHistory, AScreenComesBackAsItWasLeft) {
     }
     {
         Student s("Orbitals");
-        s.take({K::Click, "dFamily", 0, ""});
-        s.take({K::Click, "3d z\xC2\xB2 button", 0, ""});
+        s.take({K::Click, "n=3", 0, ""});
+        s.take({K::Click, "d subshell", 0, ""});
+        s.take({K::Click, "member 5", 0, ""});
         s.take({K::Goto, "Settings", 0, "Settings"});
         s.take({K::BackButton, "", 0, "Orbitals"});
         EXPECT_EQ(s.text("Heading"), "3d(z\xC2\xB2) orbital");
@@ -157,7 +157,7 @@ TEST(ScreenHistory, BackClosesWhatIsOpenFirst) {
     } cases[] = {
         {"PeriodicTable", {"Help"}, [](Student& s) { return s.app.screen().find("HelpPanel") != nullptr; }},
         {"PeriodicTable", {"Na"}, [](Student& s) { return s.text("ElementName").find("Sodium") != std::string::npos; }},
-        {"Orbitals", {"fFamily"}, [](Student& s) { return s.app.screen().find("fFamily menu") != nullptr; }},
+        {"Orbitals", {"HybridsToggle"}, [](Student& s) { return s.app.screen().find("HybridMenu") != nullptr; }},
         {"MyMolecule", {"OpenButton"}, [](Student& s) { return s.app.screen().find("OpenPanel") != nullptr; }},
         {"CCPStructure", {"tap"}, [](Student& s) {
              const Rect r = s.app.screen().findAny("ClickMenu")->get<Panel>().rect();

@@ -64,20 +64,22 @@ TEST(CatalogueScreens, TheAlcoholTextMovesAndTheBackKeyLeads) {
     EXPECT_NE(dumps[2].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
 }
 
-TEST(OrbitalsScreenRun, SubMenuChoosesAnOrbitalAndTheBackKeyClosesIt) {
-    const std::string d = lastDump("click pFamily\nframes\nclick \"2p z button\"\nframes\ndump\n", "Orbitals");
-    EXPECT_EQ(text(d, "Heading"), "\"2p(z) orbital\"");
-    EXPECT_EQ(jsonField(objectJson(d, "PointerMarker"), "shown"), "false");
-    EXPECT_EQ(jsonField(objectJson(d, "Families"), "shown"), "false");
-    const auto run = runHeadless("click dFamily\nframes\nandroid on\nkey escape down\nframes 3\ndump\n"
+TEST(OrbitalsScreenRun, MenusChooseAnOrbitalAndTheBackKeyClosesTheHybrids) {
+    const std::string d = lastDump("click n=3\nclick \"p subshell\"\nclick \"member 3\"\nframes\ndump\n", "Orbitals");
+    EXPECT_EQ(text(d, "Heading"), "\"3p(z) orbital\"");
+    EXPECT_EQ(jsonField(objectJson(d, "PointerMarker"), "shown"), "true");
+    const auto run = runHeadless("click HybridsToggle\nframes\ndump\nandroid on\nkey escape down\nframes 3\ndump\n"
                                  "key escape up\nframes\nkey escape down\nframes\ndump\n",
                                  "--screen Orbitals");
     const auto dumps = dumpLines(run.out);
-    ASSERT_EQ(dumps.size(), 2u) << run.out;
-    EXPECT_NE(dumps[0].find("\"screen\":\"Orbitals\""), std::string::npos);
-    EXPECT_EQ(jsonField(objectJson(dumps[0], "Families"), "shown"), "true");
-    EXPECT_EQ(jsonField(objectJson(dumps[0], "dFamily menu"), "shown"), "false");
-    EXPECT_NE(dumps[1].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    EXPECT_EQ(text(dumps[0], "Heading"), "\"sp³ hybrid\"");
+    EXPECT_EQ(jsonField(objectJson(dumps[0], "PointerMarker"), "shown"), "false");
+    EXPECT_NE(dumps[1].find("\"screen\":\"Orbitals\""), std::string::npos);
+    EXPECT_EQ(jsonField(objectJson(dumps[1], "OrbitalMenu"), "shown"), "true");
+    EXPECT_EQ(jsonField(objectJson(dumps[1], "HybridMenu"), "shown"), "false");
+    EXPECT_EQ(text(dumps[1], "Heading"), "\"1s orbital\"");
+    EXPECT_NE(dumps[2].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
 }
 
 TEST(SingleModelScreens, ArrowButtonsTurnTheChair) {
@@ -137,9 +139,7 @@ TEST(CrystalScreens, TappingALayerPicksItOutAndBringsTheMenu) {
         EXPECT_EQ(text(d, "Layername"), "\"layer 1\"") << screen;
         EXPECT_EQ(jsonField(objectJson(d, "layer 1"), "material"), "\"opaque\"") << screen;
         EXPECT_EQ(jsonField(objectJson(d, "layer 0"), "material"), "\"transparent\"") << screen;
-        std::ostringstream beside;
-        beside << '[' << std::lround(p.x) + 150 << ',' << std::lround(p.y) + 50 << ",0]";
-        EXPECT_EQ(jsonField(objectJson(d, "ClickMenu"), "position"), beside.str()) << screen;
+        EXPECT_NE(jsonField(objectJson(d, "ClickMenu"), "position"), "[-1000,-1000,0]") << screen;  // no longer parked
         // The other view: the unit cell, and the layer controls go.
         const std::string cell = lastDump("set Dropdown 1\ndump\n", screen);
         EXPECT_EQ(jsonField(objectJson(cell, "UnitCell"), "shown"), "true") << screen;

@@ -77,11 +77,11 @@ TEST(ShapeGuide, LonePairsWhereVseprPutsThem) {
     EXPECT_NEAR(degrees(sf4.lobes[0], glm::cross(sf4.bonds[2], sf4.bonds[3])), 90.0f, 5.0f);
     EXPECT_NEAR(degrees(sf4.lobes[0], sf4.bonds[2]), degrees(sf4.lobes[0], sf4.bonds[3]), 1.0f);
 
-    // SF2: two pairs, 109.5° apart across the F-S-F plane, tetrahedral to
-    // both fluorines.
+    // SF2: two pairs across the F-S-F plane, opened as far as the bonds
+    // close (the bonds 98°, the pairs 119°), near-tetrahedral to both fluorines.
     const Shown sf2 = lonePairsOf(sulphur[1], "SF2", "S1", {"F2", "F3"});
     ASSERT_EQ(sf2.lobes.size(), 2u);
-    EXPECT_NEAR(degrees(sf2.lobes[0], sf2.lobes[1]), 109.5f, 5.0f);
+    EXPECT_NEAR(degrees(sf2.lobes[0], sf2.lobes[1]), 119.0f, 5.0f);
     for (Vec3 lobe : sf2.lobes)
         for (Vec3 bond : sf2.bonds) EXPECT_NEAR(degrees(lobe, bond), 109.5f, 5.0f);
 
@@ -108,8 +108,8 @@ TEST(ShapeGuide, TheLabelFollowsTheModelAndTheToggleHidesThePairs) {
                          "frames\ntouch 0 600 300\nframes\ntouch 0 760 380\nframes\nuntouch 0\ndump\n"
                          "click \"Lone pairs\"\ndump\n",
                          5);
-    EXPECT_EQ(jsonField(objectJson(d[0], "Shape"), "text"), "\"S: bent, AX2E2, 109.5°\"");  // S8
-    EXPECT_EQ(jsonField(objectJson(d[1], "Shape"), "text"), "\"S: see-saw, AX4E, 90°/120°\"");
+    EXPECT_EQ(jsonField(objectJson(d[0], "Shape"), "text"), "\"S: bent, AX2E2 · 108° (ideal 109.5°: two lone pairs push the bonds together)\"");  // S8
+    EXPECT_EQ(jsonField(objectJson(d[1], "Shape"), "text"), "\"S: see-saw, AX4E · 87.8°, 101.6°, 173.1° (ideal 90°/120°/180°: one lone pair pushes the bonds together)\"");
     EXPECT_TRUE(shownAt(d[1], "SF4/lone pair").empty());
     EXPECT_EQ(shownAt(d[2], "SF4/lone pair").size(), 1u);
     EXPECT_TRUE(shownAt(d[2], "SF2/lone pair").empty());  // with its hidden model
@@ -125,10 +125,10 @@ TEST(ShapeGuide, TheLabelFollowsTheModelAndTheToggleHidesThePairs) {
 
 TEST(ShapeGuide, OrganicViewersNameTheCarbonShape) {
     const std::string benzene = dumps("AROMATICS", "dump\n", 1)[0];
-    EXPECT_EQ(jsonField(objectJson(benzene, "Shape"), "text"), "\"C: trigonal planar, AX3, 120°\"");
+    EXPECT_EQ(jsonField(objectJson(benzene, "Shape"), "text"), "\"C: trigonal planar, AX3 · 120° (ideal 120°)\"");
     EXPECT_EQ(objectJson(benzene, "Lone pairs"), "");  // no carbon here has a lone pair
     const std::string ethane = dumps("ALKANES", "set Slider 2\ndump\n", 1)[0];
-    EXPECT_EQ(jsonField(objectJson(ethane, "Shape"), "text"), "\"C: tetrahedral, AX4, 109.5°\"");
+    EXPECT_EQ(jsonField(objectJson(ethane, "Shape"), "text"), "\"C: tetrahedral, AX4 · 108.3°, 110.6° (ideal 109.5°: unlike bonded atoms pull the bonds unevenly)\"");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/camera.h"
@@ -13,6 +14,10 @@ namespace {
 // Attribute locations shared by the mesh and stick programs (shaders.cpp).
 constexpr GLuint kFirstInstanceAttribute = 2;
 constexpr GLuint kInstanceAttributes = 7;  // three rows, three inverse rows, colour
+// Impostors whose sprite is at most this many pixels a side are drawn as
+// points: the fragments a square sprite wastes on a slanted stick cost less,
+// spread over every core, than a quad's vertices on the drawing thread.
+constexpr float kLargestPointSprite = 32.0f;
 
 float sphereRadius(const Mat4& world) {
     // Unit sphere of radius 0.5; a non-uniform scale draws the largest axis.
@@ -79,15 +84,38 @@ SceneRenderer::SceneRenderer()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cubeIndices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof faces, faces, GL_STATIC_DRAW);
     divideInstanceAttributes();
+
+    // Point sprites: one vertex an impostor, its attributes per vertex.
+    glGenVertexArrays(1, &spherePointVao_);
+    glBindVertexArray(spherePointVao_);
+    glGenBuffers(1, &spherePointBuffer_);
+    for (GLuint a = 1; a <= 3; ++a) glEnableVertexAttribArray(a);
+    glGenVertexArrays(1, &stickPointVao_);
+    glBindVertexArray(stickPointVao_);
+    glGenBuffers(1, &stickPointBuffer_);
+    for (GLuint a = kFirstInstanceAttribute; a <= kFirstInstanceAttribute + kInstanceAttributes; ++a)
+        glEnableVertexAttribArray(a);
     glBindVertexArray(0);
+#ifdef ATOMSCOPE_GLES
+    GLfloat range[2] = {1.0f, 1.0f};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
+#else
+    GLfloat range[2] = {1.0f, 1.0f};
+    glGetFloatv(GL_POINT_SIZE_RANGE, range);
+    glEnable(GL_PROGRAM_POINT_SIZE);  // the vertex shader sizes each sprite
+#endif
+    largestPoint_ = range[1];
 }
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, m] : meshes_) free(m);
     glDeleteVertexArrays(1, &sphereVao_);
     glDeleteVertexArrays(1, &stickVao_);
-    const GLuint buffers[] = {quad_, sphereInstances_, cube_, cubeIndices_, instances_};
-    glDeleteBuffers(5, buffers);
+    glDeleteVertexArrays(1, &spherePointVao_);
+    glDeleteVertexArrays(1, &stickPointVao_);
+    const GLuint buffers[] = {quad_,     sphereInstances_,   cube_, cubeIndices_, instances_, spherePointBuffer_,
+                              stickPointBuffer_};
+    glDeleteBuffers(7, buffers);
 }
 
 void SceneRenderer::free(GpuMesh& m) {
@@ -141,22 +169,53 @@ void SceneRenderer::releaseUnused() {
     }
 }
 
-void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view) {
+bool SceneRenderer::PixelMapping::inside(Vec3 p, float side) const {
+    const Vec2 centre = (shift + 1.0f) * 0.5f * size + Vec2(p) / p.z * scale;
+    const float half = 0.5f * side;
+    return centre.x - half >= 0.0f && centre.y - half >= 0.0f && centre.x + half <= size.x && centre.y + half <= size.y;
+}
+
+namespace {
+
+// The outline of a sphere of radius r at view point c, as a point sprite's
+// half side in pixels (per view unit at depth 1: `scale`): the cone of its
+// tangent rays, r*d/sqrt(d^2-r^2) across at distance d, widened as the
+// perspective widens it off the axis (by d/z, twice). None near the eye.
+float outlineHalfSide(Vec3 c, float r, float scale) {
+    const float d = glm::length(c);
+    if (c.z < 2.0f * r) return std::numeric_limits<float>::infinity();
+    return scale * r * d * d / (std::sqrt(d * d - r * r) * c.z * c.z);
+}
+
+constexpr float kFadeMargin = 1.5f;  // pixels around an outline, for its fade
+
+}  // namespace
+
+void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view,
+                           const PixelMapping& pixels) {
     sphereData_.clear();
     instanceData_.clear();
-    batchStart_.clear();
-    batchCount_.clear();
-    batchNear_.clear();
+    spherePoints_.clear();
+    stickPoints_.clear();
+    batchData_.clear();
     for (const DrawBatch& batch : batches.batches) {
         const bool sphere = batch.kind == DrawKind::Sphere;
-        const std::size_t start = sphere ? sphereData_.size() : instanceData_.size();
+        const bool points = !batch.transparent;  // see-through ones blend in order: quads alone
+        BatchData data;
+        data.first = sphere ? sphereData_.size() : instanceData_.size();
+        data.firstPoint = sphere ? spherePoints_.size() : stickPoints_.size();
         for (std::size_t k = batch.first; k < batch.first + batch.count; ++k) {
             const DrawItem& item = items[batches.order[k]];
             if (sphere) {
                 const Vec3 centre = Vec3(view * item.world[3]);
                 const float r = sphereRadius(item.world);
                 if (r <= 0.0f || glm::length(centre) <= r * 1.01f) continue;  // eye inside: nothing to see
-                sphereData_.push_back({Vec4(centre, r), rgba(item.color)});
+                const SphereInstance instance{Vec4(centre, r), rgba(item.color)};
+                const float side = 2.0f * (outlineHalfSide(centre, r, pixels.scale) + kFadeMargin);
+                if (points && side <= pixels.pointLimit && pixels.inside(centre, side))
+                    spherePoints_.push_back({instance, side});
+                else
+                    sphereData_.push_back(instance);
                 continue;
             }
             const Mat4 modelView = view * item.world;
@@ -171,18 +230,44 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
                 instance.inverseRows[r] = Vec4(inverse[0][r], inverse[1][r], inverse[2][r], inverseShift[r]);
             }
             instance.color = rgba(item.color);
-            if (batch.kind == DrawKind::Stick && nearEye(modelView)) nearSticks_.push_back(instance);
-            else instanceData_.push_back(instance);
+            if (batch.kind != DrawKind::Stick) {
+                instanceData_.push_back(instance);
+                continue;
+            }
+            if (nearEye(modelView)) {
+                nearSticks_.push_back(instance);
+                continue;
+            }
+            if (points) {
+                // The sprite spans both ends' outlines, around the middle of
+                // the ends as the eye sees them.
+                const Vec3 a = Vec3(modelView[3] - 0.5f * modelView[1]), b = Vec3(modelView[3] + 0.5f * modelView[1]);
+                const float r = 0.575f * std::max(glm::length(Vec3(modelView[0])), glm::length(Vec3(modelView[2])));
+                const Vec2 pa = Vec2(a) / a.z, pb = Vec2(b) / b.z, middle = (pa + pb) * 0.5f;
+                const Vec2 reach = glm::abs(pa - middle);
+                const float ends = std::max(outlineHalfSide(a, r, pixels.scale), outlineHalfSide(b, r, pixels.scale));
+                const float side = 2.0f * (std::max(reach.x, reach.y) * pixels.scale + ends + kFadeMargin);
+                const float depth = 0.5f * (a.z + b.z);
+                const Vec3 at(middle * depth, depth);
+                if (side <= pixels.pointLimit && pixels.inside(at, side)) {
+                    stickPoints_.push_back({instance, Vec4(at, side)});
+                    continue;
+                }
+            }
+            instanceData_.push_back(instance);
         }
         // A batch's sticks near the eye come last, for their own draw.
-        batchNear_.push_back(nearSticks_.size());
+        data.near = nearSticks_.size();
         instanceData_.insert(instanceData_.end(), nearSticks_.begin(), nearSticks_.end());
         nearSticks_.clear();
-        batchStart_.push_back(start);
-        batchCount_.push_back((sphere ? sphereData_.size() : instanceData_.size()) - start);
+        data.count = (sphere ? sphereData_.size() : instanceData_.size()) - data.first;
+        data.points = (sphere ? spherePoints_.size() : stickPoints_.size()) - data.firstPoint;
+        batchData_.push_back(data);
     }
     fill(sphereInstances_, sphereCapacity_, sphereData_.data(), sphereData_.size() * sizeof(SphereInstance));
     fill(instances_, instanceCapacity_, instanceData_.data(), instanceData_.size() * sizeof(Instance));
+    fill(spherePointBuffer_, spherePointCapacity_, spherePoints_.data(), spherePoints_.size() * sizeof(SpherePoint));
+    fill(stickPointBuffer_, stickPointCapacity_, stickPoints_.data(), stickPoints_.size() * sizeof(StickPoint));
 }
 
 void SceneRenderer::fill(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
@@ -207,46 +292,63 @@ const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {
     }
     program->program.use();
     glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(projection_));
+    glUniform4fv(program->pixelRay, 1, glm::value_ptr(pixelRay_));
+    glUniform1i(program->point, 0);
     return *program;
 }
 
-void SceneRenderer::pointInstances(std::size_t first) const {
+void SceneRenderer::pointInstances(GLuint buffer, std::size_t first, std::size_t stride) const {
     // ES 3.0 has no base instance: the attributes start at the batch instead.
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    const std::size_t base = first * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t base = first * stride;
     for (GLuint a = 0; a < kInstanceAttributes; ++a)
-        glVertexAttribPointer(kFirstInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+        glVertexAttribPointer(kFirstInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                               reinterpret_cast<const void*>(base + a * sizeof(Vec4)));
 }
 
 void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, const std::vector<DrawItem>& items,
                               bool multisampled) {
     const DrawBatch& batch = batches.batches[index];
-    const auto count = static_cast<GLsizei>(batchCount_[index]);
-    const std::size_t first = batchStart_[index];
-    if (count == 0) return;
+    const BatchData& data = batchData_[index];
+    const auto count = static_cast<GLsizei>(data.count);
+    const std::size_t first = data.first;
+    const auto points = static_cast<GLsizei>(data.points);
+    if (count == 0 && points == 0) return;
     // Opaque impostors fade their outline into the samples they cover.
     const bool coverage = multisampled && !batch.transparent;
     if (coverage) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     switch (batch.kind) {
         case DrawKind::Sphere:
-            use(DrawKind::Sphere);
+        {
+            const Program& program = use(DrawKind::Sphere);
             glDisable(GL_CULL_FACE);
             glBindVertexArray(sphereVao_);
             glBindBuffer(GL_ARRAY_BUFFER, sphereInstances_);
             for (GLuint a = 1; a <= 2; ++a)
                 glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(SphereInstance),
                                       reinterpret_cast<const void*>(first * sizeof(SphereInstance) + (a - 1) * sizeof(Vec4)));
-            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+            if (count > 0) glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+            if (points > 0) {
+                glUniform1i(program.point, 1);
+                glBindVertexArray(spherePointVao_);
+                glBindBuffer(GL_ARRAY_BUFFER, spherePointBuffer_);
+                const std::size_t base = data.firstPoint * sizeof(SpherePoint);
+                for (GLuint a = 1; a <= 3; ++a)
+                    glVertexAttribPointer(a, a == 3 ? 1 : 4, GL_FLOAT, GL_FALSE, sizeof(SpherePoint),
+                                          reinterpret_cast<const void*>(base + (a - 1) * sizeof(Vec4)));
+                glDrawArrays(GL_POINTS, 0, points);
+            }
             break;
+        }
         case DrawKind::Stick: {
-            const GLint box = use(DrawKind::Stick).box;
+            const Program& program = use(DrawKind::Stick);
+            const GLint box = program.box;
             glBindVertexArray(stickVao_);
-            const auto nearCount = static_cast<GLsizei>(batchNear_[index]);
+            glDisable(GL_CULL_FACE);
+            const auto nearCount = static_cast<GLsizei>(data.near);
             if (count > nearCount) {
                 glUniform1i(box, 0);
-                glDisable(GL_CULL_FACE);
-                pointInstances(first);
+                pointInstances(instances_, first, sizeof(Instance));
                 glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, count - nearCount);
             }
             if (nearCount > 0) {
@@ -254,8 +356,19 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_FRONT);  // the far faces: seen also from inside the box
                 glFrontFace(GL_CW);
-                pointInstances(first + static_cast<std::size_t>(count - nearCount));
+                pointInstances(instances_, first + static_cast<std::size_t>(count - nearCount), sizeof(Instance));
                 glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, nearCount);
+                glDisable(GL_CULL_FACE);
+            }
+            if (points > 0) {
+                glUniform1i(box, 0);
+                glUniform1i(program.point, 1);
+                glBindVertexArray(stickPointVao_);
+                pointInstances(stickPointBuffer_, data.firstPoint, sizeof(StickPoint));
+                glVertexAttribPointer(kFirstInstanceAttribute + kInstanceAttributes, 4, GL_FLOAT, GL_FALSE,
+                                      sizeof(StickPoint),
+                                      reinterpret_cast<const void*>(data.firstPoint * sizeof(StickPoint) + sizeof(Instance)));
+                glDrawArrays(GL_POINTS, 0, points);
             }
             break;
         }
@@ -269,7 +382,7 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
             // screen; a mirroring placement turns them round again.
             glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
             glBindVertexArray(m.vao);
-            pointInstances(first);
+            pointInstances(instances_, first, sizeof(Instance));
             if (batch.transparent) {
                 // Inner faces first, then outer ones, so a see-through shape blends in order.
                 glEnable(GL_CULL_FACE);
@@ -303,10 +416,18 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
     const Mat4 view = camera->view();
     const DepthSpan span = collectDrawItems(*screen, view, items_);
     projection_ = camera->projection(camera->depthRangeFor(span.nearest, span.farthest));
+    PixelMapping pixels;
+    pixels.size = glm::max(drawable, Vec2(1.0f));
+    pixels.scale = projection_[1][1] * 0.5f * pixels.size.y;
+    pixels.shift = Vec2(projection_[2][0], projection_[2][1]);
+    pixels.pointLimit = std::min(largestPoint_, kLargestPointSprite);
+    // The eye ray through pixel p: x / z = (ndc.x - shift.x) / P00, ndc.x = 2 p.x / width - 1.
+    pixelRay_ = Vec4(2.0f / (pixels.size.x * projection_[0][0]), 2.0f / (pixels.size.y * projection_[1][1]),
+                     (-1.0f - pixels.shift.x) / projection_[0][0], (-1.0f - pixels.shift.y) / projection_[1][1]);
     batchDrawItems(items_, batches_);
     const std::vector<DrawItem>& items = items_;
     const DrawBatches& batches = batches_;
-    upload(items, batches, view);
+    upload(items, batches, view, pixels);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -5,6 +5,13 @@
 // follows the pixels covered rather than the number of objects: spheres are
 // ray-cast impostors on one quad each, sticks (cylinders) impostors on a box
 // each, and other meshes are uploaded once per Mesh and drawn as triangles.
+//
+// Level of detail: opaque impostors that cover only a few pixels (the atoms
+// and sticks of a large model) are drawn as point sprites instead, one
+// vertex each. A software renderer runs vertex shading and triangle set-up
+// on the drawing thread alone, four vertices and two triangles a quad, while
+// it shades pixels on every core: for many small impostors the vertices, not
+// the pixels, were the cost of a frame.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,31 +45,59 @@ private:
         Vec4 sphere;  // view-space centre, radius
         Vec4 color;
     };
+    struct SpherePoint {
+        SphereInstance sphere;
+        float size;  // the sprite's side in pixels
+    };
     // Model-view rows of an affine 3x4 matrix, and the rows of its inverse.
     struct Instance {
         Vec4 rows[3];
         Vec4 inverseRows[3];
         Vec4 color;
     };
+    struct StickPoint {
+        Instance stick;
+        Vec4 point;  // the sprite's view-space centre, its side in pixels
+    };
+    // Where a batch's instances are in this frame's arrays.
+    struct BatchData {
+        std::size_t first = 0, count = 0;  // quads (spheres) or instances (sticks, meshes)
+        std::size_t near = 0;              // of a stick batch's, those near the eye (the last ones)
+        std::size_t firstPoint = 0, points = 0;
+    };
+    // How the frame's projection maps view space to pixels.
+    struct PixelMapping {
+        float scale = 1.0f;  // pixels per view unit at depth 1
+        Vec2 size{1.0f};     // the drawable
+        Vec2 shift{0.0f};    // of the view's centre, in normalised units
+        // The sprite's side at most for an impostor to be drawn as a point.
+        float pointLimit = 0.0f;
+        // Whether a sprite of this side around view point `p` lies wholly on
+        // the screen (a point whose centre leaves it is not drawn at all).
+        bool inside(Vec3 p, float side) const;
+    };
 
     const GpuMesh& meshFor(const MeshPtr& mesh);
     static void free(GpuMesh& mesh);
     void releaseUnused();
     // Fills the instance buffers for all batches at once.
-    void upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view);
+    void upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view,
+                const PixelMapping& pixels);
     static void fill(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes);
     void drawBatch(const DrawBatches& batches, std::size_t index, const std::vector<DrawItem>& items,
                    bool multisampled);
-    // Points the instance attributes of the bound VAO at a batch's instances.
-    void pointInstances(std::size_t first) const;
+    // Points the bound VAO's stick attributes at instances from `first` on,
+    // `stride` bytes apart (per instance, or per vertex for point sprites).
+    void pointInstances(GLuint buffer, std::size_t first, std::size_t stride) const;
 
     // A program is compiled when its kind is first drawn: a screen without
     // sticks, say, never holds the sticks' program (memory, and startup time).
     struct Program {
         Program(const char* vertex, const char* fragment)
-            : program(vertex, fragment), projection(program.uniform("uProjection")), box(program.uniform("uBox")) {}
+            : program(vertex, fragment), projection(program.uniform("uProjection")), box(program.uniform("uBox")),
+              point(program.uniform("uPoint")), pixelRay(program.uniform("uPixelRay")) {}
         ShaderProgram program;
-        GLint projection, box;
+        GLint projection, box, point, pixelRay;
     };
     // Makes the kind's program current, with this frame's projection.
     const Program& use(DrawKind kind);
@@ -71,18 +106,21 @@ private:
     GLuint quad_ = 0, sphereVao_ = 0, sphereInstances_ = 0;
     GLuint cube_ = 0, cubeIndices_ = 0, stickVao_ = 0;
     GLuint instances_ = 0;
-    std::size_t sphereCapacity_ = 0, instanceCapacity_ = 0;  // bytes
+    GLuint spherePointVao_ = 0, spherePointBuffer_ = 0, stickPointVao_ = 0, stickPointBuffer_ = 0;
+    std::size_t sphereCapacity_ = 0, instanceCapacity_ = 0, spherePointCapacity_ = 0, stickPointCapacity_ = 0;  // bytes
+    float largestPoint_ = 1.0f;  // the GL's largest point sprite
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     Mat4 projection_{1.0f};
+    Vec4 pixelRay_{0.0f};  // the eye ray through a pixel: its x, y are pixel * xy + zw
     // This frame's items and batches (kept, so their memory is reused).
     std::vector<DrawItem> items_;
     DrawBatches batches_;
-    // This frame's instances, and where each batch's begin (by batch index).
+    // This frame's instances, and where each batch's are (by batch index).
     std::vector<SphereInstance> sphereData_;
     std::vector<Instance> instanceData_;
-    std::vector<std::size_t> batchStart_;
-    std::vector<std::size_t> batchCount_;
-    std::vector<std::size_t> batchNear_;  // of a stick batch's instances, those near the eye
+    std::vector<SpherePoint> spherePoints_;
+    std::vector<StickPoint> stickPoints_;
+    std::vector<BatchData> batchData_;
     std::vector<Instance> nearSticks_;
 };
 

@@ -16,6 +16,10 @@ constexpr const char* kPrefix = "#version 330 core\n";
 // lower right and ambient light. View space (left-handed: +z away from the
 // eye); the lights move with the camera, so a turned model stays lit.
 constexpr const char* kLighting = R"(
+// The eye ray through this fragment, in view space (z = 1): impostors cast
+// it whatever their proxy, a quad or a point sprite.
+uniform vec4 uPixelRay;
+vec3 pixelRay() { return vec3(gl_FragCoord.xy * uPixelRay.xy + uPixelRay.zw, 1.0); }
 const vec3 kKey = vec3(-0.42, 0.62, -0.66);
 const vec3 kFill = vec3(0.62, -0.28, -0.73);
 vec3 shade(vec3 base, vec3 n, vec3 toEye) {
@@ -132,9 +136,10 @@ void main() {
 // stick's own space, so any affine placement works, also a squashed or
 // mirrored one. Instances as for meshes.
 //
-// The proxy is a quad (corners x, y = +-0.5 of the unit cube) through the
-// stick's middle, across the line of sight, spanning what the eye sees of
-// both ends: each end lies within a sphere of the stick's radius, whose
+// A small stick is a point sprite (uPoint) around its middle, sized by the
+// renderer to hold both ends; a larger one a quad (corners x, y = +-0.5 of
+// the unit cube) through the stick's middle, across the line of sight,
+// spanning what the eye sees of both ends: each end lies within a sphere of the stick's radius, whose
 // outline (r*d/sqrt(d^2-r^2) wide, as for spheres) is carried onto the quad's
 // plane along the eye's rays. Sticks reaching near the eye (uBox) draw the
 // far faces of a box around the cylinder instead, which holds wherever the
@@ -149,10 +154,11 @@ layout(location = 5) in vec4 aInverse0;
 layout(location = 6) in vec4 aInverse1;
 layout(location = 7) in vec4 aInverse2;
 layout(location = 8) in vec4 aColor;
+layout(location = 9) in vec4 aPoint;  // a point sprite's: where, and its size in pixels
 uniform mat4 uProjection;
 uniform bool uBox;
+uniform bool uPoint;
 // Few varyings: a software renderer sets each up for every triangle.
-out vec3 vView;
 flat out vec4 vInverse0;
 flat out vec4 vInverse1;
 flat out vec4 vInverse2;
@@ -163,7 +169,10 @@ vec3 toView(vec3 p) {
 }
 void main() {
     vec3 view;
-    if (uBox) {
+    if (uPoint) {
+        view = aPoint.xyz;
+        gl_PointSize = aPoint.w;
+    } else if (uBox) {
         view = toView(aCorner * vec3(1.25, 1.0, 1.25));
     } else {
         vec3 a = toView(vec3(0.0, -0.5, 0.0));
@@ -184,7 +193,6 @@ void main() {
         vec3 side = cross(w, axis);
         view = end * (plane / dot(end, w)) + (axis * sign(aCorner.y) + side * sign(aCorner.x)) * reach;
     }
-    vView = view;
     vInverse0 = aInverse0;
     vInverse1 = aInverse1;
     vInverse2 = aInverse2;
@@ -198,7 +206,6 @@ void main() {
 // ray passes the axis, against how fast that changes across the screen,
 // gives the outline's coverage (alpha to coverage smooths it with MSAA).
 const char* const kStickFragmentShader = R"(
-in vec3 vView;
 flat in vec4 vInverse0;
 flat in vec4 vInverse1;
 flat in vec4 vInverse2;
@@ -208,6 +215,7 @@ out vec4 fragColor;
 void main() {
     // The eye ray t * vView, in the stick's own space o + t * d (the
     // inverse's last column is where the eye is).
+    vec3 vView = pixelRay();
     vec3 o = vec3(vInverse0.w, vInverse1.w, vInverse2.w);
     vec3 d = vec3(dot(vInverse0.xyz, vView), dot(vInverse1.xyz, vView), dot(vInverse2.xyz, vView));
     float a = dot(d.xz, d.xz);
@@ -249,26 +257,32 @@ void main() {
 // One camera-facing quad per sphere, just large enough to cover the sphere's
 // outline under perspective: it lies through the centre, across the line of
 // sight, where the cone of tangent rays from the eye is r*d/sqrt(d^2-r^2) wide.
+// A small sphere is a point sprite instead (uPoint), sized by the renderer.
 const char* const kSphereVertexShader = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aSphere;  // view-space centre, radius
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSize;  // a point sprite's, in pixels
 uniform mat4 uProjection;
-out vec3 vPoint;
+uniform bool uPoint;
 flat out vec4 vSphere;
 flat out vec4 vColor;
 void main() {
     vec3 c = aSphere.xyz;
     float r = aSphere.w;
+    vSphere = aSphere;
+    vColor = aColor;
+    if (uPoint) {
+        gl_PointSize = aSize;
+        gl_Position = uProjection * vec4(c, 1.0);
+        return;
+    }
     float d = length(c);
     vec3 w = c / d;
     vec3 u = normalize(cross(abs(w.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), w));
     vec3 v = cross(w, u);
     float halfSize = 1.02 * r * d / sqrt(max(d * d - r * r, 1e-6));
-    vPoint = c + (u * aCorner.x + v * aCorner.y) * halfSize;
-    vSphere = aSphere;
-    vColor = aColor;
-    gl_Position = uProjection * vec4(vPoint, 1.0);
+    gl_Position = uProjection * vec4(c + (u * aCorner.x + v * aCorner.y) * halfSize, 1.0);
 }
 )";
 
@@ -276,13 +290,12 @@ void main() {
 // depth of the hit, so impostors meet meshes and each other exactly. The
 // outline fades over one pixel (alpha to coverage smooths it with MSAA).
 const char* const kSphereFragmentShader = R"(
-in vec3 vPoint;
 flat in vec4 vSphere;
 flat in vec4 vColor;
 uniform mat4 uProjection;
 out vec4 fragColor;
 void main() {
-    vec3 dir = normalize(vPoint);
+    vec3 dir = normalize(pixelRay());
     vec3 c = vSphere.xyz;
     float r = vSphere.w;
     float b = dot(dir, c);
