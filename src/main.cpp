@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/config_store.h"
 #include "platform/engine.h"
 #include "runner/command_line.h"
 #include "headless/headless.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+    // The student's settings are kept in the user's configuration folder.
+    setConfigStore(configFolderStore());
     ScreenRegistry registry;
     registerAllScreens(registry);
     const std::unique_ptr<Downloads> downloads = makeDownloads();

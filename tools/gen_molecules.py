@@ -42,6 +42,10 @@ hydroxide sn2-transition-state
 markovnikov-1-reactants markovnikov-2-secondary-carbocation markovnikov-2-primary-carbocation
 markovnikov-3-major-product markovnikov-3-minor-product grignard-1-reactants grignard-2-product
 sn2-1-reactants sn2-2-transition-state sn2-3-products
+sn1-1-reactants sn1-2-carbocation sn1-3-oxonium sn1-4-products e2-1-reactants e2-2-products
+bromination-1-reactants bromination-2-bromonium bromination-3-product
+nitration-1-reactants nitration-2-arenium nitration-3-products
+cyanohydrin-1-reactants cyanohydrin-2-alkoxide cyanohydrin-3-product
 """.split()
 
 

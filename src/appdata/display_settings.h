@@ -3,7 +3,12 @@
 // for the whole run in the engine's run-long store (Engine::runState): the
 // colour-blind-safe atom palette, and the text size, a factor on the
 // engine's dp that the front end set.
+#include <array>
+
 namespace atomscope {
+
+// The text sizes a student can choose.
+inline constexpr std::array<float, 3> kTextScales{1.0f, 1.25f, 1.5f};
 
 struct DisplaySettings {
     bool colourBlindSafe = false;  // the safe atom colours, and symbols on the atoms

@@ -32,6 +32,11 @@ constexpr Link kReactionCubes[]{
     {"markownikoff cube", screens::kMarkownikoffRule},
     {"grignard cube", screens::kGrignardReagentFormation},
     {"sn2 cube", screens::kSN2Reaction},
+    {"sn1 cube", screens::kSN1Reaction},
+    {"e2 cube", screens::kE2Elimination},
+    {"bromination cube", screens::kBromineAddition},
+    {"nitration cube", screens::kNitration},
+    {"cyanide cube", screens::kCyanideAddition},
 };
 
 }  // namespace

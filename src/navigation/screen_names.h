@@ -23,6 +23,11 @@ inline constexpr const char* kOrbitals = "Orbitals";
 inline constexpr const char* kMarkownikoffRule = "MarkownikoffRule";
 inline constexpr const char* kGrignardReagentFormation = "GrignardReagentFormation";
 inline constexpr const char* kSN2Reaction = "SN2_reaction";
+inline constexpr const char* kSN1Reaction = "SN1_reaction";
+inline constexpr const char* kE2Elimination = "E2_elimination";
+inline constexpr const char* kBromineAddition = "BromineAddition";
+inline constexpr const char* kNitration = "Nitration";
+inline constexpr const char* kCyanideAddition = "CyanideAddition";
 inline constexpr const char* kSettings = "Settings";
 inline constexpr const char* kMoleculeBuilder = "MoleculeBuilder";
 

@@ -1,5 +1,8 @@
 #include "screens/all_screens.h"
 
+#include <iostream>
+
+#include "appdata/kept_settings.h"
 #include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
 #include "screens/display_settings.h"
@@ -55,6 +58,11 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kMarkownikoffRule, buildMarkownikoffRule);
     registry.add(screens::kGrignardReagentFormation, buildGrignardReagentFormation);
     registry.add(screens::kSN2Reaction, buildSN2Reaction);
+    registry.add(screens::kSN1Reaction, buildSN1Reaction);
+    registry.add(screens::kE2Elimination, buildE2Elimination);
+    registry.add(screens::kBromineAddition, buildBromineAddition);
+    registry.add(screens::kNitration, buildNitration);
+    registry.add(screens::kCyanideAddition, buildCyanideAddition);
     registry.add(screens::kOrbitals, buildOrbitals);
     registry.add(screens::kHcpStructure, buildHcpStructure);
     registry.add(screens::kCcpStructure, buildCcpStructure);
@@ -63,6 +71,13 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kSettings, buildSettings);
     registry.setFileOpener(openMoleculeFile);
     watchScreenHistory(screens);
+    // A run begins in the settings the student kept.
+    ScreenWatcher watcher = screens.screenWatcher();
+    watcher.opened = [history = watcher.opened](Engine& engine) {
+        if (history) history(engine);
+        loadKeptSettings(engine, std::cerr);
+    };
+    screens.setScreenWatcher(std::move(watcher));
 }
 
 }  // namespace atomscope

@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include <glm/gtx/quaternion.hpp>
+
+#include "content/molecule_model.h"
 #include "navigation/menu_selectors.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
@@ -15,7 +18,11 @@ struct Cube {
     const char* name;     // what a tap recognises
     const char* caption;  // what a student reads beneath it
     Color color;
+    // A small model of what the cube opens, inside a see-through cube.
+    const char* model = nullptr;
 };
+
+const Quat kCubeTilt = glm::angleAxis(glm::radians(35.0f), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(-20.0f), Vec3(1, 0, 0));
 
 // Tilted cubes with their captions, in a grid over the screen's free area
 // with as many columns as make the cubes largest.
@@ -28,9 +35,16 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
     std::vector<Placed> placed;
     for (const Cube& c : cubes) {
         Object& cube = screen.create(c.name);
-        cube.rotateEuler({-20, 35, 0});
-        cube.add<MeshRenderer>(Mesh::box(), makeMaterial(c.name, c.color));
+        Color look = c.color;
+        if (c.model) look.a = 0.32f;
+        cube.add<MeshRenderer>(Mesh::box(), makeMaterial(c.name, look, c.model != nullptr));
         cube.add<Collider>(Collider::box());
+        if (c.model) {
+            // Inside the cube, at its broadest towards the viewer; a tap meets the cube's face first.
+            Object& model = buildMoleculeModel(screen, c.model, std::string(c.name) + " model", &cube);
+            model.setLocalScale(Vec3(0.47f / std::max(modelRadius(model), 0.5f)));
+            model.setLocalRotation(glm::inverse(kCubeTilt) * viewingRotation(model));
+        }
         Object& caption = ui::label(screen, std::string(c.name) + " caption", c.caption, ui::byLayout);
         auto& text = caption.get<Label>();
         text.align = Align::Center;
@@ -65,6 +79,8 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
             const Ray ray = camera.screenPointToRay(cell.center());
             const float t = (0.0f - ray.origin.z) / ray.direction.z;
             placed[i].cube->setPosition(ray.origin + ray.direction * t);
+            // Every cube shows the viewer the same tilted corner, wherever it stands.
+            placed[i].cube->setRotation(glm::rotation(Vec3(0, 0, 1), glm::normalize(ray.direction)) * kCubeTilt);
             placed[i].cube->setLocalScale(Vec3(side / pixelsPerUnit));
             ui::place(*placed[i].caption, captionBand);
             placed[i].follow->offset = captionBand.center() - cell.center();
@@ -106,9 +122,15 @@ void buildReactionCubes(Screen& screen) {
     ui::heading(screen, "Reactions");
     hint(screen, "Tap a cube to follow its mechanism step by step");
     cubeGrid(screen, camera,
-            {{"markownikoff cube", "Addition of HBr to propene (Markovnikov's rule)", {0.80f, 0.40f, 0.30f, 1}},
-             {"grignard cube", "Forming a Grignard reagent", {0.50f, 0.80f, 0.30f, 1}},
-             {"sn2 cube", "SN2 substitution", {0.35f, 0.50f, 0.85f, 1}}});
+             {{"markownikoff cube", "HBr + propene (Markovnikov's rule)", {0.80f, 0.40f, 0.30f, 1},
+               "markovnikov-1-reactants"},
+              {"grignard cube", "Forming a Grignard reagent", {0.50f, 0.80f, 0.30f, 1}, "grignard-2-product"},
+              {"sn2 cube", "SN2 substitution", {0.35f, 0.50f, 0.85f, 1}, "sn2-2-transition-state"},
+              {"sn1 cube", "SN1 substitution", {0.45f, 0.60f, 0.95f, 1}, "sn1-2-carbocation"},
+              {"e2 cube", "E2 elimination", {0.85f, 0.55f, 0.25f, 1}, "e2-1-reactants"},
+              {"bromination cube", "Bromine + ethene", {0.75f, 0.35f, 0.45f, 1}, "bromination-2-bromonium"},
+              {"nitration cube", "Nitration of benzene", {0.40f, 0.70f, 0.70f, 1}, "nitration-2-arenium"},
+              {"cyanide cube", "Cyanide + ethanal", {0.60f, 0.50f, 0.85f, 1}, "cyanohydrin-2-alkoxide"}});
     screen.create("Selection").add<ReactionMenuSelection>();
 }
 

@@ -12,6 +12,10 @@ namespace {
 #define HANDLING                                                                                             \
     "Drag to turn the molecule; pinch or scroll to zoom; double-tap or press Reset view to start again. "    \
     "Measure, then tap two atoms for their distance or three for the angle between them.\n"
+#define REACTION_CONTROLS                                                                                    \
+    "Play runs the mechanism and the slider moves to any moment of it; Next and Previous go to the steps, and "  \
+    "Speed slows it down. The curly arrows (Arrows) each move a pair of electrons from a lone pair or a bond to " \
+    "where a new bond forms or to the atom that takes them."
 #define COLOURS                                                                                              \
     "Colours: carbon grey, hydrogen white, oxygen red, nitrogen blue, sulphur yellow, "                 \
     "phosphorus orange, fluorine and chlorine green."
@@ -67,14 +71,29 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
     {"MoleculeCubes", "Tap a cube to open its family of molecules. Drag to turn the cubes."},
     {"ReactionCubes", "Tap a cube to follow a reaction mechanism step by step. Drag to turn the cubes."},
     {"MarkownikoffRule",
-     "Adding HBr to propene: Next and Previous walk through the mechanism. The hydrogen goes to the carbon that "
-     "already has more hydrogens, so the more stable carbocation forms.\n" HANDLING COLOURS},
+     "Adding HBr to propene. The hydrogen goes to the carbon that already has more hydrogens, so the more stable "
+     "carbocation forms.\n" REACTION_CONTROLS "\n" HANDLING COLOURS},
     {"GrignardReagentFormation",
-     "Magnesium slips between carbon and bromine to make a Grignard reagent. Next and Previous walk through the "
-     "steps.\n" HANDLING COLOURS},
+     "Magnesium slips between carbon and bromine to make a Grignard reagent.\n" REACTION_CONTROLS "\n" HANDLING
+         COLOURS},
     {"SN2_reaction",
      "SN2: hydroxide attacks the carbon from the side away from bromine, and bromide leaves as the carbon turns "
-     "inside out. Next and Previous walk through the steps.\n" HANDLING COLOURS},
+     "inside out.\n" REACTION_CONTROLS "\n" HANDLING COLOURS},
+    {"SN1_reaction",
+     "SN1: the bromoalkane first ionises to a carbocation (the slow step), then water adds and loses H\xE2\x81\xBA.\n"
+     REACTION_CONTROLS "\n" HANDLING COLOURS},
+    {"E2_elimination",
+     "E2: the base removes a hydrogen while bromide leaves, in one step, making a C=C double bond.\n"
+     REACTION_CONTROLS "\n" HANDLING COLOURS},
+    {"BromineAddition",
+     "Bromine adds to ethene through a bridged bromonium ion; the second bromine comes from the other face.\n"
+     REACTION_CONTROLS "\n" HANDLING COLOURS},
+    {"Nitration",
+     "Benzene swaps a hydrogen for a nitro group and stays aromatic: the nitronium ion adds, then H\xE2\x81\xBA "
+     "leaves.\n" REACTION_CONTROLS "\n" HANDLING COLOURS},
+    {"CyanideAddition",
+     "Cyanide adds to the C=O of ethanal, then the oxygen takes H\xE2\x81\xBA: a cyanohydrin.\n"
+     REACTION_CONTROLS "\n" HANDLING COLOURS},
     {"PeriodicTable",
      "Tap an element for its data. The list at the top right colours the table by a property: dark cells have "
      "low values, bright ones high values, grey ones no data. Type a name, symbol or atomic number in the search "

@@ -133,7 +133,9 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
     return 0.5f * pitch * static_cast<float>(models.size() - 1) + radius;
 }
 
-void reaction(Screen& screen, const char* heading, const std::vector<Step>& steps) {
+// `tilt` turns the start view (Euler degrees) where the default hides one
+// species behind another.
+void reaction(Screen& screen, const char* heading, const std::vector<Step>& steps, Vec3 tilt = {-20.0f, 25.0f, 0.0f}) {
     Object& camera = viewerFrame(screen, heading, screens::kReactionCubes, true);
     auto& viewer = screen.create("Viewer").add<ReactionSteps>();
     float radius = 1.0f;
@@ -150,7 +152,7 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
         viewer.captions.emplace_back(steps[i].caption);
     }
     // Every step starts in the same view, so the way back to it is the same.
-    const Quat view = viewingRotation(viewer.steps.front().get());
+    const Quat view = viewingRotation(viewer.steps.front().get(), tilt);
     for (auto& step : viewer.steps) step->setLocalRotation(view);
     viewer.cam = camera.get<Camera>();
     viewer.current = viewer.steps.front();
@@ -265,6 +267,93 @@ void buildSN2Reaction(Screen& screen) {
               {.models = {{"sn2-3-products"}},
                .caption = "Br\xE2\x81\xBB leaves and the CH\xE2\x82\x83 umbrella has flipped: inversion of "
                           "configuration."}});
+}
+
+// SN1: the rate-setting ionisation, then two fast steps.
+void buildSN1Reaction(Screen& screen) {
+    reaction(screen, "SN1: 2-bromo-2-methylpropane + water",
+             {{.models = {{"sn1-1-reactants"}},
+               .caption = "2-Bromo-2-methylpropane in water. The C\xE2\x80\x93" "Br bond is polar: bromine pulls its "
+                          "electrons, leaving the carbon \xCE\xB4+.",
+               .arrows = {{bondTo(1, 14, 14)}},
+               .partialCharges = {{1, true}, {14, false}}},
+              {.models = {{"sn1-2-carbocation"}},
+               .caption = "Slow step: the C\xE2\x80\x93" "Br bond breaks by itself and Br\xE2\x81\xBB leaves. The "
+                          "tertiary carbocation is flat; its three methyl groups stabilise the charge. Only this "
+                          "step sets the rate: first order, SN1.",
+               .arrows = {{lonePair(15, 1)}}},
+              {.models = {{"sn1-3-oxonium"}},
+               .caption = "Fast: a lone pair of water bonds to the empty p orbital, from either face of the flat "
+                          "cation. A protonated alcohol (an oxonium ion) forms.",
+               .arrows = {{lonePair(18, 17)}, {bondTo(15, 17, 15)}}},
+              {.models = {{"sn1-4-products"}},
+               .caption = "A second water takes H\xE2\x81\xBA: 2-methylpropan-2-ol, with H\xE2\x82\x83O\xE2\x81\xBA and "
+                          "Br\xE2\x81\xBB in solution."}});
+}
+
+// E2: one concerted step, the base's H and the leaving group anti-periplanar.
+void buildE2Elimination(Screen& screen) {
+    reaction(screen, "E2: 2-bromopropane + hydroxide",
+             {{.models = {{"e2-1-reactants"}},
+               .caption = "Hydroxide, a strong base, takes the H that is anti-periplanar to Br: H\xE2\x80\x93" "C\xE2\x80\x93"
+                          "C\xE2\x80\x93" "Br in one plane, H and Br on opposite sides (180\xC2\xB0).",
+               .arrows = {{lonePair(12, 4)}, {{{1, 4}, {1, 2}}}, {bondTo(2, 8, 8)}},
+               .partialCharges = {{2, true}, {8, false}}},
+              {.models = {{"e2-2-products"}},
+               .caption = "All in one step (E2): the C\xE2\x80\x93H electrons become the C=C \xCF\x80 bond as "
+                          "Br\xE2\x81\xBB leaves. Propene, water and bromide; the rate depends on both the "
+                          "bromoalkane and the base."}});
+}
+
+// Electrophilic addition of bromine through the bridged bromonium ion.
+void buildBromineAddition(Screen& screen) {
+    reaction(screen, "Bromine + ethene",
+             {{.models = {{"bromination-1-reactants"}},
+               .caption = "The \xCF\x80 electrons of ethene repel the electrons of an approaching Br\xE2\x82\x82 and "
+                          "polarise it: the near bromine becomes \xCE\xB4+, the far one \xCE\xB4\xE2\x88\x92.",
+               .arrows = {{bondTo(1, 2, 7)}, {lonePair(7, 2)}, {bondTo(7, 8, 8)}},
+               .partialCharges = {{7, true}, {8, false}}},
+              {.models = {{"bromination-2-bromonium"}},
+               .caption = "The \xCF\x80 bond attacks the near bromine and Br\xE2\x81\xBB leaves. The bromine bridges "
+                          "both carbons: a three-membered bromonium ion (its shape estimated) that shields one face.",
+               .arrows = {{lonePair(8, 1)}, {bondTo(1, 7, 7)}}},
+              {.models = {{"bromination-3-product"}},
+               .caption = "Br\xE2\x81\xBB attacks a carbon from the face opposite the bridge and the ring opens: the "
+                          "two bromines end on opposite sides, anti addition. 1,2-Dibromoethane."}});
+}
+
+// Electrophilic aromatic substitution: the arenium ion, then loss of H+.
+void buildNitration(Screen& screen) {
+    reaction(screen, "Nitration of benzene",
+             {{.models = {{"nitration-1-reactants"}},
+               .caption = "Nitric and sulfuric acids make the nitronium ion, NO\xE2\x82\x82\xE2\x81\xBA, a strong "
+                          "electrophile. Two \xCF\x80 electrons of the benzene ring attack its nitrogen.",
+               .arrows = {{bondTo(1, 2, 13)}, {bondTo(13, 14, 14)}}},
+              {.models = {{"nitration-2-arenium"}},
+               .caption = "The arenium ion (\xCF\x83 complex): C1 holds both H and NO\xE2\x82\x82, the ring has lost "
+                          "its aromaticity, and the positive charge is shared by three carbons (drawn on one).",
+               .arrows = {{{{1, 7}, {1, 2}}}}},
+              {.models = {{"nitration-3-products"}},
+               .caption = "The C\xE2\x80\x93H bond's electrons return to the ring as H\xE2\x81\xBA leaves (taken by "
+                          "HSO\xE2\x82\x84\xE2\x81\xBB): the aromatic ring is back. Nitrobenzene."}},
+             {-62.0f, 20.0f, 0.0f});  // from the side, so NO2+ stands clear of the ring
+}
+
+// Nucleophilic addition to a carbonyl: cyanide, then protonation by HCN.
+void buildCyanideAddition(Screen& screen) {
+    reaction(screen, "Cyanide + ethanal",
+             {{.models = {{"cyanohydrin-1-reactants"}},
+               .caption = "The C=O bond is polar: carbon \xCE\xB4+, oxygen \xCE\xB4\xE2\x88\x92. The lone pair on the "
+                          "carbon of cyanide attacks the carbonyl carbon, at about 107\xC2\xB0 to the C=O bond.",
+               .arrows = {{lonePair(8, 2)}, {bondTo(2, 3, 3)}},
+               .partialCharges = {{2, true}, {3, false}}},
+              {.models = {{"cyanohydrin-2-alkoxide"}},
+               .caption = "The \xCF\x80 electrons move onto oxygen: a tetrahedral alkoxide ion. CN\xE2\x81\xBB attacks "
+                          "either face of the flat C=O equally, so both mirror-image forms are made.",
+               .arrows = {{lonePair(3, 10)}, {bondTo(10, 11, 11)}}},
+              {.models = {{"cyanohydrin-3-product"}},
+               .caption = "The alkoxide takes H\xE2\x81\xBA from HCN and CN\xE2\x81\xBB is made again: "
+                          "2-hydroxypropanenitrile, a cyanohydrin."}});
 }
 
 }  // namespace atomscope

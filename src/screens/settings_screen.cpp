@@ -2,6 +2,7 @@
 // the text, kept for the rest of the run in the engine's run-long store.
 #include <array>
 
+#include "appdata/kept_settings.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
@@ -11,8 +12,6 @@
 namespace atomscope {
 
 namespace {
-
-constexpr std::array<float, 3> kTextScales{1.0f, 1.25f, 1.5f};
 
 int textScaleIndex(float scale) {
     for (std::size_t i = 0; i < kTextScales.size(); ++i)
@@ -36,6 +35,7 @@ void buildSettings(Screen& screen) {
     // Every screen takes the palette as it is built: this one is built anew.
     toggle.onValueChanged = {[&engine, t = Ref<Toggle>(toggle)] {
         engine.runState<DisplaySettings>().colourBlindSafe = t->on();
+        keepSettings(engine);
         engine.loadScreen(screens::kSettings);
     }};
 
@@ -50,6 +50,7 @@ void buildSettings(Screen& screen) {
         const float scale = kTextScales.at(static_cast<std::size_t>(d->index()));
         engine.setDp(engine.dp() / settings.textScale * scale);
         settings.textScale = scale;
+        keepSettings(engine);
     }};
 
     ui::Stack controls;

@@ -198,9 +198,12 @@ void ReactionSteps::buildModel(Segment& segment, Object& fromModel, const Molecu
             if (!inB) s.b = {s.a.fill, 0.0f, 0.0f, s.a.offset};
             if (!inA) s.a = {kDashFill * 0.8f, 0.0f, 0.5f, s.b.offset};
             const bool solid = s.a.fill >= 1.0f && s.b.fill >= 1.0f;
-            const std::string name = "bond " + toMolecule.atoms[static_cast<std::size_t>(a)].element +
-                                     std::to_string(a + 1) + "-" +
-                                     toMolecule.atoms[static_cast<std::size_t>(b)].element + std::to_string(b + 1);
+            // Named as the step models name it: its atoms in the file's order.
+            const MoleculeBond& named = after ? *after : *was;
+            const std::string name = "bond " + toMolecule.atoms[static_cast<std::size_t>(named.from)].element +
+                                     std::to_string(named.from + 1) + "-" +
+                                     toMolecule.atoms[static_cast<std::size_t>(named.to)].element +
+                                     std::to_string(named.to + 1);
             for (int d = 0; d < (solid ? 2 : kDashes); ++d) {
                 Object& dash = screen().create(name, &root);
                 dash.add<MeshRenderer>(Mesh::cylinder(), material(model.elements[static_cast<std::size_t>(a)], 1));

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <deque>
 #include <iostream>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "platform/gl/shaders.h"
 #include "platform/net/browser/fetch_downloads.h"
 #include "runner/interpreter.h"
+#include "platform/config_store.h"
 #include "platform/user_files.h"
 #include "screens/all_screens.h"
 
@@ -51,6 +54,24 @@ EM_JS(void, page_download, (const char* name, const char* data, int size), {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
+});
+// The student's settings in the page's storage; storage a browser refuses
+// (private modes, a full quota) keeps nothing.
+EM_JS(char*, page_config_load, (const char* name), {
+    try {
+        const text = localStorage.getItem("atomscope." + UTF8ToString(name));
+        return text === null ? 0 : stringToNewUTF8(text);
+    } catch (e) {
+        return 0;
+    }
+});
+EM_JS(int, page_config_save, (const char* name, const char* text), {
+    try {
+        localStorage.setItem("atomscope." + UTF8ToString(name), UTF8ToString(text));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
 });
 // clang-format on
 
@@ -181,6 +202,16 @@ EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {
 
 int main() {
     app = new WebApp;
+    setConfigStore({[](const std::string& name) -> std::optional<std::string> {
+                        char* raw = page_config_load(name.c_str());
+                        if (!raw) return std::nullopt;
+                        std::string text = raw;
+                        std::free(raw);
+                        return text;
+                    },
+                    [](const std::string& name, const std::string& text) {
+                        return page_config_save(name.c_str(), text.c_str()) != 0;
+                    }});
     registerAllScreens(app->screens);
     setDownloadSaver([](const std::string& name, const std::string& text) {
         page_download(name.c_str(), text.data(), static_cast<int>(text.size()));

@@ -39,7 +39,12 @@ const std::map<std::string, std::string> kFormulas = {
     {"methylmagnesium-bromide", "CH3BrMg"}, {"propa-1,2-diene", "C3H4"}, {"propan-1-ylium", "C3H7"},
     {"propan-2-ol", "C3H8O"}, {"propan-2-ylium", "C3H7"}, {"propane", "C3H8"}, {"propene", "C3H6"},
     {"propyne", "C3H4"}, {"sn2-1-reactants", "CH4BrO"}, {"sn2-2-transition-state", "CH4BrO"},
-    {"sn2-3-products", "CH4BrO"}, {"sn2-transition-state", "CH4BrO"}, {"trans-HNO2", "HNO2"},
+    {"sn2-3-products", "CH4BrO"}, {"sn1-1-reactants", "C4H13BrO2"}, {"sn1-2-carbocation", "C4H13BrO2"},
+    {"sn1-3-oxonium", "C4H13BrO2"}, {"sn1-4-products", "C4H13BrO2"}, {"e2-1-reactants", "C3H8BrO"},
+    {"e2-2-products", "C3H8BrO"}, {"bromination-1-reactants", "C2H4Br2"}, {"bromination-2-bromonium", "C2H4Br2"},
+    {"bromination-3-product", "C2H4Br2"}, {"nitration-1-reactants", "C6H6NO2"}, {"nitration-2-arenium", "C6H6NO2"},
+    {"nitration-3-products", "C6H6NO2"}, {"cyanohydrin-1-reactants", "C4H5N2O"},
+    {"cyanohydrin-2-alkoxide", "C4H5N2O"}, {"cyanohydrin-3-product", "C4H5N2O"}, {"sn2-transition-state", "CH4BrO"}, {"trans-HNO2", "HNO2"},
     {"trans-but-2-ene", "C4H8"}, {"trans-hyponitrous-acid", "H2N2O2"},
 };
 

@@ -47,6 +47,8 @@ exit "\$status"
 WRAPPER
 chmod +x "$work/app"
 export E2E_DIR="$here" APP="$work/app" PROBE="/usr/bin/python3 $here/png_probe.py"
+# Settings the case keeps stay in its own folder, and none of the user's are read.
+export XDG_CONFIG_HOME="$work/config"
 mkdir "$work/case"
 cd "$work/case"
 bash "$case_file"

@@ -120,7 +120,8 @@ TEST(ScreenGraph, BackTargetsAreThoseAStudentExpects) {
         {"N-Oxides", "3DmodelsMenu"},       {"S_Molecules", "3DmodelsMenu"}, {"Xe- molecules", "3DmodelsMenu"},
         {"Ethers", "MoleculeCubes"},        {"Biomolecules", "MoleculeCubes"}, {"Orbitals", "3DmodelsMenu"},
         {"MarkownikoffRule", "ReactionCubes"}, {"GrignardReagentFormation", "ReactionCubes"},
-        {"SN2_reaction", "ReactionCubes"},  {"MoleculeCubes", "3DmodelsMenu"}, {"ReactionCubes", "MainMenu"},
+        {"SN2_reaction", "ReactionCubes"},  {"SN1_reaction", "ReactionCubes"}, {"E2_elimination", "ReactionCubes"},
+        {"BromineAddition", "ReactionCubes"}, {"Nitration", "ReactionCubes"}, {"CyanideAddition", "ReactionCubes"},  {"MoleculeCubes", "3DmodelsMenu"}, {"ReactionCubes", "MainMenu"},
         {"PeriodicTable", "MainMenu"},      {"CreatorStudio", "MainMenu"},   {"Alcohols", "3DmodelsMenu"},
         {"HCPStructure", "3DmodelsMenu"},   {"CCPStructure", "3DmodelsMenu"},
     };

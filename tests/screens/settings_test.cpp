@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "content/element_properties.h"
@@ -127,6 +130,54 @@ TEST(SettingsRunner, ModelsMadeLaterTakeTheSafeColours) {
     EXPECT_EQ(jsonField(objectJson(d[0], "Symbols"), "on"), "true");
     EXPECT_EQ(jsonField(objectJson(d[0], "atom label"), "text"), "\"O\"");
     EXPECT_EQ(jsonField(objectJson(d[1], "C1"), "material"), "\"C (colour-blind safe)\"");
+}
+
+// Settings kept in the configuration folder are there on the next run; a
+// damaged file is passed over with a message.
+TEST(SettingsRunner, KeptAcrossRunsAndADamagedFileIgnored) {
+    const std::string folder = ::testing::TempDir() + "atomscope-config-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    const auto first = runHeadless("screen Settings\nframes\nclick ColourBlindSafe\nframes\nset TextSize 1\nframes\n");
+    const auto second = runHeadless("dump\nscreen Settings\nframes\ndump\n");
+    std::ifstream in(folder + "/atomscope/settings");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const struct {
+        const char* text;
+        const char* why;
+    } damaged[] = {
+        {"\x89PNG\r\n\x1a\n", "line 1: not a setting"},
+        {"colour-blind-safe = maybe\n", "line 1: colour-blind-safe is yes or no, not \"maybe\""},
+        {"text-size = 1.25\ntext-size = 1e30\n", "line 2: no text size \"1e30\""},
+    };
+    std::vector<testing::AppRun> damagedRuns;
+    for (const auto& d : damaged) {
+        std::ofstream(folder + "/atomscope/settings", std::ios::binary) << d.text;
+        damagedRuns.push_back(runHeadless("screen Settings\nframes\ndump\n"));
+    }
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    std::filesystem::remove_all(folder);
+
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(text, "# Atomscope settings\ncolour-blind-safe = yes\ntext-size = 1.25\n");
+    ASSERT_EQ(second.status, 0) << second.out;
+    const auto d = dumpLines(second.out);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(jsonField(d[0], "dp"), "1.25");  // the main menu is built in the kept size
+    EXPECT_EQ(jsonField(objectJson(d[1], "ColourBlindSafe"), "on"), "true");
+    EXPECT_EQ(jsonField(objectJson(d[1], "TextSize"), "index"), "1");
+    for (std::size_t i = 0; i < damagedRuns.size(); ++i) {
+        const auto& run = damagedRuns[i];
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("the kept settings are damaged (" + std::string(damaged[i].why) + ")"), std::string::npos)
+            << run.out;
+        const auto lines = dumpLines(run.out);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(jsonField(lines[0], "dp"), "1");
+        EXPECT_EQ(jsonField(objectJson(lines[0], "ColourBlindSafe"), "on"), "false");
+    }
 }
 
 }  // namespace

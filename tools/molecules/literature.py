@@ -97,6 +97,13 @@ LIT = {
     "sn2 TS O...C": estimate(2.20, "schematic, typical computed TS"),
     "sn2 TS C...Br": estimate(2.30, "schematic, typical computed TS"),
     "sn2 TS C-H": estimate(1.07, "schematic, typical computed TS"),
+    "Br2": Lit(2.281, "HH 1979"),
+    "bromonium C-C": estimate(1.46, "computed C2H4Br+ (approx.)"),
+    "bromonium C-Br": estimate(2.05, "computed C2H4Br+ (approx.)"),
+    "nitronium N-O": Lit(1.10, "NO2+ in nitronium salts (X-ray)"),
+    "cyanide C-N": estimate(1.16, "CN- in salts and computed (approx.)"),
+    "HCN C-H": Lit(1.064, "CRC, HCN (MW)"),
+    "HCN C-N": Lit(1.156, "CRC, HCN (MW)"),
     # nitrogen oxides
     "NO N-O": Lit(1.151, "HH 1979"),
     "NO2 N-O": Lit(1.197, "CRC, NO2 (MW)"),

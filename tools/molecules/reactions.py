@@ -365,4 +365,274 @@ def sn2(sp):
 
 def models():
     sp = species()
-    return list(sp.values()) + markovnikov(sp) + grignard(sp) + sn2(sp)
+    return list(sp.values()) + markovnikov(sp) + grignard(sp) + sn2(sp) + \
+        sn1() + e2() + bromination() + nitration() + cyanohydrin()
+
+
+# -- five more mechanisms --------------------------------------------------
+# Each species is built on its own (RDKit ETKDG+MMFF94, or a template where
+# MMFF94 has no parameters) and placed against the step before, as above.
+# Intermediates keep the geometry of their own minimised species; the steps
+# between are the app's motion, not stored structures.
+
+def mapped(name, title, smiles, planar=(), accept=None):
+    """An RDKit species whose SMILES numbers every atom 1..n (its own order)."""
+    return build(name, title, smiles, planar=planar, accept=accept)
+
+
+def oriented(model, slots, at, along, side, origin, direction, toward):
+    """The species placed with atom `at` on `origin`, the way to atom `along`
+    pointing along `direction`, and atom `side` towards `toward` (indices of the species)."""
+    p = np.asarray(model.coords, float)
+    rows = g.frame(p[along] - p[at], p[side] - p[at])
+    return Part(model, slots, (p - p[at]) @ rows.T @ g.frame(direction, toward) + np.asarray(origin, float))
+
+
+def fitted(model, slots, previous, anchors, wrong_side=None, mirror=None):
+    """The species laid on the previous step's places of its `anchors` (scene
+    slots), mirrored through the plane of `mirror` slots if wrong_side holds
+    (achiral species, or a racemate's either hand), hydrogens matched."""
+    part = superpose(Part(model, slots), previous, anchors)
+    if wrong_side is not None:
+        part = mirrored_if(part, mirror or anchors, wrong_side)
+    return match_hydrogens(part, previous)
+
+
+def single(sp_name, element, slot, at, charge):
+    m = Model(sp_name, sp_name, "Single atom", [element], [[0, 0, 0]], [], {0: charge} if charge else {})
+    m.valence_exempt = {0} if element == "H" else set()   # a bare proton
+    return Part(m, [slot], [at])
+
+
+def along_line(model, slots, origin, direction):
+    """A linear species placed from its first atom at `origin` along `direction`."""
+    p = np.asarray(model.coords, float)
+    axis = g.unit(p[-1] - p[0])
+    return Part(model, slots, [np.asarray(origin, float) + ((q - p[0]) @ axis) * g.unit(direction) for q in p])
+
+
+def hydroxide_at(slots, o, away):
+    """Hydroxide with O at `o`, its H bent 105 deg off the way `away` points back along."""
+    side = g.unit(np.cross(away, [0.3, 0.5, 0.8]))
+    d = math.cos(math.radians(HO_TILT)) * -g.unit(away) + math.sin(math.radians(HO_TILT)) * side
+    return Part(species()["hydroxide"], slots, [o, np.asarray(o) + v("hydroxide O-H") * d])
+
+
+def water_model():
+    return mapped("water", "Water", "[O:1]([H:2])[H:3]")
+
+
+def steps_of(prefix, formula, charge, specs):
+    """Scenes from (suffix, title, source, parts) in order, each checked
+    against the first step's atom order; extra checks per scene."""
+    scenes, first = [], None
+    for suffix, title, source, parts, extra in specs:
+        scene = assemble(f"{prefix}-{suffix}", title, source, parts)
+        first = first or scene
+        scenes.append(scene_entry(scene, formula, charge, first, extra))
+    return scenes
+
+
+def sn1():
+    """2-Bromo-2-methylpropane and two waters: C-Br ionises (slow), water adds
+    to the planar cation, a second water takes H+ from the oxonium ion."""
+    tbu = "[C:1]([C:2]([H:5])([H:6])[H:7])([C:3]([H:8])([H:9])[H:10])([C:4]([H:11])([H:12])[H:13])"
+    bromide_ = mapped("2-bromo-2-methylpropane", "2-Bromo-2-methylpropane", tbu + "[Br:14]")
+    cation = mapped("2-methylpropan-2-ylium", "tert-Butyl cation", tbu.replace("[C:1]", "[C+:1]"), planar=[0])
+    oxonium = mapped("tert-butyloxonium", "tert-Butyloxonium ion", tbu + "[O+:14]([H:15])[H:16]")
+    alcohol = mapped("2-methylpropan-2-ol", "2-Methylpropan-2-ol", tbu + "[O:14][H:15]")
+    hydronium = mapped("oxonium", "Oxonium ion", "[O+:1]([H:2])([H:3])[H:4]")
+    water = water_model()
+    heavy = [0, 1, 2, 3]
+    # C1 at the origin, C-Br along +x; the first water waits on the far side, the second beside it
+    rx = oriented(bromide_, range(14), 0, 13, 1, [0, 0, 0], [1, 0, 0], [0, 1, 0])
+    wa = oriented(water, [14, 15, 16], 0, 1, 2, [-4.0, 0, 0], [-1, 0.35, 0], [0, 0, 1])
+    wb = oriented(water, [17, 18, 19], 0, 1, 2, [-4.6, 2.9, 0.4], [-0.5, 1, 0], [0, 0, 1])
+    step1 = assemble("sn1-1", "", "", [rx, wa, wb])
+    prev = positions(step1)
+    ion = fitted(cation, range(13), prev, heavy)
+    br = single("bromide", "Br", 13, [3.4, 0, 0], -1)
+    step2 = assemble("sn1-2", "", "", [ion, br, wa, wb])
+    prev = positions(step2)
+    # water's O bonds on the -x face of the flat cation
+    ox = oriented(oxonium, list(range(13)) + [14, 15, 16], 0, 13, 1, [0, 0, 0], [-1, 0, 0],
+                  prev[1] - prev[0])
+    ox = match_hydrogens(ox, prev)
+    at = positions(assemble("sn1-3", "", "", [ox, br, wb]))
+    # the second water turns one lone pair to the H it will take, 2.3 A off
+    h = at[16]
+    o_b = h + 2.3 * g.unit(h - at[14])
+    wb3 = oriented(water, [17, 18, 19], 0, 1, 2, o_b, [0.2, 1, 0.3], [0, 0, 1])
+    step3 = assemble("sn1-3", "", "", [ox, br, wb3])
+    prev = positions(step3)
+    alc = oriented(alcohol, list(range(13)) + [14, 15], 0, 13, 1, [0, 0, 0], prev[14] - prev[0], prev[1] - prev[0])
+    alc = match_hydrogens(alc, prev)
+    h3o = oriented(hydronium, [17, 16, 18, 19], 0, 1, 2, prev[17], prev[14] - prev[17], prev[18] - prev[17])
+    h3o = match_hydrogens(h3o, prev)
+    src = "RDKit ETKDG+MMFF94 species (seed 42)"
+    flat = c.Planar([0, 1, 2, 3], 0.02, "C+ planar (sp2)")
+    return steps_of("sn1", "C4H13BrO2", 0, [
+        ("1-reactants", "SN1 1: 2-bromo-2-methylpropane + water", src + ", laid out apart", [rx, wa, wb], []),
+        ("2-carbocation", "SN1 2: tert-butyl cation + Br- + water", src + "; C+ held flat", [ion, br, wa, wb], [flat]),
+        ("3-oxonium", "SN1 3: protonated alcohol + Br- + water", src + "; placed as before", [ox, br, wb3], []),
+        ("4-products", "SN1 4: 2-methylpropan-2-ol + H3O+ + Br-", src + "; placed as before", [alc, h3o, br], []),
+    ])
+
+
+def e2():
+    """2-Bromopropane and hydroxide in one concerted step: OH- takes the H
+    anti-periplanar to Br, the C=C forms, Br- leaves."""
+    anti = ((3, 0, 1, 7), c.lit("linear"), 3.0)
+    sub = mapped("2-bromopropane", "2-Bromopropane",
+                 "[C:1]([H:4])([H:5])([H:6])[C:2]([H:7])([Br:8])[C:3]([H:9])([H:10])[H:11]")
+    p = sub.coords
+    # relabel the C1 hydrogens so H4 is the one anti to Br
+    hs = [3, 4, 5]
+    best = min(hs, key=lambda k: abs(abs(g.dihedral(p[k], p[0], p[1], p[7])) - 180.0))
+    order = [best] + [k for k in hs if k != best]
+    coords = p.copy()
+    for dst, src in zip(hs, order):
+        coords[dst] = p[src]
+    rx = Part(sub, range(11), coords)
+    rx = Part(sub, range(11), rx.coords - rx.coords[0])
+    h4, c1 = rx.at(3), rx.at(0)
+    axis = g.unit(h4 - c1)
+    o = h4 + 2.3 * axis
+    hydroxide = hydroxide_at([11, 12], o, axis)
+    step1 = assemble("e2-1", "", "", [rx, hydroxide])
+    prev = positions(step1)
+    alkene = mapped("propene", "Propene",
+                    "[C:1]([H:4])([H:5])=[C:2]([H:6])[C:3]([H:7])([H:8])[H:9]")
+    ene = fitted(alkene, [0, 1, 2, 4, 5, 6, 8, 9, 10], prev, [0, 1, 2], lambda q: q.at(6) @ np.cross(
+        prev[1] - prev[0], prev[2] - prev[1]) * (prev[6] @ np.cross(prev[1] - prev[0], prev[2] - prev[1])) < 0)
+    wat = oriented(water_model(), [11, 12, 3], 0, 2, 1, prev[11] + 0.4 * axis, prev[3] - prev[11],
+                   prev[12] - prev[11])
+    br = single("bromide", "Br", 7, ene.at(1) + 3.2 * g.unit(prev[7] - prev[1]), -1)
+    src = "RDKit ETKDG+MMFF94 species (seed 42)"
+    return steps_of("e2", "C3H8BrO", -1, [
+        ("1-reactants", "E2 1: 2-bromopropane + OH-, H and Br anti-periplanar",
+         src + "; HO- on the line of the C-H bond anti to Br", [rx, hydroxide],
+         [c.Torsion(*anti), c.Linear((0, 3, 11), 0.5)]),
+        ("2-products", "E2 2: propene + water + Br-", src + "; placed as before", [ene, wat, br], []),
+    ])
+
+
+def bromination():
+    """Br2 adds to ethene: the pi bond attacks Br2 giving a bridged bromonium
+    ion and Br-, which opens it from the far face: anti addition."""
+    alkene = mapped("ethene", "Ethene", "[C:1]([H:3])([H:4])=[C:2]([H:5])[H:6]")
+    ene = oriented(alkene, range(6), 0, 1, 2, [-0.665, 0, 0], [1, 0, 0], [0, 1, 0])
+    ene = Part(alkene, range(6), ene.coords - ene.coords[:2].mean(axis=0))
+    br7 = np.array([0, 0, 2.6])
+    br8 = br7 + v("Br2") * g.unit([-0.3, 0.75, 0.6])
+    br2 = Part(diatomic("Br2", "Bromine", "Diatomic", ["Br", "Br"], v("Br2")), [6, 7], [br7, br8])
+    step1 = assemble("bromination-1", "", "", [ene, br2])
+    # the bromonium ion: C2v template, MMFF94 has no parameters for a bridging Br+
+    half, r_cbr, r_ch = v("bromonium C-C") / 2, v("bromonium C-Br"), v("ethene C-H")
+    top = math.sqrt(r_cbr ** 2 - half ** 2)
+    pts = [[-half, 0, 0], [half, 0, 0]]
+    for sx in (-1, 1):
+        for sy in (1, -1):
+            pts.append(np.array([sx * half, 0, 0]) + r_ch * g.unit([sx * 0.55, sy * 0.80, -0.30]))
+    pts.append([0, 0, top])
+    ring = Model("bromonium", "Bromonium ion", "C2v template", ["C", "C", "H", "H", "H", "H", "Br"], pts,
+                 [(0, 1, 1), (0, 2, 1), (0, 3, 1), (1, 4, 1), (1, 5, 1), (0, 6, 1), (1, 6, 1)], {6: 1})
+    ion = Part(ring, [0, 1, 2, 3, 4, 5, 6])
+    bromide_at = np.array([-1.8, 3.4, -2.0])
+    step2 = assemble("bromination-2", "", "", [ion, single("bromide", "Br", 7, bromide_at, -1)])
+    prev = positions(step2)
+    dibromo = mapped("1,2-dibromoethane", "1,2-Dibromoethane",
+                     "[C:1]([H:3])([H:4])([Br:8])[C:2]([H:5])([H:6])[Br:7]",
+                     accept=passes(c.Torsion((7, 0, 1, 6), c.lit("linear"), 5.0)))
+    target = dict(prev)
+    target[7] = prev[0] + 1.95 * g.unit(prev[0] - prev[6])    # Br- comes in on C1 opposite the bridge
+    made = match_hydrogens(superpose(Part(dibromo, range(8)), target, [0, 1, 6, 7]), prev)
+    anti = c.Torsion((7, 0, 1, 6), c.lit("linear"), 5.0)
+    src = "ethene and 1,2-dibromoethane RDKit ETKDG+MMFF94 (seed 42)"
+    return steps_of("bromination", "C2H4Br2", 0, [
+        ("1-reactants", "Bromine addition 1: ethene + Br2", src + "; Br2 over the pi bond", [ene, br2], []),
+        ("2-bromonium", "Bromine addition 2: bromonium ion + Br-",
+         "C2v template bromonium ion (computed, approx.); Br- aside", [ion, single("bromide", "Br", 7, bromide_at, -1)],
+         []),
+        ("3-product", "Bromine addition 3: 1,2-dibromoethane (anti)", src + "; anti conformer", [made], [anti]),
+    ])
+
+
+def nitration():
+    """NO2+ attacks benzene: the arenium ion (sigma complex), then loss of H+."""
+    arom = "[c:1]1([H:7])[c:2]([H:8])[c:3]([H:9])[c:4]([H:10])[c:5]([H:11])[c:6]1[H:12]"
+    ring = mapped("benzene", "Benzene", arom)
+    nitronium = mapped("nitronium", "Nitronium ion", "[O:2]=[N+:1]=[O:3]")
+    arenium = mapped("arenium", "Arenium ion",
+                     "[C:1]1([H:7])([N+:13]([O-:14])=[O:15])[C:2]([H:8])=[C:3]([H:9])[C+:4]([H:10])[C:5]([H:11])=[C:6]1[H:12]",
+                     planar=[3])
+    nitro = mapped("nitrobenzene", "Nitrobenzene",
+                   "[c:1]1([N+:7]([O-:8])=[O:9])[c:2]([H:10])[c:3]([H:11])[c:4]([H:12])[c:5]([H:13])[c:6]1[H:14]")
+    bz = oriented(ring, range(12), 0, 6, 1, [0, 0, 0], [1, 0, 0], [0, 1, 0])
+    centre = bz.coords[:6].mean(axis=0)
+    bz = Part(ring, range(12), bz.coords - centre)
+    c1 = bz.at(0)
+    n = c1 + np.array([0, 0, 2.7])
+    tangent = g.unit(np.cross([0, 0, 1], c1))
+    r_no = g.distance(nitronium.coords[0], nitronium.coords[1])
+    no2 = Part(nitronium, [12, 13, 14], [n, n + r_no * tangent, n - r_no * tangent])
+    step1 = assemble("nitration-1", "", "", [bz, no2])
+    prev = positions(step1)
+    up = lambda q: q.at(12)[2] < 0
+    sigma = fitted(arenium, range(15), prev, list(range(6)), up, list(range(6)))
+    prev2 = positions(assemble("nitration-2", "", "", [sigma]))
+    prod = fitted(nitro, list(range(6)) + [12, 13, 14] + list(range(7, 12)), prev2, list(range(6)))
+    proton = single("proton", "H", 6, prev2[6] + 2.2 * g.unit(prev2[6] - prev2[0]), 1)
+    src = "RDKit ETKDG+MMFF94 species (seed 42)"
+    return steps_of("nitration", "C6H6NO2", 1, [
+        ("1-reactants", "Nitration 1: benzene + NO2+", src + "; NO2+ over C1", [bz, no2], []),
+        ("2-arenium", "Nitration 2: arenium ion (sigma complex)", src + "; C+ held flat", [sigma],
+         [c.Planar([0, 1, 2, 3, 4, 5], 0.2, "ring nearly flat")]),
+        ("3-products", "Nitration 3: nitrobenzene + H+", src + "; H+ leaving (to HSO4-)", [prod, proton],
+         [c.Planar(list(range(6)) + [12, 13, 14], 0.05, "nitro group in the ring plane")]),
+    ])
+
+
+def cyanohydrin():
+    """CN- adds to the C=O of ethanal; the alkoxide takes H+ from HCN."""
+    ald = mapped("ethanal", "Ethanal", "[C:1]([H:4])([H:5])([H:6])[C:2](=[O:3])[H:7]")
+    alk = mapped("alkoxide", "1-Cyanoethoxide",
+                 "[C:1]([H:4])([H:5])([H:6])[C:2]([H:7])([O-:3])[C:8]#[N:9]")
+    prod = mapped("2-hydroxypropanenitrile", "2-Hydroxypropanenitrile",
+                  "[C:1]([H:4])([H:5])([H:6])[C:2]([H:7])([O:3][H:10])[C:8]#[N:9]")
+    hcn = mapped("HCN", "Hydrogen cyanide", "[H:1][C:2]#[N:3]")
+    a = oriented(ald, range(7), 1, 2, 0, [0, 0, 0], [1, 0, 0], [-0.5, 1, 0])
+    co = g.unit(a.at(2) - a.at(1))
+    normal = np.array([0, 0, 1.0])
+    attack = math.cos(math.radians(107)) * co + math.sin(math.radians(107)) * normal   # Burgi-Dunitz
+    c8 = a.at(1) + 2.8 * attack
+    cyanide = Model("cyanide", "Cyanide ion", "Diatomic", ["C", "N"], [[0, 0, 0], [v("cyanide C-N"), 0, 0]],
+                    [(0, 1, 3)], {0: -1})
+    cn = along_line(cyanide, [7, 8], c8, attack)
+    # HCN points its H at the O, in the carbonyl plane, away from the methyl
+    o = a.at(2)
+    out = g.unit([0.5, -0.87, 0])
+    h10 = o + 2.3 * out
+    hc = along_line(hcn, [9, 10, 11], h10, out)
+    step1 = assemble("cyanohydrin-1", "", "", [a, cn, hc])
+    prev = positions(step1)
+    # the new C-C bond along the line of attack, O where it was; the methyl
+    # keeps its side (mirroring picks that hand of the racemate)
+    ion = oriented(alk, range(9), 1, 7, 2, prev[1], attack, prev[2] - prev[1])
+    old_methyl = prev[0] - prev[1]
+    ion = mirrored_if(ion, [1, 7, 2], lambda q: (q.at(0) - q.at(1)) @ old_methyl < (q.at(6) - q.at(1)) @ old_methyl)
+    ion = match_hydrogens(ion, prev)
+    step2 = assemble("cyanohydrin-2", "", "", [ion, hc])
+    prev = positions(step2)
+    made = oriented(prod, range(10), 1, 7, 2, prev[1], prev[7] - prev[1], prev[2] - prev[1])
+    old_methyl = prev[0] - prev[1]
+    made = mirrored_if(made, [1, 7, 2], lambda q: (q.at(0) - q.at(1)) @ old_methyl < (q.at(6) - q.at(1)) @ old_methyl)
+    made = match_hydrogens(made, prev)
+    cyan = along_line(cyanide, [10, 11], prev[10], prev[11] - prev[10])
+    src = "RDKit ETKDG+MMFF94 species (seed 42)"
+    return steps_of("cyanohydrin", "C4H5N2O", -1, [
+        ("1-reactants", "Cyanide addition 1: ethanal + CN- + HCN", src + "; CN- at 107 deg to C=O", [a, cn, hc], []),
+        ("2-alkoxide", "Cyanide addition 2: alkoxide ion + HCN", src + "; placed as before", [ion, hc], []),
+        ("3-product", "Cyanide addition 3: 2-hydroxypropanenitrile + CN-", src + "; placed as before",
+         [made, cyan], []),
+    ])
