@@ -38,12 +38,7 @@ std::vector<float> numbers(const std::string& field) {
 std::string unquoted(const std::string& s) { return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s; }
 
 // Every object of a dump line, as its JSON.
-std::vector<std::string> objectsOf(const std::string& dump) {
-    std::vector<std::string> out;
-    for (std::size_t at = dump.find("{\"name\":"); at != std::string::npos; at = dump.find("{\"name\":", at + 1))
-        out.push_back(dump.substr(at, dump.find('}', at) - at + 1));
-    return out;
-}
+std::vector<std::string> objectsOf(const std::string& dump) { return testing::objectsJson(dump); }
 
 struct Atom {
     std::string name;
@@ -105,7 +100,7 @@ private:
         const auto px = numbers(jsonField(o, "pixel"));
         const auto p = numbers(jsonField(o, "position"));
         const auto cam = numbers(jsonField(objectJson(dump, "Main Camera"), "position"));
-        const float fov = numbers(jsonField(dump.substr(0, dump.find("\"objects\"")) + "}", "fov"))[0];
+        const float fov = numbers(jsonField(dump, "fov"))[0];
         const float pixelsPerUnit = 720.0f / (2.0f * std::tan(glm::radians(fov) * 0.5f));  // at depth 1
         const auto covered = [&](Vec2 at) {
             for (const Atom& a : atoms(dump)) {

@@ -86,6 +86,10 @@ TEST(Molfiles, ImplicitHydrogensAndChargesMakeTheFormula) {
     const Case cases[] = {{"hydrogens left out", heavyEthanol(), "C2H6O"},
                           {"charge on the atom line", acetate, "C2H3O2-"},
                           {"M  CHG", ammonium, "NH4+"},
+                          // Any M  CHG line replaces every charge of the atom lines: the acetate's
+                          // oxygen is neutral again (acetic acid).
+                          {"M  CHG clears the atom lines' charges",
+                           acetate.substr(0, acetate.find("M  END")) + "M  CHG  1   1   0\nM  END\n", "C2H4O2"},
                           {"aromatic bonds", benzene, "C6H6"},
                           {"expanded octet", dmso, "C2H6OS"}};
     for (const Case& c : cases) EXPECT_EQ(chargedFormula(firstRecord("x.mol", c.text)), c.formula) << c.what;

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
@@ -91,7 +92,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunnerErrors,
                                                            "has no entry -1"},
                                            ScriptErrorCase{"click ModelsMenuButton\nset HydrocarbonDropdown 1.5\n",
                                                            "line 2: a dropdown index must be a whole number"},
-                                           ScriptErrorCase{"click Title\n", "line 1: \"Title\" is no button"}));
+                                           ScriptErrorCase{"click Title\n", "line 1: \"Title\" is no button"}),
+                         // Each case by the message it expects: line_2_unknown_command_jump.
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.message)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                                 else if (!name.empty() && name.back() != '_') name += '_';
+                             }
+                             while (!name.empty() && name.back() == '_') name.pop_back();
+                             return name;
+                         });
 
 TEST(HeadlessRunner, AClickIsRefusedWhereAnotherWidgetCoversItsButton) {
     const auto run = runHeadless("click Fe\nframes 30\nclick Au\n", "--screen PeriodicTable");

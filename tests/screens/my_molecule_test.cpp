@@ -58,7 +58,7 @@ TEST_F(MyMolecule, AFileOpensFromTheCommandLineAndTheScriptWithItsFormulaAndCoun
         const auto dumps = dumpLines(run->out);
         ASSERT_EQ(dumps.size(), 1u);
         const std::string& d = dumps[0];
-        EXPECT_EQ(jsonField(d.substr(0, 40), "screen"), "\"MyMolecule\"");
+        EXPECT_EQ(jsonField(d, "screen"), "\"MyMolecule\"");
         EXPECT_EQ(text(d, "Heading"), "\"hydrogen peroxide\"");
         EXPECT_EQ(text(d, "Formula"), "\"H\xE2\x82\x82O\xE2\x82\x82\"");
         EXPECT_EQ(text(d, "Details"), "\"4 atoms \xC2\xB7 3 bonds\"");
@@ -147,7 +147,7 @@ TEST_F(MyMolecule, ABadFileLeavesTheAppAsItWasAndSaysWhy) {
     const auto fromMenu = runHeadless("open " + bad + "\nframes 1\ndump\n");
     ASSERT_EQ(fromMenu.status, 0) << fromMenu.out;
     const std::string d = dumpLines(fromMenu.out).back();
-    EXPECT_EQ(jsonField(d.substr(0, 40), "screen"), "\"MainMenu\"");
+    EXPECT_EQ(jsonField(d, "screen"), "\"MainMenu\"");
     EXPECT_EQ(text(d, "FileMessage"), "\"Cannot open broken.xyz:4: the first line promises 3 atoms, but the file lists 2\"");
     // Over a molecule already shown, the molecule stays.
     const auto over = runHeadless("open " + bad + "\nframes 1\ndump\n", "--open " + xyz);

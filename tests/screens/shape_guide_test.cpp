@@ -26,21 +26,12 @@ std::vector<std::string> dumps(const std::string& screen, const std::string& scr
     return lines;
 }
 
-Vec3 vec(const std::string& numbers) {
-    Vec3 v(0.0f);
-    std::sscanf(numbers.c_str(), "[%f,%f,%f]", &v.x, &v.y, &v.z);
-    return v;
-}
-
 // The world positions of the shown objects at exactly this path.
 std::vector<Vec3> shownAt(const std::string& dump, const std::string& path) {
     std::vector<Vec3> out;
-    const std::string key = "\"path\":\"" + path + "\"";
-    for (auto at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1)) {
-        const auto start = dump.rfind("{\"name\"", at);
-        const std::string object = dump.substr(start, dump.find('}', at) - start + 1);
-        if (jsonField(object, "shown") == "true") out.push_back(vec(jsonField(object, "position")));
-    }
+    const auto parsed = testing::parseDump(dump);
+    for (const auto& o : parsed["objects"])
+        if (o["path"] == path && o["shown"] == true) out.push_back({o["position"][0], o["position"][1], o["position"][2]});
     return out;
 }
 

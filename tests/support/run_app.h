@@ -10,6 +10,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 namespace atomscope::testing {
 
 struct AppRun {
@@ -48,24 +50,32 @@ inline std::vector<std::string> dumpLines(const std::string& out) {
     return lines;
 }
 
-// The JSON object of the first object with this name in a dump line, or "".
-inline std::string objectJson(const std::string& dump, const std::string& name) {
-    const std::string key = "{\"name\":\"" + name + "\"";
-    const auto at = dump.find(key);
-    if (at == std::string::npos) return {};
-    return dump.substr(at, dump.find('}', at) - at + 1);
+// The dump's own JSON, read by the one JSON reader of the tests.
+inline nlohmann::json parseDump(const std::string& line) { return nlohmann::json::parse(line); }
+
+// Every object of a dump line, as its JSON text.
+inline std::vector<std::string> objectsJson(const std::string& dump) {
+    std::vector<std::string> out;
+    const nlohmann::json parsed = parseDump(dump);
+    for (const nlohmann::json& o : parsed["objects"]) out.push_back(o.dump());
+    return out;
 }
 
-// A field of an object's JSON as written ("\"Propane\"", "true", "[1,2,3]").
+// The JSON text of the first object with this name in a dump line, or "".
+inline std::string objectJson(const std::string& dump, const std::string& name) {
+    if (dump.empty()) return {};
+    const nlohmann::json parsed = parseDump(dump);
+    for (const nlohmann::json& o : parsed["objects"])
+        if (o["name"] == name) return o.dump();
+    return {};
+}
+
+// A field of a JSON object (an object's, or a dump's) as JSON text
+// ("\"Propane\"", "true", "[1,2,3]"), or "" when it has none.
 inline std::string jsonField(const std::string& object, const std::string& key) {
-    const std::string k = "\"" + key + "\":";
-    const auto at = object.find(k);
-    if (at == std::string::npos) return {};
-    std::size_t end = at + k.size();
-    if (object[end] == '"') end = object.find('"', end + 1) + 1;
-    else if (object[end] == '[') end = object.find(']', end) + 1;
-    else end = object.find_first_of(",}", end);
-    return object.substr(at + k.size(), end - at - k.size());
+    if (object.empty()) return {};
+    const nlohmann::json j = nlohmann::json::parse(object);
+    return j.is_object() && j.contains(key) ? j[key].dump() : std::string();
 }
 
 }  // namespace atomscope::testing
