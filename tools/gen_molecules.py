@@ -17,7 +17,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True   # leave no caches in the source tree
 
 from molecules import geometry as g  # noqa: E402
-from molecules import inorganic, organic, reactions  # noqa: E402
+from molecules import inorganic, organic, reactions, vsepr  # noqa: E402
 from molecules.model import from_molfile, to_molfile  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -46,6 +46,7 @@ sn1-1-reactants sn1-2-carbocation sn1-3-oxonium sn1-4-products e2-1-reactants e2
 bromination-1-reactants bromination-2-bromonium bromination-3-product
 nitration-1-reactants nitration-2-arenium nitration-3-products
 cyanohydrin-1-reactants cyanohydrin-2-alkoxide cyanohydrin-3-product
+BeCl2 CO2 BF3 O3 NH3 H2O H2S PCl5 ClF3 BrF5 HCN CH2O H2O2 ammonium oxonium
 """.split()
 
 
@@ -56,7 +57,7 @@ def measured(m, kind, atoms):
 
 def generate(verbose):
     """All files as {path: text}; raises SystemExit listing every failed check."""
-    models = organic.models() + inorganic.models() + reactions.models()
+    models = organic.models() + inorganic.models() + reactions.models() + vsepr.models()
     names = [m.name for m in models]
     problems = [f"{n}: built twice" for n in sorted({n for n in names if names.count(n) > 1})]
     problems += [f"{n}: no model built" for n in STEMS if n not in names]

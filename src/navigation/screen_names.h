@@ -16,6 +16,7 @@ inline constexpr const char* kPhosphorusOxyAcids = "Phosphorus Oxy-Acids";
 inline constexpr const char* kNitrogenOxides = "N-Oxides";
 inline constexpr const char* kSulphurMolecules = "S_Molecules";
 inline constexpr const char* kXenonMolecules = "Xe- molecules";
+inline constexpr const char* kVseprShapes = "VSEPR_Shapes";
 inline constexpr const char* kEthers = "Ethers";
 inline constexpr const char* kBiomolecules = "Biomolecules";
 inline constexpr const char* kMoleculeCubes = "MoleculeCubes";

@@ -5,9 +5,11 @@
 #include "appdata/kept_settings.h"
 #include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
+#include "screens/catalogue_screen.h"
 #include "screens/display_settings.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
+#include "viewing/catalogues.h"
 
 namespace atomscope {
 
@@ -53,6 +55,7 @@ void registerAllScreens(ScreenRegistry& screens) {
     registry.add(screens::kPhosphorusOxyAcids, buildPhosphorusOxyAcids);
     registry.add(screens::kSulphurMolecules, buildSulphurMolecules);
     registry.add(screens::kXenonMolecules, buildXenonMolecules);
+    registry.add(screens::kVseprShapes, [](Screen& s) { buildCatalogueScreen(s, kVseprShapes); });
     registry.add(screens::kEthers, buildEthers);
     registry.add(screens::kCyclohexane, buildCyclohexane);
     registry.add(screens::kMarkownikoffRule, buildMarkownikoffRule);

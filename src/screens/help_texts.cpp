@@ -61,6 +61,10 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
     {"Xe- molecules",
      "A noble gas that bonds: xenon's compounds with fluorine and oxygen show almost every VSEPR shape. Pick one "
      "from the list.\n" SHAPES HANDLING COLOURS},
+    {"VSEPR_Shapes",
+     "The classic shapes of VSEPR, from linear BeCl₂ to square planar XeF₄: electron domains (bonds and lone "
+     "pairs) keep as far apart as they can, and lone pairs, which take more room, squeeze the bonds. Pick one from "
+     "the list.\n" SHAPES HANDLING COLOURS},
     {"Ethers", "An ether: an oxygen atom between two carbon chains, bent like water.\n" HANDLING COLOURS},
     {"Biomolecules", "Sugars and their relatives. Pick one from the list.\n" HANDLING COLOURS},
     {"Orbitals",

@@ -46,6 +46,7 @@ void buildModelsMenu(Screen& screen) {
         const char* text;
         const char* target;
     } buttons[] = {
+        {"VseprButton", "VSEPR shapes", screens::kVseprShapes},
         {"AlcoholsButton", "Alcohols", screens::kAlcohols},
         {"MoleculeCubesButton", "Molecule cubes", screens::kMoleculeCubes},
         {"OrbitalsButton", "Atomic orbitals", screens::kOrbitals},
@@ -69,7 +70,7 @@ void buildModelsMenu(Screen& screen) {
         } else {
             stack.row({{families[0]}}, 24).row({{families[1]}}).row({{nullptr}}, 4).row({{families[2]}}, 24).row({{families[3]}});
         }
-        stack.row({{nullptr}}, f.low() ? 4.0f : 24.0f).grid(entries, 240.0f, 52.0f);
+        stack.row({{nullptr}}, f.low() ? 4.0f : 24.0f).grid(entries, 160.0f, 52.0f);
         const float maxWidth = sideBySide ? 880.0f : 420.0f;
         const float width = std::min(f.free.width(), f.px(maxWidth));
         const Rect area = ui::centred(f.free, {width, stack.height(f, width)});

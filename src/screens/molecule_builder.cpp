@@ -28,6 +28,10 @@ std::map<std::string, ViewerPlace> viewerPlaces() {
         int index = 0;
         for (const char* file : files) places[file] = {screen, {{"Dropdown", static_cast<float>(index++)}}};
     };
+    // The VSEPR set first: where a molecule has a viewer of its family too, that one shows it.
+    dropdown(screens::kVseprShapes, {"BeCl2", "CO2", "HCN", "BF3", "CH2O", "SO2", "O3", "methane", "ammonium", "NH3",
+                                     "oxonium", "H2O", "H2S", "H2O2", "PCl5", "SF4", "ClF3", "XeF2", "SF6", "BrF5",
+                                     "XeF4"});
     slider(screens::kAlkanes, {{"methane", 1}, {"ethane", 2}, {"propane", 3}, {"butane", 4}});
     slider(screens::kAlcohols, {{"methanol", 1}, {"ethanol", 2}, {"propan-2-ol", 3}});
     slider(screens::kAlkynes, {{"ethyne", 2}, {"propyne", 3}, {"but-1-yne", 4}});

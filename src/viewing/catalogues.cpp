@@ -91,6 +91,31 @@ constexpr CatalogueEntry kXenonEntries[]{
     {"XeO2F4", "XeO2F4", "XeO₂F₄", 7, "XeO₂F₄ (octahedral)"},
     {"XeO3F2", "XeO3F2", "XeO₃F₂", 8, "XeO₃F₂ (trigonal bipyramidal)"},
 };
+// The classic VSEPR set, by electron domains: two, three, four (no, one,
+// two lone pairs), five and six.
+constexpr CatalogueEntry kVseprEntries[]{
+    {"BeCl2", "BeCl2", "Beryllium chloride (BeCl₂)", 0, "BeCl₂ · linear"},
+    {"CO2", "CO2", "Carbon dioxide (CO₂)", 1, "CO₂ · linear"},
+    {"HCN", "HCN", "Hydrogen cyanide (HCN)", 2, "HCN · linear"},
+    {"BF3", "BF3", "Boron trifluoride (BF₃)", 3, "BF₃ · trigonal planar"},
+    {"CH2O", "CH2O", "Formaldehyde (CH₂O)", 4, "CH₂O · trigonal planar"},
+    {"SO2", "SO2", "Sulphur dioxide (SO₂)", 5, "SO₂ · bent"},
+    {"O3", "O3", "Ozone (O₃)", 6, "O₃ · bent"},
+    {"methane", "CH4", "Methane (CH₄)", 7, "CH₄ · tetrahedral"},
+    {"ammonium", "NH4+", "Ammonium ion (NH₄⁺)", 8, "NH₄⁺ · tetrahedral"},
+    {"NH3", "NH3", "Ammonia (NH₃)", 9, "NH₃ · trigonal pyramidal"},
+    {"oxonium", "H3O+", "Oxonium ion (H₃O⁺)", 10, "H₃O⁺ · trigonal pyramidal"},
+    {"H2O", "H2O", "Water (H₂O)", 11, "H₂O · bent"},
+    {"H2S", "H2S", "Hydrogen sulphide (H₂S)", 12, "H₂S · bent"},
+    {"H2O2", "H2O2", "Hydrogen peroxide (H₂O₂)", 13, "H₂O₂ · bent at each O"},
+    {"PCl5", "PCl5", "Phosphorus pentachloride (PCl₅)", 14, "PCl₅ · trigonal bipyramidal"},
+    {"SF4", "SF4", "Sulphur tetrafluoride (SF₄)", 15, "SF₄ · see-saw"},
+    {"ClF3", "ClF3", "Chlorine trifluoride (ClF₃)", 16, "ClF₃ · T-shaped"},
+    {"XeF2", "XeF2", "Xenon difluoride (XeF₂)", 17, "XeF₂ · linear"},
+    {"SF6", "SF6", "Sulphur hexafluoride (SF₆)", 18, "SF₆ · octahedral"},
+    {"BrF5", "BrF5", "Bromine pentafluoride (BrF₅)", 19, "BrF₅ · square pyramidal"},
+    {"XeF4", "XeF4", "Xenon tetrafluoride (XeF₄)", 20, "XeF₄ · square planar"},
+};
 constexpr const char* kCarbons = "Number of carbon atoms";
 }  // namespace
 
@@ -148,6 +173,8 @@ const CatalogueFamily XeMolecules::kFamily{kXenonEntries, screens::kModelsMenu, 
 const std::array<Ref<Object> XeMolecules::*, 9> XeMolecules::kFields{
     &XeMolecules::XeF2,  &XeMolecules::XeF4,  &XeMolecules::XeF6,   &XeMolecules::XeO4,   &XeMolecules::XeOF2,
     &XeMolecules::XeOF4, &XeMolecules::XeO2F2, &XeMolecules::XeO2F4, &XeMolecules::XeO3F2};
+
+const CatalogueFamily kVseprShapes{kVseprEntries, screens::kModelsMenu, false, GestureForm::Standard, nullptr, true};
 
 // ---- operations
 

@@ -263,4 +263,8 @@ public:
     void update() override;
 };
 
+// The classic VSEPR set, one molecule or ion for every shape, for the
+// general viewer (buildCatalogueScreen).
+extern const CatalogueFamily kVseprShapes;
+
 }  // namespace atomscope

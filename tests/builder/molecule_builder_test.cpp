@@ -187,7 +187,7 @@ const Build kBuilds[] = {
          s.tapEmpty();
          s.click("Fill with H");
      },
-     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "A complete molecule, H₂O"},
+     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "You built water (H2O)."},
     {"ammonia",
      [](Session& s) {
          s.element("N");
@@ -195,7 +195,7 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 3; ++i) s.tap("N1");
      },
-     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "A complete molecule, NH₃"},
+     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "You built ammonia (NH3)."},
     {"ethanol",
      [](Session& s) {
          s.tapEmpty();
@@ -256,7 +256,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "A complete molecule, CO₂"},
+     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "You built carbon dioxide (CO2)."},
 };
 
 class Builds : public ::testing::TestWithParam<Build> {};

@@ -36,6 +36,15 @@ TEST(ElectronDomains, ShapeLinesStateTheMeasuredAndTheIdealAngleAndWhy) {
         // An aromatic bond gives one and a half bonds' electrons: no open valence on benzene's carbon.
         {"benzene", "C: trigonal planar, AX3 · 120° (ideal 120°)"},
         {"methane", "C: tetrahedral, AX4 · 109.5° (ideal 109.5°)"},
+        {"NH3", "N: trigonal pyramidal, AX3E · 106.7° (ideal 109.5°: one lone pair pushes the bonds together)"},
+        {"H2O", "O: bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)"},
+        {"H2S", "S: bent, AX2E2 · 92.1° (ideal 109.5°: two lone pairs push the bonds together)"},
+        {"ClF3", "Cl: T-shaped, AX3E2 · 87.5°, 175° (ideal 90°/180°: two lone pairs push the bonds together)"},
+        {"BrF5", "Br: square pyramidal, AX5E · 84.8°, 89.5°, 169.6° (ideal 90°/180°: one lone pair pushes the bonds together)"},
+        {"CH2O", "C: trigonal planar, AX3 · 116.5°, 121.8° (ideal 120°: the multiple bond's larger domain pushes the "
+                 "other bonds aside)"},
+        {"BeCl2", "Be: linear, AX2 · 180° (ideal 180°)"},
+        {"O3", "O: bent, AX2E · 116.8° (ideal 120°: one lone pair pushes the bonds together)"},
         {"NO", "linear: two atoms, no central atom"},
     };
     for (const auto& c : cases) EXPECT_EQ(moleculeShapeText(embeddedMolecule(c.file)), c.text) << c.file;

@@ -5,6 +5,7 @@
 
 #include "content/molecule_files.h"
 #include "content/molecule_match.h"
+#include "content/vsepr.h"
 #include "content/molfile_writer.h"
 
 namespace atomscope {
@@ -110,6 +111,21 @@ TEST(MolfileWriter, WhatItWritesReadsBackTheSame) {
     Molecule huge;
     huge.atoms.resize(kMaxMolfileAtoms + 1, {"C", Vec3(0.0f), 0, false, 0});
     EXPECT_THROW(writeMolfile(huge), std::length_error);
+}
+
+// The classic VSEPR set as a student builds it (every atom laid where the
+// builder lays it, not where the file has it) is the catalogue's molecule.
+TEST(MoleculeMatch, TheBuilderRecognisesEveryVseprMolecule) {
+    for (const char* file : {"BeCl2", "CO2", "HCN", "BF3", "CH2O", "SO2", "O3", "methane", "ammonium", "NH3", "oxonium",
+                             "H2O", "H2S", "H2O2", "PCl5", "SF4", "ClF3", "XeF2", "SF6", "BrF5", "XeF4"}) {
+        Molecule built = embeddedMolecule(file);
+        built.hydrogensImplicit = false;
+        tidyMolecule(built);
+        const auto known = recogniseMolecule(built);
+        ASSERT_TRUE(known) << file;
+        EXPECT_EQ(known->likeness, Likeness::Same) << file;
+        EXPECT_EQ(chargedFormula(embeddedMolecule(known->file)), chargedFormula(built)) << file;
+    }
 }
 
 }  // namespace

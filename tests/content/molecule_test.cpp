@@ -46,6 +46,9 @@ const std::map<std::string, std::string> kFormulas = {
     {"nitration-3-products", "C6H6NO2"}, {"cyanohydrin-1-reactants", "C4H5N2O"},
     {"cyanohydrin-2-alkoxide", "C4H5N2O"}, {"cyanohydrin-3-product", "C4H5N2O"}, {"sn2-transition-state", "CH4BrO"}, {"trans-HNO2", "HNO2"},
     {"trans-but-2-ene", "C4H8"}, {"trans-hyponitrous-acid", "H2N2O2"},
+    {"BeCl2", "BeCl2"}, {"CO2", "CO2"}, {"BF3", "BF3"}, {"O3", "O3"}, {"NH3", "NH3"}, {"H2O", "H2O"}, {"H2S", "H2S"},
+    {"PCl5", "PCl5"}, {"ClF3", "ClF3"}, {"BrF5", "BrF5"}, {"HCN", "CHN"}, {"CH2O", "CH2O"}, {"H2O2", "H2O2"},
+    {"ammonium", "NH4"}, {"oxonium", "H3O"},
 };
 
 TEST(MoleculeFiles, EveryFileParsesWithTheFormulaItsNameSays) {

@@ -15,12 +15,13 @@ from .literature import LIT, Lit
 from .model import to_molfile
 
 # Single-bond covalent radii, Cordero et al. 2008; used only for sanity bounds.
-COVALENT_RADIUS = {"H": 0.31, "C": 0.76, "N": 0.71, "O": 0.66, "F": 0.57, "Mg": 1.41, "P": 1.07,
+COVALENT_RADIUS = {"H": 0.31, "Be": 0.96, "B": 0.84, "C": 0.76, "N": 0.71, "O": 0.66, "F": 0.57, "Mg": 1.41, "P": 1.07,
                    "S": 1.05, "Cl": 1.02, "Br": 1.20, "Xe": 1.40}
-ATOMIC_NUMBER = {"H": 1, "C": 6, "N": 7, "O": 8, "F": 9, "Mg": 12, "P": 15, "S": 16, "Cl": 17,
+ATOMIC_NUMBER = {"H": 1, "Be": 4, "B": 5, "C": 6, "N": 7, "O": 8, "F": 9, "Mg": 12, "P": 15, "S": 16, "Cl": 17,
                  "Br": 35, "Xe": 54}
 # Bond-order sums a neutral, closed-shell atom may have.
-NEUTRAL_VALENCES = {"H": {1}, "C": {4}, "N": {3}, "O": {2}, "F": {1}, "Cl": {1}, "Br": {1},
+NEUTRAL_VALENCES = {"H": {1}, "Be": {2}, "B": {3}, "C": {4}, "N": {3}, "O": {2}, "F": {1}, "Cl": {1, 3, 5, 7},
+                    "Br": {1, 3, 5, 7},
                     "P": {3, 5}, "S": {2, 4, 6}, "Xe": {0, 2, 4, 6, 8}, "Mg": {0, 2}}
 
 

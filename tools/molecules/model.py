@@ -44,7 +44,8 @@ class Model:
 def hill_formula(elements):
     """Hill order: C then H, then the rest alphabetically; without carbon all alphabetical."""
     counts = Counter(elements)
-    order = (["C", "H"] if "C" in counts else []) + sorted(e for e in counts if not ("C" in counts and e in "CH"))
+    first = [e for e in ("C", "H") if "C" in counts and e in counts]
+    order = first + sorted(e for e in counts if e not in first)
     return "".join(e + (str(counts[e]) if counts[e] > 1 else "") for e in order)
 
 
