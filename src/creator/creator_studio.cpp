@@ -13,10 +13,13 @@ namespace {
 constexpr float kStep = 0.1f;       // position and scale
 constexpr float kTurnDegrees = 2.0f;
 constexpr const char* kShape = "shape";
+// A template's larger hit shape, so a finger need not find its thin shape;
+// copies leave it behind.
+constexpr const char* kTouchTarget = "touch target";
 
-bool isShape(const Object& o) { return o.name() == kShape && o.parent(); }
+bool isShape(const Object& o) { return (o.name() == kShape || o.name() == kTouchTarget) && o.parent(); }
 
-// The part a tap on `hit` means: the part whose shape was hit.
+// The part a tap on `hit` means: the part whose shape (or touch target) was hit.
 Object& partOf(Object& hit) { return isShape(hit) ? *hit.parent() : hit; }
 
 Object* shapeOf(const Object& part) {

@@ -38,7 +38,7 @@ Vec2 Widget::pull() const {
     return Vec2(0.0f);
 }
 
-SetText setText(const std::string& text, Rect box, const text::Style& style, Align align) {
+SetText setText(const std::string& text, Rect box, const text::Style& style, Align align, std::optional<Rect> clipBox) {
     SetText out{text::fit(text, style, box.size()), {}, {}, false};
     out.shortened = out.fitted.shortened;
     const text::Fitted& f = out.fitted;
@@ -57,8 +57,10 @@ SetText setText(const std::string& text, Rect box, const text::Style& style, Ali
         lineCount += line.text.empty() ? 0 : 1;
     }
     if (style.clip) {  // a ticker shows only what lies in its box
-        out.bounds.min = glm::max(out.bounds.min, box.min);
-        out.bounds.max = glm::min(out.bounds.max, box.max);
+        const Rect cut = clipBox.value_or(box);
+        out.bounds.min = glm::max(out.bounds.min, cut.min);
+        out.bounds.max = glm::min(out.bounds.max, cut.max);
+        if (out.bounds.min.x >= out.bounds.max.x) lineCount = 0;  // wholly outside it
     }
     if (lineCount == 0) out.bounds = {box.center(), box.center()};
     return out;
@@ -70,7 +72,7 @@ std::optional<SetText> setText(const Widget& widget, float dp) {
     const text::Style plain{widget.fontSize * dp, minPx, false, false};
     if (const auto* l = dynamic_cast<const Label*>(&widget)) {
         if (l->text().empty()) return std::nullopt;
-        return setText(l->text(), r, {plain.px, minPx, l->wrap, l->clip}, l->align);
+        return setText(l->text(), r, {plain.px, minPx, l->wrap, l->clip}, l->align, l->clipRect());
     }
     if (const auto* b = dynamic_cast<const Button*>(&widget)) {
         if (b->text.empty()) return std::nullopt;

@@ -68,8 +68,13 @@ public:
     Align align = Align::Left;
     bool wrap = false;
     // A ticker: one line at its own size, cut at the rectangle's edges
-    // (otherwise text shrinks, and at the smallest size is shortened, to fit).
+    // (otherwise text shrinks, and at the smallest size is shortened, to fit),
+    // or at `window` where one is set: a band that stays where it is while
+    // the label moves through it.
     bool clip = false;
+    Rect window{};
+    // Where its text is cut: the window where one is set, else its rectangle.
+    Rect clipRect() const { return window.width() > 0.0f ? window : rect(); }
 
 private:
     std::string text_;
@@ -188,6 +193,8 @@ std::optional<SetText> setText(const Widget& widget, float dp);
 // Where a dropdown's chosen option is written: left of its arrow.
 Rect dropdownTextBox(const Dropdown& dropdown, float dp);
 // The text set into a box as labels are (for lists drawn by the window).
-SetText setText(const std::string& text, Rect box, const text::Style& style, Align align);
+// A ticker's text is cut at `clipBox` (its box where none is given).
+SetText setText(const std::string& text, Rect box, const text::Style& style, Align align,
+                std::optional<Rect> clipBox = std::nullopt);
 
 }  // namespace atomscope

@@ -90,7 +90,9 @@ const char* widgetKind(const Widget& w) {
 void dumpWidget(Json& j, const Widget& w, float dp) {
     j.key("widget");
     j.string(widgetKind(w));
-    Rect r = w.rect();
+    // A ticker takes its window, whatever part of its text is passing.
+    const auto* label = dynamic_cast<const Label*>(&w);
+    Rect r = label && label->clip ? label->clipRect() : w.rect();
     const auto text = setText(w, dp);
     if (text) {
         r.min = glm::min(r.min, text->bounds.min);

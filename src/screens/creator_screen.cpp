@@ -88,6 +88,11 @@ void buildCreatorStudio(Screen& screen) {
                         makeMaterial("C", elementStyle("C").color), Collider::sphere());
     Object& bond = part("new bond", {}, {0.22f, 1.5f, 0.22f}, Mesh::cylinder(),
                         makeMaterial("bond", {0.75f, 0.75f, 0.78f, 1}), Collider::capsule(0.9f, 1.0f));
+    // A finger's worth around each template: a round hit shape 56 dp across
+    // (the template is drawn kTemplateDp long), so a tap beside the thin
+    // bond still takes it. Only the templates have one; copies leave it.
+    for (auto [object, size] : {std::pair{&atom, 0.9f}, std::pair{&bond, 1.5f}})
+        screen.create("touch target", object).add<Collider>(Collider::sphere(size * 28.0f / kTemplateDp));
     const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", 0.9f),
                                 paletteEntry(screen, camera, bond, "Tap: new bond", 1.5f)};
 

@@ -290,7 +290,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     auto& menuPanel = menu.get<Panel>();
     menuPanel.pivot = {0, 0.5f};
     menuPanel.keepOnScreen = true;
-    menuPanel.background = {0.16f, 0.20f, 0.28f, 0.95f};
+    menuPanel.background = ui::kPanel;
     analysis.OnClickMenu = menu;
     // Open while any of it lies on the screen: the back key closes it first.
     OpenParts::of(screen).add(

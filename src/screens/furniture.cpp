@@ -98,6 +98,7 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     veil.get<Panel>().background = {0.0f, 0.0f, 0.0f, 0.45f};
     veil.get<Panel>().rounding = 0;
     Object& card = panel(screen, "HelpPanel", byLayout, &veil);
+    card.get<Panel>().background = kSurface;  // opaque: nothing of the screen shows through the text
     Object& title = label(screen, "HelpTitle", "How this screen works", byLayout, &card);
     title.get<Label>().fontSize = 22;
     title.get<Label>().textColor = kInk;

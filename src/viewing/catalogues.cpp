@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine.h"
+#include "platform/text.h"
+
 namespace atomscope {
 
 // ---- the families: one row per model, in the order of the named choose
@@ -183,7 +186,24 @@ void Alcohols::onSliderChange() {
     showSliderValue(slider->value());
 }
 
-void Alcohols::Marqueue() { mText->setPosition(mText->position() + Vec3(1.0f, 0.0f, 0.0f)); }
+// The text crawls to the left through the band the layout gave the label,
+// a dp a frame, so it reads word by word as it comes in; once it has gone it
+// comes in again from the right. A band laid out anew (the screen resized)
+// starts it over at the band's left edge.
+void Alcohols::Marqueue() {
+    Label& label = mText->get<Label>();
+    const float dp = engine().dp();
+    const float width = text::width(label.text(), label.fontSize * dp);
+    Vec3 at = mText->position();
+    if (label.size.x != width) {
+        label.window = label.rect();
+        label.size.x = width;
+        at.x = label.window.min.x + label.pivot.x * width;
+    }
+    at.x -= dp;
+    if (at.x - label.pivot.x * width + width < label.window.min.x) at.x = label.window.max.x + label.pivot.x * width;
+    mText->setPosition(at);
+}
 
 void Alkanes::onSliderChange() {
     chooseBySlider();

@@ -24,7 +24,9 @@ public:
     void chooseEthane() { chooseRow(1); }
     void choosePropane() { chooseRow(2); }
     void onSliderChange();
-    // Moves mText one unit along the world x axis; called every frame.
+    // Moves mText's text on through its band, a dp along the world x axis
+    // (to the left, so it reads as it comes in), round again once it has
+    // gone; called every frame. (The name is the component's own.)
     void Marqueue();
 
     static const CatalogueFamily kFamily;

@@ -259,7 +259,11 @@ void WidgetDrawer::label(const Label& l, const Box& box) {
     if (l.background.a > 0.0f) list_->AddRectFilled(box.min, box.max, rgba(l.background));
     const auto t = setText(l, dp_);
     if (!t) return;
-    if (l.clip) list_->PushClipRect(box.min, box.max, true);
+    if (l.clip) {
+        const Rect w = l.clipRect();
+        const Vec2 a = space_->flip({w.min.x, w.max.y}), b = space_->flip({w.max.x, w.min.y});
+        list_->PushClipRect(ImVec2(a.x, a.y), ImVec2(b.x, b.y), true);
+    }
     drawText(*t, rgba(l.textColor));
     if (l.clip) list_->PopClipRect();
 }

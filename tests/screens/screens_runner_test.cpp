@@ -51,7 +51,7 @@ TEST(CatalogueScreens, SliderAndDropdownSwitchModelAndHeading) {
 }
 
 TEST(CatalogueScreens, TheAlcoholTextMovesAndTheBackKeyLeads) {
-    const auto run = runHeadless("dump\nframes 30\ndump\nandroid on\nkey escape down\nframes\ndump\n",
+    const auto run = runHeadless("frames\ndump\nframes 30\ndump\nandroid on\nkey escape down\nframes\ndump\n",
                                  "--screen Alcohols");
     ASSERT_EQ(run.status, 0) << run.out;
     const auto dumps = dumpLines(run.out);
@@ -60,8 +60,35 @@ TEST(CatalogueScreens, TheAlcoholTextMovesAndTheBackKeyLeads) {
         const std::string p = jsonField(objectJson(dump, "Marquee"), "position");
         return std::stof(p.substr(1));
     };
-    EXPECT_FLOAT_EQ(x(dumps[1]) - x(dumps[0]), 30.0f);
+    EXPECT_NEAR(x(dumps[1]) - x(dumps[0]), -30.0f, 0.01f);  // to the left, a dp a frame
     EXPECT_NE(dumps[2].find("\"screen\":\"3DmodelsMenu\""), std::string::npos);
+}
+
+// Every word of the alcohol text passes through its band, and again: its
+// start and its end each come into the band twice within two rounds.
+TEST(CatalogueScreens, TheAlcoholTextIsReadWholeAgainAndAgain) {
+    testing::TestApp app;
+    registerAllScreens(app.registry);
+    Screen& s = app.open("Alcohols");
+    app.frame();
+    const Label& text = s.findAny("Marquee")->get<Label>();
+    const Rect band = text.clipRect();
+    ASSERT_GT(band.width(), 0.0f);
+    int starts = 0, ends = 0;
+    bool startIn = false, endIn = false;
+    for (int frame = 0; frame < 12000 && ends < 2; ++frame) {
+        app.frame();
+        const Rect r = text.rect();
+        const bool nowStart = r.min.x >= band.min.x && r.min.x <= band.max.x;
+        const bool nowEnd = r.max.x >= band.min.x && r.max.x <= band.max.x;
+        starts += nowStart && !startIn;
+        ends += nowEnd && !endIn && starts > ends;
+        startIn = nowStart;
+        endIn = nowEnd;
+    }
+    EXPECT_GE(starts, 2);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(text.clipRect().min.x, band.min.x);  // the band stays where it is
 }
 
 TEST(OrbitalsScreenRun, MenusChooseAnOrbitalAndTheBackKeyClosesTheHybrids) {
@@ -117,7 +144,8 @@ Vec2 pixelHitting(const std::string& screenName, const std::string& object) {
                 const Vec2 pixel = *centre + Vec2(dx, dy);
                 const auto hit = s.raycast(camera.screenPointToRay(pixel));
                 const Object* part =
-                    hit && hit->object->name() == "shape" ? hit->object->parent() : hit ? &hit->object.get() : nullptr;
+                    hit && (hit->object->name() == "shape" || hit->object->name() == "touch target") ? hit->object->parent()
+                    : hit ? &hit->object.get() : nullptr;
                 if (part && part->name() == object && !app.engine.widgetAt(pixel)) return pixel;
             }
     }

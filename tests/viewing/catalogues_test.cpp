@@ -283,13 +283,25 @@ TEST(Catalogues, UnsetReferencesStopWhereTheyAreUsed) {
     }
 }
 
-TEST(Catalogues, MarqueueMovesTheTextOneUnitPerFrame) {
+// The text starts at its band's left edge and crawls left a dp a frame;
+// gone past the band's left edge, it comes in again at its right edge.
+TEST(Catalogues, MarqueueCrawlsLeftThroughItsBandAndComesRound) {
     Fixture<Alcohols> f({{&Alcohols::methanol, "methanol"}});
     Object& text = f.s->create("text");
-    text.setPosition({-3, 2, 1});
+    Label& label = text.add<Label>("Hydroxyl");
+    label.clip = true;
+    label.pivot = {0, 0.5f};
+    label.size = {200, 24};
+    text.setPosition({100, 50, 0});  // the band: x 100 to 300
     f.viewer->mText = text;
     f.app.frame(60);
-    EXPECT_EQ(text.position(), Vec3(57, 2, 1));
+    EXPECT_FLOAT_EQ(label.clipRect().min.x, 100.0f);
+    EXPECT_FLOAT_EQ(label.clipRect().max.x, 300.0f);
+    EXPECT_FLOAT_EQ(text.position().x, 100.0f - 60.0f);
+    const float width = label.size.x;
+    f.app.frame(static_cast<int>(width) + 1);  // its right end past the band's left edge: round again
+    EXPECT_GT(text.position().x, 100.0f);
+    EXPECT_LE(text.position().x, 300.0f);
 }
 
 // -- slider snapping ---------------------------------------------------------
