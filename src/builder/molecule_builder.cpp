@@ -295,8 +295,9 @@ void MoleculeBuilder::openInViewer() {
 }
 
 std::string MoleculeBuilder::defaultFileName() const {
-    const bool named = known_ && known_->likeness == Likeness::Same;
-    return named ? known_->file : chargedFormula(molecule_);
+    // A built-in model's file name; a compound of the dictionary its first name ("propanone").
+    if (!known_ || known_->likeness != Likeness::Same) return chargedFormula(molecule_);
+    return known_->file.empty() ? known_->title.substr(0, known_->title.find(',')) : known_->file;
 }
 
 void MoleculeBuilder::save() {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/embedded_molecules.h"
+#include "content/molecule_dictionary.h"
 
 namespace atomscope {
 
@@ -231,6 +232,13 @@ std::optional<KnownMolecule> recogniseMolecule(const Molecule& m) {
         }
         return out;
     }();
+    // The dictionary's compounds after them, by name alone: no file, no geometry.
+    static const std::vector<Reference> named = [] {
+        std::vector<Reference> out;
+        for (const NamedMolecule& n : moleculeDictionary())
+            out.push_back({"", n.name, chargedFormula(n.molecule), explicitGraph(n.molecule)});
+        return out;
+    }();
     const std::string formula = chargedFormula(m);
     const Graph graph = explicitGraph(m);
     std::optional<KnownMolecule> isomer;
@@ -240,7 +248,11 @@ std::optional<KnownMolecule> recogniseMolecule(const Molecule& m) {
         if (l == Likeness::Same) return KnownMolecule{r.file, r.title, l};
         if (l == Likeness::Stereoisomer && !isomer) isomer = KnownMolecule{r.file, r.title, l};
     }
-    return isomer;
+    if (isomer) return isomer;
+    for (const Reference& r : named)
+        if (r.formula == formula && compareGraphs(graph, r.graph) != Likeness::Different)
+            return KnownMolecule{r.file, r.title, Likeness::Same};
+    return std::nullopt;
 }
 
 }  // namespace atomscope

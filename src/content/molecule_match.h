@@ -20,12 +20,13 @@ enum class Likeness {
 Likeness compareMolecules(const Molecule& a, const Molecule& b);
 
 struct KnownMolecule {
-    std::string file;   // embedded file name ("ethanol")
+    std::string file;   // embedded file name ("ethanol"); empty for a compound of the dictionary
     std::string title;  // its title line ("Ethanol")
     Likeness likeness = Likeness::Same;
 };
 
-// The built-in molecule that `m` is, else the one it is a stereoisomer of.
+// The built-in molecule that `m` is, else the one it is a stereoisomer of,
+// else the compound of the builder's dictionary it is (content/molecule_dictionary.h).
 std::optional<KnownMolecule> recogniseMolecule(const Molecule& m);
 
 }  // namespace atomscope

@@ -1,6 +1,7 @@
 // The page's side of the web front end, run before the app starts: the
-// canvas, the test face window.atomscope, the browser's history back as the
-// device's back key, and the service worker that lets the app start offline.
+// canvas, the test face window.atomscope, the browser's history and address
+// following the app's (its back the device's back key), and the service
+// worker that lets the app start offline.
 Module.canvas = document.getElementById("canvas");
 
 (() => {
@@ -65,15 +66,46 @@ Module.canvas = document.getElementById("canvas");
     openFile(e.dataTransfer.files[0]);
   });
 
-  // One history entry stays pushed above the app's own: going back pops it,
-  // which presses the back key once, and it is pushed again.
-  const keep = () => history.pushState({ atomscope: true }, "");
-  window.addEventListener("popstate", () => {
-    ready.then(() => Module.ccall("atomscope_back", null, [], []));
-    keep();
+  // The browser's history follows the app's: the app says which address
+  // it shows and how many entries it needs above the page's first (one a
+  // screen behind, one more while a back stays in the app). The browser's
+  // back pops one and presses the app's back key; on the app's root there
+  // is no entry above, so the browser's back leaves the app.
+  let depth = (history.state && history.state.atomscope) || 0;
+  let own = 0;  // popstates of the page's own history.go still to come
+  let wantedUrl = null;
+  const here = (query) => (query ? `${location.pathname}?${query}` : location.pathname);
+  Module.atomscopeSync = (query, wanted) => {
+    wantedUrl = here(query);
+    if (own) return;  // the entries are still moving: the popstate puts the address right
+    if (wanted < depth) {
+      own++;
+      const steps = depth - wanted;
+      depth = wanted;
+      history.go(-steps);
+      return;
+    }
+    history.replaceState({ atomscope: depth }, "", wantedUrl);
+    while (depth < wanted) history.pushState({ atomscope: ++depth }, "", wantedUrl);
+  };
+  Module.atomscopeLeave = () => {
+    own++;
+    history.go(-(depth + 1));
+  };
+  window.addEventListener("popstate", (e) => {
+    const now = (e.state && e.state.atomscope) || 0;
+    if (own) {
+      own--;
+      depth = now;
+      if (wantedUrl) history.replaceState({ atomscope: depth }, "", wantedUrl);
+      return;
+    }
+    const back = depth - now;
+    depth = now;
+    // Back: the app's back key, once a step; forward (the app cannot go
+    // forward again): the app's next address puts the entries right.
+    if (back > 0) ready.then(() => Module.ccall("atomscope_back", null, [], []));
   });
-  keep();
-
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", () => {
       navigator.serviceWorker.register("service-worker.js").catch((e) => console.warn("no offline start:", e));

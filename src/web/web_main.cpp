@@ -5,12 +5,15 @@
 //
 // The page (page.js) hands over four things: the browser's history back,
 // which acts as the device's back key; scripts for window.atomscope.run;
-// molecule files picked or dropped on the page; the ?screen=NAME of the
-// address, read here at start.
+// molecule files picked or dropped on the page; the address
+// (?screen=NAME and the screen's choices), read here at start. The app
+// tells the page in turn what it shows, for the address bar and the
+// history entries (page_sync).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <iostream>
 #include <cstdlib>
@@ -27,19 +30,19 @@
 #include "platform/config_store.h"
 #include "platform/user_files.h"
 #include "screens/all_screens.h"
+#include "screens/page_address.h"
 
 namespace {
 
 using namespace atomscope;
 
 // clang-format off
-EM_JS(char*, page_requested_screen, (), {
-    const name = new URLSearchParams(location.search).get("screen") || "";
-    return stringToNewUTF8(name);
-});
+EM_JS(char*, page_requested_address, (), { return stringToNewUTF8(location.search); });
 EM_JS(void, page_started, (), { Module.atomscopeStarted(); });
-// Behind the app's own two history entries lies the page before it, if any.
-EM_JS(void, page_leave, (), { history.go(-2); });
+// Behind the app's own history entries lies the page before it, if any.
+EM_JS(void, page_leave, (), { Module.atomscopeLeave(); });
+// What the app shows, for the address bar, and the history entries it needs.
+EM_JS(void, page_sync, (const char* query, int depth), { Module.atomscopeSync(UTF8ToString(query), depth); });
 EM_JS(void, page_failed, (const char* message), { Module.atomscopeFailed(UTF8ToString(message)); });
 EM_JS(void, page_script_done, (int id, int status, const char* output, const char* errors), {
     Module.atomscopeScriptDone(id, status, UTF8ToString(output), UTF8ToString(errors));
@@ -97,6 +100,10 @@ struct WebApp {
     std::unique_ptr<RunningScript> script;
     bool backHeld = false;  // the back key went down for the coming frame
     bool started = false;
+    // What the page was last told: the screen's stamp, its address and depth.
+    std::pair<std::uint64_t, std::uint64_t> addressStamp{0, 0};
+    std::string query;
+    int depth = -1;
 };
 
 WebApp* app = nullptr;
@@ -143,6 +150,21 @@ bool openSession() {
     return false;
 }
 
+// Tells the page what the app shows whenever the screen changed.
+void syncAddress() {
+    Engine& engine = app->session->engine();
+    if (!engine.hasScreen()) return;
+    const std::pair stamp{engine.screenLoads(), engine.screen().changeCount()};
+    if (stamp == app->addressStamp) return;
+    app->addressStamp = stamp;
+    std::string query = addressQuery(engine);
+    const int depth = pageHistoryDepth(engine);
+    if (query == app->query && depth == app->depth) return;
+    app->query = std::move(query);
+    app->depth = depth;
+    page_sync(app->query.c_str(), depth);
+}
+
 void tick(void*) {
     if (scriptWantsFrame()) --app->script->framesLeft;
     app->session->frame();
@@ -154,9 +176,11 @@ void tick(void*) {
         app->device.reset();
         app->session.reset();
         app->options.screen = "MainMenu";
+        app->depth = -1;
         if (!openSession()) emscripten_cancel_main_loop();
         return;
     }
+    syncAddress();
     if (app->backHeld) {  // held for exactly one frame: one step back
         app->device->backKey(false);
         app->backHeld = false;
@@ -167,10 +191,14 @@ void tick(void*) {
     }
 }
 
-std::string startScreen(const ScreenRegistry& screens) {
-    char* raw = page_requested_screen();
-    std::string name = raw;
+PageAddress requestedAddress() {
+    char* raw = page_requested_address();
+    PageAddress address = parseAddressQuery(raw);
     std::free(raw);
+    return address;
+}
+
+std::string startScreen(const ScreenRegistry& screens, const std::string& name) {
     if (name.empty()) return "MainMenu";
     if (screens.find(name)) return name;
     std::cerr << "atomscope: no screen named \"" << name << "\"; starting at MainMenu\n";
@@ -223,8 +251,10 @@ int main() {
     options.height = std::max(1, static_cast<int>(height));
     options.uiScale = static_cast<float>(std::clamp(emscripten_get_device_pixel_ratio(), 0.5, 4.0));
     options.android = true;  // phones and tablets: the history back is the back key
-    options.screen = startScreen(app->screens);
+    const PageAddress address = requestedAddress();
+    options.screen = startScreen(app->screens, address.screen);
     if (!openSession()) return 1;
+    applyAddressChoices(app->session->engine(), address);
     emscripten_set_main_loop_arg(tick, nullptr, 0, false);
     return 0;
 }

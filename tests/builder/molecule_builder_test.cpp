@@ -215,7 +215,7 @@ const Build kBuilds[] = {
          s.tap("O2");
          s.click("Fill with H");
      },
-     "C₂H₆O", "O2", "bent, AX2E2 · 104.5°", {104.5f}, "A complete molecule, C₂H₆O"},
+     "C₂H₆O", "O2", "bent, AX2E2 · 104.5°", {104.5f}, "You built methoxymethane, dimethyl ether."},
     {"ethene",
      [](Session& s) {
          s.tapEmpty();
@@ -271,7 +271,8 @@ TEST_P(Builds, FormulaShapeAnglesAndRecognition) {
     EXPECT_NE(text("Shape").find(std::string(b.centre) + ": " + b.shape), std::string::npos) << text("Shape");
     EXPECT_EQ(text("Feedback").rfind(b.feedback, 0), 0u) << text("Feedback");
     expectAngles(anglesAt(d, b.centre), b.angles, b.name);
-    const bool recognised = std::string(b.feedback).rfind("You built", 0) == 0;
+    // A model of the app's opens in its viewer; a compound of the dictionary is only named.
+    const bool recognised = std::string(b.feedback).rfind("You built", 0) == 0 && std::string(b.name) != "dimethyl ether";
     EXPECT_EQ(jsonField(objectJson(d, "Open in viewer"), "shown"), recognised ? "true" : "false");
 }
 

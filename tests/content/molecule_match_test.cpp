@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "content/molecule_files.h"
+#include "content/electron_domains.h"
+#include "content/molecule_dictionary.h"
 #include "content/molecule_match.h"
 #include "content/vsepr.h"
 #include "content/molfile_writer.h"
@@ -88,7 +90,75 @@ TEST(MoleculeMatch, RecognisesTheBuiltInMolecules) {
         EXPECT_EQ(known->likeness, Likeness::Same);
     }
     EXPECT_EQ(recogniseMolecule(embeddedMolecule("ethanol")).value().title, "Ethanol");
-    EXPECT_FALSE(recogniseMolecule(dimethylEther()));
+    // Dimethyl ether has no model of the app's: the dictionary names it.
+    const auto ether = recogniseMolecule(dimethylEther());
+    ASSERT_TRUE(ether);
+    EXPECT_EQ(ether->title, "methoxymethane, dimethyl ether");
+    EXPECT_EQ(ether->file, "");
+}
+
+// A student's molecule: atoms bonded one by one (to atom `to`, numbers from
+// 1, at `order`), charges set, then every open valence filled with hydrogen.
+struct Tap {
+    int to;
+    const char* element;
+    int order = 1;
+    int charge = 0;
+};
+Molecule built(const char* first, int charge, std::initializer_list<Tap> taps) {
+    Molecule m;
+    m.atoms.push_back({first, Vec3(0.0f), charge});
+    for (const Tap& t : taps) {
+        addBondedAtom(m, t.to - 1, t.element);
+        m.bonds.back().order = t.order;
+        m.atoms.back().charge = t.charge;
+    }
+    for (int i = 0, n = static_cast<int>(m.atoms.size()); i < n; ++i)
+        for (int open = electronDomains(m, i).open; open > 0; --open) addBondedAtom(m, i, "H");
+    return m;
+}
+
+TEST(MoleculeMatch, TheDictionaryNamesCommonMoleculesAndIons) {
+    const struct {
+        Molecule molecule;
+        const char* name;
+    } cases[] = {
+        {built("C", 0, {{1, "O", 2}, {1, "C"}, {1, "C"}}), "propanone, acetone"},
+        {built("N", 0, {{1, "C"}, {2, "C"}, {3, "O", 2}, {3, "O"}}), "glycine, aminoethanoic acid"},
+        {built("N", 1, {{1, "O", 2}, {1, "O", 1, -1}, {1, "O", 1, -1}}), "nitrate ion"},
+        {built("C", 0, {{1, "C"}, {2, "O", 2}}), "ethanal, acetaldehyde"},
+        {built("S", 0, {{1, "O", 2}, {1, "O", 2}, {1, "O"}, {1, "O"}}), "sulphuric acid"},
+        {built("C", 0, {{1, "Cl"}, {1, "Cl"}, {1, "Cl"}}), "trichloromethane, chloroform"},
+        {built("C", 0, {{1, "O", 2}, {1, "N"}, {1, "N"}}), "carbamide, urea"},
+        {built("I", 0, {{1, "F"}, {1, "F"}, {1, "F"}, {1, "F"}, {1, "F"}, {1, "F"}, {1, "F"}}), "iodine heptafluoride"},
+    };
+    for (const auto& c : cases) {
+        const auto known = recogniseMolecule(c.molecule);
+        ASSERT_TRUE(known) << c.name;
+        EXPECT_EQ(known->title, c.name);
+    }
+    // Outside the dictionary a molecule is still a molecule, with no name.
+    EXPECT_FALSE(recogniseMolecule(built("C", 0, {{1, "O"}, {2, "O"}, {3, "C"}})));  // dimethyl peroxide
+}
+
+// Every entry of the dictionary is a molecule the builder can make: no atom
+// over its valence, no open valence left, and it names itself.
+TEST(MoleculeMatch, EveryDictionaryEntryCanBeBuilt) {
+    EXPECT_GE(moleculeDictionary().size(), 200u);
+    for (const NamedMolecule& n : moleculeDictionary()) {
+        Molecule m = n.molecule;
+        for (int i = 0; i < static_cast<int>(m.atoms.size()); ++i) {
+            const ElectronDomains d = electronDomains(m, i);
+            EXPECT_FALSE(d.over()) << n.name << " atom " << i + 1;
+            EXPECT_EQ(d.open, 0) << n.name << " atom " << i + 1;
+        }
+        tidyMolecule(m);
+        const auto known = recogniseMolecule(m);
+        ASSERT_TRUE(known) << n.name;
+        // A built-in model of the same compound names it first.
+        if (known->file.empty()) EXPECT_EQ(known->title, n.name);
+        else EXPECT_EQ(chargedFormula(embeddedMolecule(known->file)), chargedFormula(n.molecule)) << n.name;
+    }
 }
 
 TEST(MolfileWriter, WhatItWritesReadsBackTheSame) {
