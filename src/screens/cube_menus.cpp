@@ -22,6 +22,7 @@ struct Cube {
     const char* model = nullptr;
 };
 
+constexpr float kCaptionFont = 18.0f;
 const Quat kCubeTilt = glm::angleAxis(glm::radians(35.0f), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(-20.0f), Vec3(1, 0, 0));
 
 // Tilted cubes with their captions, in a grid over the screen's free area
@@ -49,7 +50,7 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
         auto& text = caption.get<Label>();
         text.align = Align::Center;
         text.wrap = true;
-        text.fontSize = 18;
+        text.fontSize = kCaptionFont;
         auto& follow = caption.add<ScreenLabel>();
         follow.cam = camera;
         follow.target = cube;
@@ -61,9 +62,20 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
         const float captionHeight = f.px(48.0f);
         // The column count that gives the largest cubes.
         int best = 1;
+        // No caption may break inside a word: a cell holds its longest word.
+        float longestWord = 0.0f;
+        for (const Placed& p : placed) {
+            const std::string& text = p.caption->get<Label>().text();
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = std::min(text.find(' ', at), text.size());
+                longestWord = std::max(longestWord, f.textWidth(text.substr(at, end - at), kCaptionFont));
+                at = end + 1;
+            }
+        }
         auto cubeSide = [&](int columns) {
             const auto cells = ui::grid(f.free, n, columns, f.gap);
-            return std::min(cells[0].width(), cells[0].height() - captionHeight);
+            const float side = std::min(cells[0].width(), cells[0].height() - captionHeight);
+            return cells[0].width() >= longestWord + f.px(8.0f) ? side : side - 1e6f;
         };
         for (int c = 2; c <= n; ++c)
             if (cubeSide(c) > cubeSide(best)) best = c;

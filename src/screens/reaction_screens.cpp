@@ -189,17 +189,22 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
 
     // The caption (three lines at the most) and the step buttons below the
     // model.
-    ui::Stack controls;
+    ui::Stack controls, narrow;  // narrow: a phone at a large text size
     controls.text(caption, 3, viewer.captions)
-        .row({{&previous, 120}, {&counter}, {&next, 120}})
-        .row({{&play, 84}, {&slider}, {&speed, 112}});
+        .row({{&previous, 108}, {&counter}, {&next, 108}})
+        .row({{&play, 76}, {&slider}, {&speed, 88}});
+    narrow.text(caption, 3, viewer.captions)
+        .row({{&previous}, {&next}})
+        .row({{&slider}})
+        .row({{&play, 64}, {&counter}, {&speed, 80}});
     // A name above its model, a transition state's bracket above it.
     std::vector<ScreenLabel*> labels, brackets;
     for (Object* o : screen.objects())
         if (auto* follow = o->find<ScreenLabel>())
             (o->name().find(" bracket") != std::string::npos ? brackets : labels).push_back(follow);
-    viewerLayout(screen, camera, radius, [controls, labels, brackets, radius, pitch](ui::Frame& f) {
-        controls.place(f, ui::controlsArea(f, controls, 320.0f, 640.0f), 640.0f);
+    viewerLayout(screen, camera, radius, [controls, narrow, labels, brackets, radius, pitch](ui::Frame& f) {
+        const ui::Stack& stack = f.sizeDp().x < 360.0f ? narrow : controls;
+        stack.place(f, ui::controlsArea(f, stack, 320.0f, 640.0f), 640.0f);
         const float sphere = 0.45f * std::min(f.free.width(), f.free.height());
         for (ScreenLabel* bracket : brackets) bracket->offset = Vec2(0.0f, 0.8f * sphere);
         // A label stands just above its model's sphere: the topmost one needs room under the header.

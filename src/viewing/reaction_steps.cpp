@@ -19,7 +19,7 @@ namespace atomscope {
 namespace {
 
 constexpr float kSpeeds[] = {1.0f, 0.5f, 0.25f};
-const char* const kSpeedTexts[] = {"Speed 1\xC3\x97", "Speed \xC2\xBD\xC3\x97", "Speed \xC2\xBC\xC3\x97"};
+const char* const kSpeedTexts[] = {"Speed 1\xC3\x97", "Speed \xC2\xBD\xC3\x97", "Speed \xC2\xBC\xC3\x97"};  // 1×, ½×, ¼×
 
 // The sticks of a ball-and-stick bond, as the molecule models draw them.
 constexpr float kBondRadius = 0.085f;
