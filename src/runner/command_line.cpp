@@ -66,6 +66,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             const auto scale = parseFinite(s);
             if (!scale || !(*scale >= 0.5f && *scale <= 4.0f)) throw UsageError("bad UI scale '" + s + "' (0.5 to 4)");
             o.uiScale = *scale;
+            o.uiScaleGiven = true;
         } else {
             throw UsageError("unknown option '" + a + "'");
         }

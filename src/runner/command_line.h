@@ -22,6 +22,7 @@ struct Options {
     int height = 720;
     std::optional<int> frames;
     float uiScale = 1.0f;
+    bool uiScaleGiven = false;  // --ui-scale: otherwise a window suits its display
 };
 
 struct UsageError : std::runtime_error {

@@ -249,7 +249,12 @@ int main() {
     Options& options = app->options;
     options.width = std::max(1, static_cast<int>(width));
     options.height = std::max(1, static_cast<int>(height));
-    options.uiScale = static_cast<float>(std::clamp(emscripten_get_device_pixel_ratio(), 0.5, 4.0));
+    // The device's pixels per CSS pixel, half as large again for a page as
+    // large as a 1920 x 1080 projector (as the window does).
+    options.uiScale = PixelSpace{Vec2(options.width, options.height) * static_cast<float>(emscripten_get_device_pixel_ratio()),
+                                 Vec2(options.width, options.height)}
+                          .defaultInterfaceScale();
+    options.uiScaleGiven = true;
     options.android = true;  // phones and tablets: the history back is the back key
     const PageAddress address = requestedAddress();
     options.screen = startScreen(app->screens, address.screen);

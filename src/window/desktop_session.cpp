@@ -16,12 +16,13 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& screens, Downloads& downloads)
     : window_(options.width, options.height),
-      ui_(window_.handle(), window_.context(), options.uiScale),
+      dp_(options.uiScaleGiven ? options.uiScale : window_.space().defaultInterfaceScale()),
+      ui_(window_.handle(), window_.context(), dp_),
       widgets_(ui_),
       space_(window_.space()),
       engine_(screens, browser_, downloads, space_.drawable) {
     engine_.setAndroid(options.android);
-    engine_.setDp(options.uiScale);
+    engine_.setDp(dp_);
     openFirstScreen(engine_, options);
 }
 

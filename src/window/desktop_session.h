@@ -75,6 +75,7 @@ private:
     void drawPicture();
 
     Window window_;
+    float dp_;  // pixels per dp, for the whole run
     UiContext ui_;
     SceneRenderer scene_;
     WidgetDrawer widgets_;

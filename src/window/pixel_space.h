@@ -35,6 +35,16 @@ struct PixelSpace {
     }
     // Flips y between engine pixels and the widget layer; its own inverse.
     Vec2 flip(Vec2 p) const { return {p.x, drawable.y - p.y}; }
+
+    // Pixels per dp where the user chose none: the display's density (a
+    // high-density screen has more pixels than window units) times how much
+    // larger than 1280 x 720 units the window is, so text read across a
+    // room on a 1920 x 1080 projector is half as large again; 0.5 to 4.
+    float defaultInterfaceScale() const {
+        const Vec2 size = glm::max(window, Vec2(1.0f));
+        const float larger = std::max(1.0f, std::min(size.x / 1280.0f, size.y / 720.0f));
+        return std::clamp(pixelsPerUnit().y * larger, 0.5f, 4.0f);
+    }
 };
 
 }  // namespace atomscope
