@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -140,6 +141,16 @@ void Object::attach(std::unique_ptr<Attachment> attachment) {
     attachment->owner_ = this;
     Attachment& added = *attachment;
     attachments_.push_back(std::move(attachment));
+    // The first of each kind, as a search would find it.
+    auto know = [&added](auto*& slot) {
+        using Kind = std::remove_reference_t<decltype(*slot)>;
+        if (!slot) slot = dynamic_cast<Kind*>(&added);
+    };
+    know(renderer_);
+    know(widget_);
+    know(camera_);
+    know(player_);
+    know(collider_);
     if (auto* component = dynamic_cast<Component*>(&added)) screen_.registerComponent(*component);
     changed();
 }

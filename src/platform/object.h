@@ -2,9 +2,11 @@
 // Objects of a screen: a name, a shown flag, a transform in a parent-child
 // tree, and attachments (renderer, collider, camera, widget, animation player,
 // components). A Screen owns its objects; everything else holds Ref<Object>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -14,6 +16,13 @@ namespace atomscope {
 
 class Object;
 class Screen;
+// The kinds of attachment that passes over every object of a screen, in
+// every frame, ask for: each object knows its own at once.
+class AnimationPlayer;
+class Camera;
+struct Collider;
+class MeshRenderer;
+class Widget;
 
 // Something attached to an object. It lives and dies with its object, so a
 // Ref to an attachment reads as none once the object is destroyed.
@@ -90,13 +99,26 @@ public:
         attach(std::move(owned));
         return ref;
     }
-    // The first attachment of type T, or null.
+    // The first attachment of type T, or null. A renderer, widget, camera,
+    // animation player or collider is known at once; any other type is
+    // searched for.
     template <class T>
     T* find() const {
-        for (const auto& a : attachments_)
-            if (auto* t = dynamic_cast<T*>(a.get())) return t;
-        return nullptr;
+        if constexpr (std::is_same_v<T, MeshRenderer>) return renderer_;
+        else if constexpr (std::is_same_v<T, Widget>) return widget_;
+        else if constexpr (std::is_same_v<T, Camera>) return camera_;
+        else if constexpr (std::is_same_v<T, AnimationPlayer>) return player_;
+        else if constexpr (std::is_same_v<T, Collider>) return collider_;
+        else {
+            ++typeSearches_;
+            for (const auto& a : attachments_)
+                if (auto* t = dynamic_cast<T*>(a.get())) return t;
+            return nullptr;
+        }
     }
+    // How many such searches (a dynamic cast an attachment) have been made
+    // in this process: no pass over every object in a frame makes one.
+    static std::uint64_t typeSearches() { return typeSearches_; }
     // The first attachment of type T; throws MissingReference when there is none.
     template <class T>
     T& get() const {
@@ -126,6 +148,12 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     std::vector<std::unique_ptr<Attachment>> attachments_;
+    MeshRenderer* renderer_ = nullptr;
+    Widget* widget_ = nullptr;
+    Camera* camera_ = nullptr;
+    AnimationPlayer* player_ = nullptr;
+    Collider* collider_ = nullptr;
+    inline static std::uint64_t typeSearches_ = 0;  // the main thread's alone
     Life life_ = std::make_shared<LifeToken>();
 };
 

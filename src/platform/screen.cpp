@@ -70,6 +70,7 @@ Object& Screen::instantiate(const Object& original, Vec3 position, Quat rotation
 }
 
 Object* Screen::find(std::string_view name) const {
+    ++nameSearches_;
     for (const auto& o : objects_)
         if (o->alive() && o->name() == name && o->shown()) return o.get();
     return nullptr;
@@ -81,6 +82,7 @@ Object& Screen::findShown(std::string_view name) const {
 }
 
 Object* Screen::findAny(std::string_view name) const {
+    ++nameSearches_;
     for (const auto& o : objects_)
         if (o->alive() && o->name() == name) return o.get();
     return nullptr;
@@ -114,7 +116,8 @@ std::optional<Hit> Screen::raycast(const Ray& ray) const {
     if (glm::length(ray.direction) == 0.0f) return std::nullopt;
     std::optional<Hit> best;
     for (const auto& o : objects_) {
-        if (!o->alive() || !o->shown()) continue;
+        // Most objects have no hit shape: only those with one are searched.
+        if (!o->alive() || !o->collider_ || !o->shown()) continue;
         for (const auto& a : o->attachments_) {
             const auto* collider = dynamic_cast<const Collider*>(a.get());
             if (!collider) continue;

@@ -59,6 +59,9 @@ public:
     Object& findShown(std::string_view name) const;
     // Same, also among hidden objects (for builders and tests).
     Object* findAny(std::string_view name) const;
+    // How many searches by name (a text compare an object) have been made in
+    // this process: no step of a frame makes one.
+    static std::uint64_t nameSearches() { return nameSearches_; }
 
     // Objects alive now, in creation order.
     std::vector<Object*> objects() const;
@@ -114,6 +117,7 @@ private:
     bool pendingReclaim_ = false;
     std::uint64_t changes_ = 0;
     std::uint64_t sceneChanges_ = 0;
+    inline static std::uint64_t nameSearches_ = 0;  // the main thread's alone
 };
 
 }  // namespace atomscope

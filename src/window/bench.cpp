@@ -103,12 +103,19 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
         glFinish();
         times.push_back(milliseconds(Clock::now() - t0));
     }
+    const bool rough = session.roughPicture();
     pushFinger(session, SDL_FINGERUP, start);
+    session.setAlwaysDraw(false);  // as a user's frames: the stop alone draws anew
     session.frame();
+    const bool stillFull = !session.roughPicture();
+    session.setAlwaysDraw(true);
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
     line(out, "frame time median %.2f ms, p99 %.2f ms", times[times.size() / 2],
          times[std::min(times.size() - 1, times.size() * 99 / 100)]);
+    if (rough)
+        line(out, "the drag drew without multisampling (a software renderer); when it stopped, %s",
+             stillFull ? "one picture in full quality" : "no picture in full quality");
 }
 
 // Paced frames as a user would have them, with nobody touching the window.
@@ -190,21 +197,30 @@ void structures(DesktopSession& session, std::ostream& out) {
     for (int atoms : kStructureSizes) {
         Screen screen(session.engine(), "generated");
         const BenchStructure s = buildBenchStructure(screen, atoms);
-        std::vector<double> times, cpu, thread;
-        const auto end = Clock::now() + std::chrono::seconds(2);
-        while (times.size() < 5 || (times.size() < 60 && Clock::now() < end)) {
-            s.root->rotateAround({0, 1, 0}, 0.01f);
-            const auto t0 = Clock::now();
-            const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID), thread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-            renderer.draw(&screen, size, session.window().multisampled());
-            glFinish();
-            times.push_back(milliseconds(Clock::now() - t0));
-            cpu.push_back(cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
-            thread.push_back(cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread0);
+        // In full quality, and as while moving where the session draws so.
+        const bool multisampled = session.window().multisampled();
+        for (bool rough : {false, true}) {
+            if (rough && !(multisampled && session.window().softwareRendered())) break;
+            if (rough) glDisable(GL_MULTISAMPLE);
+            std::vector<double> times, cpu, thread;
+            const auto end = Clock::now() + std::chrono::seconds(2);
+            while (times.size() < 5 || (times.size() < 60 && Clock::now() < end)) {
+                s.root->rotateAround({0, 1, 0}, 0.01f);
+                const auto t0 = Clock::now();
+                const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+                const double thread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+                renderer.draw(&screen, size, multisampled && !rough);
+                glFinish();
+                times.push_back(milliseconds(Clock::now() - t0));
+                cpu.push_back(cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+                thread.push_back(cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread0);
+            }
+            if (rough) glEnable(GL_MULTISAMPLE);
+            const double m = median(times);
+            line(out, "%d atoms, %d sticks%s: frame time median %.2f ms (%.0f frames a second), CPU %.1f ms a frame, "
+                      "%.1f ms of it on the drawing thread",
+                 s.atoms, s.sticks, rough ? " while moving" : "", m, 1000.0 / m, median(cpu), median(thread));
         }
-        const double m = median(times);
-        line(out, "%d atoms, %d sticks: frame time median %.2f ms (%.0f frames a second), CPU %.1f ms a frame, "
-                  "%.1f ms of it on the drawing thread", s.atoms, s.sticks, m, 1000.0 / m, median(cpu), median(thread));
     }
 }
 

@@ -21,6 +21,9 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
       widgets_(ui_),
       space_(window_.space()),
       engine_(screens, browser_, downloads, space_.drawable) {
+#ifndef ATOMSCOPE_GLES  // WebGL has no switch for multisampling, and the browser draws on a GPU
+    adaptive_ = window_.multisampled() && window_.softwareRendered();
+#endif
     engine_.setAndroid(options.android);
     engine_.setDp(dp_);
     openFirstScreen(engine_, options);
@@ -122,9 +125,14 @@ void DesktopSession::frame() {
     resting_ = !eventsCame_ && !engine_.wantsFrame() && uiFingerprint_ == lastUi;
     eventsCame_ = false;
 
-    const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_;
+    // Moving: the 3D scene of the same screen changed since the last picture.
+    const bool moving = adaptive_ && scene.screen == drawnScene_.screen && scene.changes != drawnScene_.changes;
+    const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_ ||
+                         (roughPicture_ && !moving);
     if (!changed) return;
-    drawPicture();
+    drawPicture(moving);
+    // A rough picture is followed by a full one before the loop rests.
+    if (roughPicture_) resting_ = false;
     window_.present();
 }
 
@@ -132,10 +140,17 @@ void DesktopSession::frames(int count) {
     for (int i = 0; i < count && !closed_; ++i) frame();
 }
 
-void DesktopSession::drawPicture() {
+void DesktopSession::drawPicture(bool rough) {
     ++picturesDrawn_;
-    scene_.draw(engine_.hasScreen() ? &engine_.screen() : nullptr, space_.drawable, window_.multisampled());
+#ifndef ATOMSCOPE_GLES
+    if (rough) glDisable(GL_MULTISAMPLE);
+#endif
+    scene_.draw(engine_.hasScreen() ? &engine_.screen() : nullptr, space_.drawable, window_.multisampled() && !rough);
     ui_.render();
+#ifndef ATOMSCOPE_GLES
+    if (rough) glEnable(GL_MULTISAMPLE);
+#endif
+    roughPicture_ = rough;
     drawnScene_ = sceneStamp();
     drawnUi_ = uiFingerprint_;
     windowDirty_ = false;

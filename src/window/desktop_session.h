@@ -8,6 +8,11 @@
 // engine for the next step); then the picture is drawn and shown only when
 // it would differ from the one on screen.
 //
+// Adaptive quality: on a software renderer a picture drawn while the 3D
+// scene moves (a drag, a zoom, an animation) is drawn without multisampling,
+// and the first frame after the movement stops draws it once more in full
+// quality. A real GPU always draws in full quality, and so does the browser.
+//
 // At rest, when a frame without new events changed neither the screen nor
 // the widgets and the engine has nothing under way, the paced loop sleeps in
 // SDL's event wait without a timeout: no step, no widget pass, no drawing,
@@ -53,6 +58,8 @@ public:
     void setPaced(bool paced) { paced_ = paced; }
     // Draws every frame, whether or not the picture changed.
     void setAlwaysDraw(bool always) { alwaysDraw_ = always; }
+    // Whether the picture on screen was drawn in the lower quality of movement.
+    bool roughPicture() const { return roughPicture_; }
 
     void frame();
     void frames(int count);
@@ -72,7 +79,8 @@ private:
     void pumpEvents();
     void handle(const SDL_Event& event);
     SceneStamp sceneStamp() const;
-    void drawPicture();
+    // `rough`: in the quality of movement.
+    void drawPicture(bool rough = false);
 
     Window window_;
     float dp_;  // pixels per dp, for the whole run
@@ -90,6 +98,8 @@ private:
     bool windowDirty_ = true;  // resized, exposed: the window needs a picture
     bool eventsCame_ = false;  // since the last frame
     bool resting_ = false;
+    bool adaptive_ = false;      // multisampled on a software renderer
+    bool roughPicture_ = false;  // the picture on screen, drawn while moving
     std::atomic<long> framesRun_ = 0, picturesDrawn_ = 0;
     SceneStamp drawnScene_;
     std::uint64_t uiFingerprint_ = 0, drawnUi_ = 0;

@@ -64,9 +64,11 @@ void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer
     if (engine.hasScreen()) {
         Object* top = pointer.present ? engine.widgetAt(pointer.pixel) : nullptr;
         ImGui::PushID(static_cast<int>(screenSerial));
-        for (Object* o : engine.screen().objects()) {
+        // Every object knows its widget: a model's many atoms cost a pointer each.
+        engine.screen().forEachObject([&](Object& object) {
+            Object* o = &object;
             Widget* w = o->find<Widget>();
-            if (!w || !o->shown()) continue;
+            if (!w || !o->shown()) return;
             const Rect r = w->rect();
             const Vec2 a = space.flip({r.min.x, r.max.y}), b = space.flip({r.max.x, r.min.y});
             const Box box{ImVec2(a.x, a.y), ImVec2(b.x, b.y)};
@@ -80,7 +82,7 @@ void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer
             else if (auto* img = dynamic_cast<RawImage*>(w)) image(*img, box);
             else if (auto* p = dynamic_cast<Panel*>(w)) panel(*p, box);
             ImGui::PopID();
-        }
+        });
         ImGui::PopID();
     }
     ImGui::End();

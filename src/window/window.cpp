@@ -84,6 +84,10 @@ Window::Window(int width, int height) {
 #ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(1);  // in the browser, animation frames pace the loop
 #endif
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (name.find(software) != std::string::npos) software_ = true;
     if (multisampled_) {  // the display may have given fewer samples than asked for
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);

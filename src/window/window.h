@@ -25,6 +25,9 @@ public:
     SDL_Window* handle() const { return window_; }
     SDL_GLContext context() const { return context_; }
     bool multisampled() const { return multisampled_; }
+    // Whether the GL draws on the CPU (Mesa's llvmpipe or softpipe, and the
+    // like): then every sample of every pixel costs processor time.
+    bool softwareRendered() const { return software_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
     // Sizes as they are now, in pixels and window coordinates.
@@ -35,6 +38,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool multisampled_ = false;
+    bool software_ = false;
     // SDL's offscreen driver: nothing is shown, and GL work must be finished
     // every frame or it queues up without bound.
     bool offscreen_ = false;
