@@ -53,6 +53,14 @@ public:
         out_ += buf;
     }
     void whole(long long v) { out_ += std::to_string(v); }
+    void strings(const std::vector<std::string>& values) {
+        out_ += '[';
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i) out_ += ',';
+            string(values[i]);
+        }
+        out_ += ']';
+    }
     void numbers(std::initializer_list<double> values) {
         out_ += '[';
         bool first = true;
@@ -173,22 +181,14 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
         j.whole(b->order);
     }
     if (const auto* e = o.find<ArrowEnds>()) {
-        auto names = [&j](const std::vector<std::string>& atoms) {
-            j.raw("[");
-            for (std::size_t i = 0; i < atoms.size(); ++i) {
-                if (i) j.raw(",");
-                j.string(atoms[i]);
-            }
-            j.raw("]");
-        };
         j.key("sourceKind");
         j.string(e->sourceKind);
         j.key("source");
-        names(e->source);
+        j.strings(e->source);
         j.key("targetKind");
         j.string(e->targetKind);
         j.key("target");
-        names(e->target);
+        j.strings(e->target);
     }
     if (const auto* a = o.find<AnimationPlayer>()) {
         j.key("animation");
@@ -214,12 +214,7 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
     if (camera) j.number(camera->fieldOfView());
     else j.raw("null");
     j.key("opened");
-    j.raw("[");
-    for (std::size_t i = 0; i < opened.size(); ++i) {
-        if (i) j.raw(",");
-        j.string(opened[i]);
-    }
-    j.raw("]");
+    j.strings(opened);
     // Failures that guarded operations caught, one entry a kind.
     j.key("failures");
     j.raw("{\"count\":");

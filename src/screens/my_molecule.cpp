@@ -143,6 +143,11 @@ void buildMyMolecule(Screen& screen) {
     formula.get<Label>().align = Align::Center;
     formula.get<Label>().fontSize = 22;
     viewer.formula = formula.get<Label>();
+    Object& shape = ui::label(screen, "Shape", "", ui::byLayout);
+    shape.get<Label>().align = Align::Center;
+    shape.get<Label>().wrap = true;
+    ui::addToHeader(shape, ui::HeaderRole::Line);  // under the hint, as the catalogues' shape line
+    viewer.shape = shape.get<Label>();
     Object& details = ui::label(screen, "Details", "", ui::byLayout);
     details.get<Label>().align = Align::Center;
     details.get<Label>().wrap = true;
@@ -184,8 +189,9 @@ void buildMyMolecule(Screen& screen) {
         void (MoleculeFileViewer::*changed)();
         Ref<Toggle> MoleculeFileViewer::*field;
     } toggles[] = {{"Symbols", "Symbols", &MoleculeFileViewer::onSymbols, &MoleculeFileViewer::symbols},
-                   {"Numbers", "Numbers", &MoleculeFileViewer::onNumbers, &MoleculeFileViewer::numbers}};
-    for (int i = 0; i < 2; ++i) {
+                   {"Numbers", "Numbers", &MoleculeFileViewer::onNumbers, &MoleculeFileViewer::numbers},
+                   {"Lone pairs", "Lone pairs", &MoleculeFileViewer::onLonePairs, &MoleculeFileViewer::lonePairs}};
+    for (int i = 0; i < 3; ++i) {
         Object& o = ui::toggle(screen, toggles[i].name, toggles[i].text, {bind(ref, toggles[i].changed)});
         o.get<Toggle>().fontSize = ui::kBodyText;
         viewer.*(toggles[i].field) = o.get<Toggle>();

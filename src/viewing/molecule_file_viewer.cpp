@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "appdata/display_settings.h"
+#include "content/electron_domains.h"
+#include "content/lone_pair_model.h"
+#include "viewing/atom_labels.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "viewing/gestures.h"
@@ -40,6 +43,52 @@ void MoleculeFileViewer::update() {
     turn_ = current->rotation();
     turned_ = true;
     placeLabels();
+    followTaps();
+}
+
+void MoleculeFileViewer::followTaps() {
+    constexpr float kTapSlopPixels = 12.0f;  // farther than this from the press, the pointer drags
+    const Input& in = input();
+    if (in.pointerDown() && !engine().pointerOverWidget()) {
+        pressing_ = true;
+        dragged_ = false;
+        pressAt_ = in.pointerPosition();
+        pressedAtom_ = -1;
+        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && hit->object && current)
+            for (std::size_t i = 0; i < current->children().size() && i < molecule_.atoms.size(); ++i)
+                if (current->children()[i] == hit->object.getOrNull()) pressedAtom_ = static_cast<int>(i);
+        return;
+    }
+    if (!pressing_) return;
+    if (in.touchCount() > 1 || glm::length(in.pointerPosition() - pressAt_) > kTapSlopPixels) dragged_ = true;
+    if (in.pointerHeld()) return;
+    pressing_ = false;
+    if (dragged_ || pressedAtom_ < 0) return;
+    chosen_ = pressedAtom_;
+    describeShape();
+}
+
+void MoleculeFileViewer::describeShape() {
+    if (!shape) return;
+    // A line of another length may take another height in the header.
+    struct Relayout {
+        Label& label;
+        std::string before;
+        ~Relayout() {
+            if (label.text() != before) label.object().screen().layout();
+        }
+    } relayout{shape.get(), shape->text()};
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(molecule_.atoms.size())) {
+        shape->setText(molecule_.atoms.empty() ? "" : "Tap an atom to see its shape");
+        return;
+    }
+    const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(chosen_)];
+    const std::string who = "Shape of " + a.element + std::to_string(chosen_ + 1) + chargeText(a.charge) + ": ";
+    const ElectronDomains d = electronDomains(molecule_, chosen_);
+    if (const auto s = atomShape(molecule_, chosen_)) shape->setText(who + shapeLine(molecule_, *s));
+    else if (d.bonded() == 1) shape->setText(who + "one bond, no angle");
+    else if (d.bonded() == 0) shape->setText(who + "a lone atom");
+    else shape->setText(who + "no shape that VSEPR describes");
 }
 
 void MoleculeFileViewer::showRecord(int index) {
@@ -72,7 +121,9 @@ void MoleculeFileViewer::showRecord(int index) {
     if (previousButton) previousButton->setShown(file.recordCount() > 1);
     if (nextButton) nextButton->setShown(file.recordCount() > 1);
     turned_ = false;
+    chosen_ = -1;
     rebuildModel();
+    describeShape();
 }
 
 void MoleculeFileViewer::rebuildModel() {
@@ -87,10 +138,36 @@ void MoleculeFileViewer::rebuildModel() {
     Object& model = buildMoleculeModel(screen(), molecule_, "Molecule", parent, look);
     model.setLocalRotation(turned_ ? turn_ : viewingRotation(model));
     current = model;
+    rebuildMarks();
     // Frame the whole record: the screen's layout fits the model into the
     // area its widgets leave free.
     if (cam && !turned_) screen().layout();
     rebuildLabels();
+}
+
+void MoleculeFileViewer::rebuildMarks() {
+    for (std::vector<Ref<Object>>* marks : {&lobes_, &charges_})
+        for (Ref<Object>& o : *marks)
+            if (Object* alive = o.getOrNull()) screen().destroy(*alive);
+    lobes_.clear();
+    charges_.clear();
+    if (!current || static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;
+    lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
+    for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
+    if (!chargeMarks_) {
+        Object& holder = screen().create("ChargeMarks");
+        holder.add<AtomLabels>().cam = cam;
+        chargeMarks_ = holder;
+    }
+    AtomLabels& labels = chargeMarks_->get<AtomLabels>();
+    labels.pairs.clear();
+    addChargeMarks(labels, molecule_, current.get());
+    for (const AtomLabels::Pair& p : labels.pairs) charges_.push_back(p.label);
+}
+
+void MoleculeFileViewer::onLonePairs() {
+    for (const Ref<Object>& lobe : lobes_)
+        if (Object* o = lobe.getOrNull()) o->setShown(lonePairs && lonePairs->on());
 }
 
 void MoleculeFileViewer::nextRecord() {

@@ -2,7 +2,9 @@
 // The viewer of a molecule file of the user's ("MyMolecule"): the current
 // record of the file as a model in one of three styles, its title, formula
 // and counts, stepping through an SDF file's records, and labels on the
-// atoms (element symbols or atom numbers). Turned and zoomed as every viewer.
+// atoms (element symbols or atom numbers), formal charges on their atoms,
+// the lone pairs on a toggle and the shape of a tapped atom. Turned and
+// zoomed as every viewer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,8 @@ public:
     Ref<Label> heading, formula, details, message;
     Ref<Object> previousButton, nextButton;
     Ref<Toggle> symbols, numbers;
+    Ref<Toggle> lonePairs;  // draws the lone pairs where the electron-domain model puts them
+    Ref<Label> shape;       // the shape of the atom last tapped
     std::vector<Ref<Toggle>> styleButtons;  // in the order of Style; the shown one is on
 
     // Shows the run's opened file (or says how to open one).
@@ -49,6 +53,7 @@ public:
     // Bound to the two label toggles: at most one of them is on.
     void onSymbols();
     void onNumbers();
+    void onLonePairs();
 
     Style style() const { return style_; }
 
@@ -58,12 +63,22 @@ private:
     void rebuildModel();
     void rebuildLabels();
     void placeLabels();
+    void rebuildMarks();
+    // A press and release on an atom without a drag chooses it for the shape line.
+    void followTaps();
+    void describeShape();
 
     Molecule molecule_;
     Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
     bool turned_ = false;
     Style style_ = Style::BallAndStick;
     std::vector<Ref<Object>> labels_;
+    std::vector<Ref<Object>> lobes_, charges_;
+    Ref<Object> chargeMarks_;  // the AtomLabels that keep the charges on their atoms
+    int chosen_ = -1;          // the atom of the shape line
+    bool pressing_ = false, dragged_ = false;
+    Vec2 pressAt_{0.0f};
+    int pressedAtom_ = -1;
 };
 
 }  // namespace atomscope

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/molecule.h"
+#include "content/molfile_writer.h"
 #include "platform/utf8.h"
 #include "support/run_app.h"
 
@@ -163,6 +165,34 @@ TEST_F(MyMolecule, BytesThatAreNoTextShowAsReplacementCharactersAndTheDumpStaysV
     const std::string d = dumpLines(run.out).back();
     EXPECT_EQ(text(d, "Heading"), "\"caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\\u0001\"");
     EXPECT_EQ(utf8::valid(d), d);
+}
+
+// Nitric acid as a file of the user's: its charges on the N and O that carry
+// them, its lone pairs on a toggle, and the shape of an atom tapped.
+TEST_F(MyMolecule, ChargesLonePairsAndTheShapeOfATappedAtom) {
+    const std::string file = write("nitric.mol", writeMolfile(embeddedMolecule("HNO3")));
+    const auto first = runHeadless("open " + file + "\nframes 2\ndump\n", "--size 412x915");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const std::string before = dumpLines(first.out).back();
+    EXPECT_EQ(text(before, "Molecule charge 1"), "\"+\"");               // N+
+    EXPECT_EQ(text(before, "Molecule charge 3"), "\"\xE2\x88\x92\"");  // O-
+    EXPECT_EQ(jsonField(objectJson(before, "Molecule charge 1"), "shown"), "true");
+    EXPECT_EQ(text(before, "Shape"), "\"Tap an atom to see its shape\"");
+    EXPECT_EQ(jsonField(objectJson(before, "lone pair"), "shown"), "false");
+    const auto px = numbers(jsonField(objectJson(before, "N1"), "pixel"));
+    ASSERT_EQ(px.size(), 2u);
+    const auto second = runHeadless("open " + file + "\nframes 2\ntap " + std::to_string(px[0]) + " " + std::to_string(px[1]) +
+                                        "\nframes 2\nclick \"Lone pairs\"\nframes 2\ndump\n",
+                                    "--size 412x915");
+    ASSERT_EQ(second.status, 0) << second.out;
+    const std::string after = dumpLines(second.out).back();
+    EXPECT_EQ(text(after, "Shape").rfind("\"Shape of N1\xE2\x81\xBA: trigonal planar, AX3 \xC2\xB7 ", 0), 0u) << text(after, "Shape");
+    // The hydroxyl oxygen's two lone pairs; nitrogen has none.
+    int shown = 0;
+    for (std::size_t at = after.find("{\"name\":\"lone pair\""); at != std::string::npos;
+         at = after.find("{\"name\":\"lone pair\"", at + 1))
+        shown += jsonField(after.substr(at, after.find('}', at) - at + 1), "shown") == "true";
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

@@ -12,13 +12,8 @@
 namespace atomscope {
 namespace {
 
-struct Reaction {
-    testing::TestApp app;
-    explicit Reaction(const std::string& name) {
-        registerAllScreens(app.registry);
-        app.open(name);
-        app.frame();
-    }
+struct Reaction : testing::ReactionApp {
+    using ReactionApp::ReactionApp;
     ReactionSteps& viewer() { return app.screen().findAny("Viewer")->get<ReactionSteps>(); }
     // The arrows of step k (from 0) as "source > target", with the model's name first where it has several.
     std::vector<std::string> arrows(std::size_t k, bool shownOnly = false) {

@@ -15,24 +15,8 @@ namespace {
 
 bool isBond(const Object& o) { return o.name().rfind("bond", 0) == 0; }
 
-struct Reaction {
-    testing::TestApp app;
-    explicit Reaction(const std::string& name) {
-        registerAllScreens(app.registry);
-        app.open(name);
-        app.frame();
-    }
-    Screen& s() { return app.screen(); }
-    Object* find(const std::string& name) { return s().findAny(name); }
-    int stepCount() {
-        int n = 0;
-        while (find("Step " + std::to_string(n + 1))) ++n;
-        return n;
-    }
-    void press(const char* button, int frames = 1) {
-        app.engine.pressButton(*find(button));
-        app.frame(frames);
-    }
+struct Reaction : testing::ReactionApp {
+    using ReactionApp::ReactionApp;
     void scrub(float value) {
         app.engine.moveSlider(*find("ReactionSlider"), value);
         app.frame();

@@ -6,7 +6,7 @@
 
 #include "platform/renderer.h"
 #include "screens/all_screens.h"
-#include "support/test_app.h"
+#include "support/reaction_screens.h"
 
 namespace atomscope {
 namespace {
@@ -27,24 +27,9 @@ void collectBonds(const Object& root, std::vector<const Object*>& out) {
     }
 }
 
-struct Reaction {
-    testing::TestApp app;
-    explicit Reaction(const std::string& name) {
-        registerAllScreens(app.registry);
-        app.open(name);
-        app.frame();
-    }
-    Screen& s() { return app.screen(); }
-    void press(const char* button, int frames) {
-        app.engine.pressButton(*s().findAny(button));
-        app.frame(frames);
-    }
+struct Reaction : testing::ReactionApp {
+    using ReactionApp::ReactionApp;
     Object& step(int k) { return *s().findAny("Step " + std::to_string(k)); }
-    int stepCount() {
-        int n = 0;
-        while (s().findAny("Step " + std::to_string(n + 1))) ++n;
-        return n;
-    }
     bool enabled(const char* button) { return s().findAny(button)->get<Button>().enabled(); }
     std::string counter() { return s().findAny("StepCounter")->get<Label>().text(); }
 };
