@@ -582,5 +582,48 @@ TEST(MoleculeBuilder, TheMoleculeOutlivesARoundTripToAnotherScreen) {
     EXPECT_EQ(s.text("Formula"), "Formula: CH₃");
 }
 
+// The lone pairs the shared model gives: water's two, shown on the toggle.
+TEST(MoleculeBuilder, TheLonePairsToggleDrawsThePairs) {
+    Session s;
+    s.element("O");
+    s.tapEmpty();
+    s.click("Fill with H");
+    const auto shownPairs = [](const std::string& d) {
+        int n = 0;
+        for (const std::string& o : objectsOf(d))
+            if (unquoted(jsonField(o, "name")) == "lone pair" && jsonField(o, "shown") == "true") ++n;
+        return n;
+    };
+    EXPECT_EQ(shownPairs(s.dump()), 0);
+    s.click("Lone pairs");
+    EXPECT_EQ(shownPairs(s.dump()), 2);
+    s.click("Lone pairs");
+    EXPECT_EQ(shownPairs(s.dump()), 0);
+}
+
+// More electron domains than any known compound puts round an atom of that
+// row: the builder says so rather than call it complete. IF7 exists.
+TEST(MoleculeBuilder, CrowdedCentresAreNoKnownMolecule) {
+    const struct {
+        const char* centre;
+        int fluorines;
+        const char* feedback;
+    } cases[] = {
+        {"Cl", 7, "No such molecule is known, ClF₇: no chlorine atom holds more than six electron domains (bonds and lone "
+                  "pairs) around it; Cl1 has seven."},
+        {"Xe", 8, "No such molecule is known, XeF₈: no xenon atom holds more than seven electron domains (bonds and lone "
+                  "pairs) around it; Xe1 has eight."},
+        {"I", 7, "You built iodine heptafluoride."},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.element(c.centre);
+        s.tapEmpty();
+        s.element("F");
+        for (int i = 0; i < c.fluorines; ++i) s.tap(std::string(c.centre) + "1");
+        EXPECT_EQ(s.text("Feedback"), c.feedback) << c.centre;
+    }
+}
+
 }  // namespace
 }  // namespace atomscope

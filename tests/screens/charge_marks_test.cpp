@@ -10,6 +10,8 @@
 #include "platform/camera.h"
 #include "platform/widgets.h"
 #include "screens/all_screens.h"
+#include "screens/ui.h"
+#include "viewing/atom_labels.h"
 #include "support/test_app.h"
 
 namespace atomscope {
@@ -84,6 +86,32 @@ TEST(ChargeMarks, StayOnTheirOwnAtomsAtEveryTurnAndSize) {
                 EXPECT_LT(onCentre, marks / 4) << c.model;
             }
         }
+}
+
+// A label on an atom hides while another atom stands in front of it: the
+// symbol of a hydrogen behind never draws over the carbon before it.
+TEST(AtomLabels, HideBehindAtomsInFront) {
+    testing::TestApp app;
+    app.add("s", [](Screen& screen) {
+        ui::camera(screen, {0, 0, -10}, 45);
+        Molecule m;
+        m.atoms.push_back({"C", Vec3(0, 0, 0)});
+        m.atoms.push_back({"H", Vec3(0, 0, -1.1f)});  // behind the carbon: the file's z is the world's -z
+        m.atoms.push_back({"H", Vec3(1.1f, 0, 0)});   // beside it
+        Object& model = buildMoleculeModel(screen, m, "Model");
+        auto& labels = screen.create("Labels").add<AtomLabels>();
+        labels.cam = *screen.mainCamera();
+        for (std::size_t i = 0; i < 3; ++i) {
+            Object& l = screen.create("symbol " + std::to_string(i + 1));
+            l.add<Label>(m.atoms[i].element);
+            labels.pairs.push_back({*model.children()[i], l});
+        }
+    });
+    Screen& screen = app.open("s");
+    app.frame(2);
+    EXPECT_TRUE(screen.findAny("symbol 1")->shown());
+    EXPECT_FALSE(screen.findAny("symbol 2")->shown());
+    EXPECT_TRUE(screen.findAny("symbol 3")->shown());
 }
 
 }  // namespace
