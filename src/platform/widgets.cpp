@@ -181,4 +181,17 @@ void RawImage::setPicture(PicturePtr picture) {
     changed();
 }
 
+Rect Chart::plotArea(float dp) const {
+    // Room at the left for the y title, below for the tick numbers and the x title.
+    const Rect r = rect();
+    return {{r.min.x + 22.0f * dp, r.min.y + 34.0f * dp}, {r.max.x - 8.0f * dp, r.max.y - 20.0f * dp}};
+}
+
+Vec2 Chart::toPixels(Vec2 data, float dp) const {
+    const Rect a = plotArea(dp);
+    const Vec2 span = glm::max(Vec2(xRange.y - xRange.x, yRange.y - yRange.x), Vec2(1e-12f));
+    const Vec2 t = (data - Vec2(xRange.x, yRange.x)) / span;
+    return a.min + t * a.size();
+}
+
 }  // namespace atomscope

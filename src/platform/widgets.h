@@ -177,6 +177,35 @@ public:
     float rounding = 12.0f;  // dp
 };
 
+// A line chart in the widget's rectangle: curves through data points, the
+// data ranges on the axes, vertical marks at chosen x, ticks along x and the
+// axes' titles. The front end draws it as lines and text at the screen's own
+// density, so it stays crisp.
+class Chart : public Widget {
+public:
+    Chart() { background = {1.0f, 1.0f, 1.0f, 0.06f}; }
+    struct Curve {
+        std::string name;  // in the chart's key
+        Color color;
+        std::vector<Vec2> points;  // data units, x increasing
+    };
+    struct Mark {
+        float x;  // data units
+        Color color;
+        std::string text;  // written at its top; empty for none
+        bool dashed = false;
+    };
+    Vec2 xRange{0.0f, 1.0f}, yRange{0.0f, 1.0f};
+    std::vector<float> xTicks;  // labelled positions along x
+    std::string xTitle, yTitle;
+    std::vector<Curve> curves;  // the first on top
+    std::vector<Mark> marks;
+    Color inkColor{0.92f, 0.94f, 0.97f, 1.0f};  // axes, ticks and titles
+    // Where a point of data lies in the rectangle, and back (pixels).
+    Rect plotArea(float dp) const;
+    Vec2 toPixels(Vec2 data, float dp) const;
+};
+
 // A widget's text as it is drawn: the lines, the top-left corner of each
 // (pixels, origin bottom-left) and the rectangle they cover. Shared by the
 // window and the headless dump, so both tell the same.

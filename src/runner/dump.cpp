@@ -90,6 +90,7 @@ const char* widgetKind(const Widget& w) {
     if (dynamic_cast<const Dropdown*>(&w)) return "dropdown";
     if (dynamic_cast<const RawImage*>(&w)) return "image";
     if (dynamic_cast<const Panel*>(&w)) return "panel";
+    if (dynamic_cast<const Chart*>(&w)) return "chart";
     return "widget";
 }
 
@@ -175,6 +176,22 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
         j.key("picture");
         if (img->picture()) j.numbers({static_cast<double>(img->picture()->width), static_cast<double>(img->picture()->height)});
         else j.raw("null");
+    }
+    if (const auto* c = o.find<Chart>()) {
+        j.key("curves");
+        j.raw("[");
+        for (std::size_t i = 0; i < c->curves.size(); ++i) {
+            if (i) j.raw(",");
+            j.string(c->curves[i].name);
+        }
+        j.raw("]");
+        j.key("marks");
+        j.raw("[");
+        for (std::size_t i = 0; i < c->marks.size(); ++i) {
+            if (i) j.raw(",");
+            j.numbers({c->marks[i].x});
+        }
+        j.raw("]");
     }
     if (const auto* b = o.find<BondOrder>()) {
         j.key("order");

@@ -18,6 +18,7 @@
 #include "screens/viewer_screen.h"
 #include "viewing/orbital_picker.h"
 #include "viewing/orbitals_viewer.h"
+#include "viewing/radial_plot.h"
 
 namespace atomscope {
 
@@ -264,8 +265,27 @@ void buildOrbitals(Screen& screen) {
     hybrids.get<Toggle>().onClick = {bind(pick, &OrbitalPicker::toggleHybridMenu)};
     picker.hybridMenuButton = hybrids.get<Toggle>();
 
+    // The radial distribution of what is shown, and a subshell to compare.
+    Object& plotObject = screen.create("RadialPlot");
+    Chart& chart = plotObject.add<Chart>();
+    chart.blocksPointer = false;
+    Object& caption = ui::label(screen, "PlotCaption", "", ui::byLayout);
+    caption.get<Label>().wrap = true;
+    caption.get<Label>().align = Align::Center;
+    caption.get<Label>().fontSize = 13;
+    std::vector<std::string> comparisons{"Compare"};
+    for (const auto& [n, l] : comparableSubshells()) comparisons.push_back("with " + std::to_string(n) + kSubshellLetters[l]);
+    Object& compare = ui::dropdown(screen, "CompareDropdown", ui::byLayout, comparisons);
+    Ref<RadialPlot> plot = screen.create("Plot").add<RadialPlot>();
+    plot->picker = pick;
+    plot->chart = chart;
+    plot->caption = caption.get<Label>();
+    plot->compare = compare.get<Dropdown>();
+    compare.get<Dropdown>().onValueChanged = {bind(plot, &RadialPlot::redraw)};
+    picker.onChosen.push_back(bind(plot, &RadialPlot::redraw));
+
     Object& legend = ui::label(screen, "Legend",
-                               "Warm lobes: \xCF\x88 > 0 \xC2\xB7 blue lobes: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
+                               "Warm: \xCF\x88 > 0 \xC2\xB7 blue: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
                                ui::byLayout);
     legend.get<Label>().align = Align::Center;
     legend.get<Label>().wrap = true;
@@ -284,13 +304,22 @@ void buildOrbitals(Screen& screen) {
     // orbital on upright screens, beside it on wide ones (the menus at the
     // left, the notes at the right).
     ui::Stack tools;
-    tools.row({{&hybrids}, {&toggle}})
+    tools.row({{&hybrids}, {&toggle}, {&compare}})
         .text(note, 2, {"To scale: the true relative sizes of the 90 % surfaces",
                         "Not to scale: each orbital is enlarged to fill the view"});
+    // The plot taller in the side column of a wide screen, lower on short upright ones.
+    const auto plotting = [&plotObject, &caption](const ui::Frame& f) {
+        ui::Stack s;
+        s.row({{&plotObject}}, f.size.x > f.size.y ? 190.0f : f.sizeDp().y >= 800.0f ? 150.0f : 110.0f)
+            .text(caption, 3,
+                  {"2s: most probable radius 5.24 bohr (2.77 \xC3\x85), radial node at 2.00 bohr; 2p: most probable "
+                   "radius 4.00 bohr (2.12 \xC3\x85), no radial node"});
+        return s;
+    };
     ui::Stack notes;
     notes.text(legend, 3);
     viewerLayout(screen, camera, kOrbitalExtent * 1.25f,
-                 [=, &orbitalMenu, &hybridMenu, &hybridNote](ui::Frame& f) {
+                 [=, &orbitalMenu, &hybridMenu, &hybridNote, &plotObject, &caption](ui::Frame& f) {
                      const float pad = f.px(ui::kGap), touch = f.px(ui::kTouch), tight = f.px(4.0f);
                      // n and the letter share a row where eight touch targets fit across.
                      const float across = std::min(f.size.x > f.size.y ? f.px(340.0f) : f.free.width(), f.px(520.0f));
@@ -299,14 +328,25 @@ void buildOrbitals(Screen& screen) {
                      const float menusHeight = rowCount * touch + (rowCount - 1) * f.gap + 2 * pad;
                      Rect menus, rest, side;
                      if (f.size.x > f.size.y) {
-                         side = f.right(f.px(260.0f));
+                         plotObject.setShown(true);
+                         caption.setShown(true);
+                         side = f.right(f.px(280.0f));
                          notes.place(f, ui::cutBottom(side, notes.height(f, side.width())));
+                         plotting(f).place(f, side);
                          rest = f.left(f.px(340.0f));
                          menus = ui::cutTop(rest, menusHeight, f.gap);
                      } else {
+                         // Upright screens lower than 720 dp leave no room for the
+                         // plot beside the menus and the orbital: it stays hidden there.
+                         const bool roomForPlot = f.sizeDp().y >= 720.0f;
+                         plotObject.setShown(roomForPlot);
+                         caption.setShown(roomForPlot);
                          ui::Stack sizing;
+                         if (roomForPlot) sizing.append(plotting(f));
                          sizing.row({{nullptr}}, menusHeight / f.dp).append(tools).append(notes);
                          rest = ui::centred(ui::controlsArea(f, sizing, 0.0f), {f.px(520.0f), 1e9f});
+                         // The plot right below the orbital, then the menus.
+                         if (roomForPlot) plotting(f).place(f, ui::cutTop(rest, plotting(f).height(f, rest.width()), f.gap));
                          menus = ui::cutTop(rest, menusHeight, f.gap);
                      }
                      for (Object* panel : {&orbitalMenu, &hybridMenu}) ui::place(*panel, menus);
@@ -326,11 +366,12 @@ void buildOrbitals(Screen& screen) {
                      const auto hybridCells = ui::columns(rows[0], 4, f.gap);
                      for (std::size_t i = 0; i < hybridRow.size(); ++i) ui::place(*hybridRow[i], hybridCells[i]);
                      ui::place(hybridNote, {rows[rowCount - 1].min, rows[1].max});
-                     const Rect taken = tools.place(f, rest);
-                     if (f.size.x <= f.size.y) {
-                         Rect after = rest;
-                         after.max.y = taken.min.y - f.gap;
-                         notes.place(f, after);
+                     if (f.size.x > f.size.y) {
+                         tools.place(f, rest);
+                     } else {
+                         ui::Stack below = tools;
+                         below.append(notes);
+                         below.place(f, rest);
                      }
                  });
 

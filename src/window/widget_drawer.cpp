@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ void WidgetDrawer::draw(Engine& engine, const PixelSpace& space, const UiPointer
             else if (auto* l = dynamic_cast<Label*>(w)) label(*l, box);
             else if (auto* img = dynamic_cast<RawImage*>(w)) image(*img, box);
             else if (auto* p = dynamic_cast<Panel*>(w)) panel(*p, box);
+            else if (auto* c = dynamic_cast<Chart*>(w)) chart(*c, box);
             ImGui::PopID();
         });
         ImGui::PopID();
@@ -283,6 +285,61 @@ void WidgetDrawer::image(RawImage& img, const Box& box) {
 
 void WidgetDrawer::panel(const Panel& p, const Box& box) {
     list_->AddRectFilled(box.min, box.max, rgba(p.background), std::min(p.rounding * dp_, 0.5f * std::min(box.width(), box.height())));
+}
+
+void WidgetDrawer::chart(const Chart& c, const Box& box) {
+    const float s = dp_;
+    list_->AddRectFilled(box.min, box.max, rgba(c.background), 8.0f * s);
+    const auto at = [&](Vec2 data) {
+        const Vec2 p = space_->flip(c.toPixels(data, s));
+        return ImVec2(p.x, p.y);
+    };
+    const Rect area = c.plotArea(s);
+    const text::Style small{11.0f * s, 9.0f * s, false, false};
+    const ImU32 ink = rgba(c.inkColor);
+    // Axes, and the ticks along x with their numbers.
+    list_->AddLine(at({c.xRange.x, c.yRange.x}), at({c.xRange.y, c.yRange.x}), ink, 1.2f * s);
+    list_->AddLine(at({c.xRange.x, c.yRange.x}), at({c.xRange.x, c.yRange.y}), ink, 1.2f * s);
+    for (float x : c.xTicks) {
+        const ImVec2 foot = at({x, c.yRange.x});
+        list_->AddLine(foot, ImVec2(foot.x, foot.y + 4.0f * s), ink, 1.0f * s);
+        char number[16];
+        std::snprintf(number, sizeof number, "%g", static_cast<double>(x));
+        const Vec2 p = c.toPixels({x, c.yRange.x}, s);
+        drawText(setText(number, {{p.x - 20.0f * s, p.y - 18.0f * s}, {p.x + 20.0f * s, p.y - 4.0f * s}}, small, Align::Center), ink);
+    }
+    drawText(setText(c.xTitle, {{area.min.x, area.min.y - 34.0f * s}, {area.max.x, area.min.y - 18.0f * s}}, small, Align::Center), ink);
+    drawText(setText(c.yTitle, {{area.min.x - 20.0f * s, area.max.y + 2.0f * s}, {area.max.x, area.max.y + 18.0f * s}}, small, Align::Left), ink);
+    // Marks below the curves, dashed ones in short strokes.
+    list_->PushClipRect(at({c.xRange.x, c.yRange.y}), ImVec2(at({c.xRange.y, c.yRange.x}).x + 1, at({c.xRange.y, c.yRange.x}).y + 1), true);
+    for (const Chart::Mark& m : c.marks) {
+        const ImVec2 top = at({m.x, c.yRange.y}), foot = at({m.x, c.yRange.x});
+        if (m.dashed) {
+            const float step = 5.0f * s;
+            for (float y = top.y; y < foot.y; y += 2 * step)
+                list_->AddLine(ImVec2(top.x, y), ImVec2(top.x, std::min(y + step, foot.y)), rgba(m.color), 1.2f * s);
+        } else {
+            list_->AddLine(top, foot, rgba(m.color), 1.5f * s);
+        }
+    }
+    for (auto curve = c.curves.rbegin(); curve != c.curves.rend(); ++curve) {
+        std::vector<ImVec2> points;
+        points.reserve(curve->points.size());
+        for (const Vec2& p : curve->points) points.push_back(at(p));
+        list_->AddPolyline(points.data(), static_cast<int>(points.size()), rgba(curve->color), 0, 2.0f * s);
+    }
+    list_->PopClipRect();
+    for (const Chart::Mark& m : c.marks) {
+        if (m.text.empty()) continue;
+        const Vec2 p = c.toPixels({m.x, c.yRange.y}, s);
+        drawText(setText(m.text, {{p.x - 40.0f * s, p.y}, {p.x + 40.0f * s, p.y + 14.0f * s}}, small, Align::Center), rgba(m.color));
+    }
+    // The key at the top right, one line a curve in its colour.
+    float y = area.max.y - 2.0f * s;
+    for (const Chart::Curve& curve : c.curves) {
+        drawText(setText(curve.name, {{area.max.x - 90.0f * s, y - 14.0f * s}, {area.max.x - 4.0f * s, y}}, small, Align::Right), rgba(curve.color));
+        y -= 15.0f * s;
+    }
 }
 
 }  // namespace atomscope

@@ -47,6 +47,7 @@ private:
     void label(const Label& l, const Box& box);
     void image(RawImage& img, const Box& box);
     void panel(const Panel& p, const Box& box);
+    void chart(const Chart& c, const Box& box);
     void drawText(const SetText& t, unsigned int colour);
     struct Hit {
         bool clicked = false, pressed = false, hovered = false, held = false;

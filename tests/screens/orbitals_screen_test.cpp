@@ -2,6 +2,7 @@
 // buttons, headings, the hybrids, the sizes toggle and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -184,6 +185,53 @@ TEST_F(OrbitalsScreen, HybridSetsStandAtTheirAnglesAroundOneAtom) {
     click("HybridsToggle");
     EXPECT_EQ(heading(), "1s orbital");
     EXPECT_TRUE(find("OrbitalMenu").shown());
+}
+
+TEST_F(OrbitalsScreen, RadialPlotPeaksAtTheMostProbableRadiusAndMarksTheNodes) {
+    const Chart& chart = find("RadialPlot").get<Chart>();
+    const auto peakOf = [](const Chart::Curve& c) {
+        return std::max_element(c.points.begin(), c.points.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; })->x;
+    };
+    const struct {
+        const char* key;
+        double peak;
+        std::vector<double> nodes;
+        const char* caption;
+    } cases[] = {{"1s", 1.0, {}, "1s: most probable radius 1.00 bohr (0.53 Å), no radial node"},
+                 {"2s", 5.236, {2.0}, "2s: most probable radius 5.24 bohr (2.77 Å), radial node at 2.00 bohr"},
+                 {"2py", 4.0, {}, "2p: most probable radius 4.00 bohr (2.12 Å), no radial node"},
+                 {"3pz", 12.0, {6.0}, "3p: most probable radius 12.0 bohr (6.35 Å), radial node at 6.00 bohr"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(picker().select(c.key));
+        ASSERT_EQ(chart.curves.size(), 1u) << c.key;
+        const float step = chart.xRange.y / 240;
+        EXPECT_NEAR(peakOf(chart.curves[0]), c.peak, step) << c.key;
+        std::vector<double> peaks, nodes;
+        for (const Chart::Mark& m : chart.marks) (m.dashed ? nodes : peaks).push_back(m.x);
+        ASSERT_EQ(peaks.size(), 1u);
+        EXPECT_NEAR(peaks[0], c.peak, 1e-3) << c.key;
+        ASSERT_EQ(nodes.size(), c.nodes.size()) << c.key;
+        for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_NEAR(nodes[i], c.nodes[i], 1e-3) << c.key;
+        EXPECT_EQ(find("PlotCaption").get<Label>().text(), c.caption);
+        // The whole curve is in view: it has fallen to almost nothing at the right end.
+        EXPECT_LT(chart.curves[0].points.back().y, 0.01f * chart.yRange.y) << c.key;
+    }
+    // A second subshell laid over the first: 3p against 1s and 3s.
+    app.engine.pickDropdown(find("CompareDropdown"), 1);
+    app.frame();
+    ASSERT_EQ(chart.curves.size(), 2u);
+    EXPECT_EQ(chart.curves[1].name, "1s");
+    EXPECT_NEAR(peakOf(chart.curves[1]), 1.0, chart.xRange.y / 240);
+    app.engine.pickDropdown(find("CompareDropdown"), 4);
+    app.frame();
+    EXPECT_EQ(chart.curves[1].name, "3s");
+    ASSERT_TRUE(picker().select("sp3"));  // a hybrid: its 2s and 2p, and the comparison
+    ASSERT_EQ(chart.curves.size(), 3u);
+    EXPECT_EQ(chart.curves[0].name, "2s");
+    EXPECT_EQ(chart.curves[1].name, "2p");
+    app.engine.pickDropdown(find("CompareDropdown"), 0);
+    app.frame();
+    EXPECT_EQ(chart.curves.size(), 2u);
 }
 
 TEST_F(OrbitalsScreen, ToScaleToggleShowsTrueSizesWithTheLargestInView) {
