@@ -44,7 +44,8 @@ target_link_options(atomscope PRIVATE
 
 # The page may reach only its own files and the banner's address.
 string(REGEX MATCH "^https?://[^/?#]+" ATOMSCOPE_PROMO_ORIGIN "${ATOMSCOPE_PROMO_URL}")
-set(ATOMSCOPE_WEB_FILES index.html style.css manifest.webmanifest icon-192.png icon-512.png)
+set(ATOMSCOPE_WEB_FILES index.html style.css manifest.webmanifest icon-192.png icon-512.png icon-maskable-192.png
+    icon-maskable-512.png)
 foreach(f ${ATOMSCOPE_WEB_FILES})
   if(f STREQUAL "index.html")
     configure_file(web/${f} ${ATOMSCOPE_SITE}/${f} @ONLY)

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the web app's icons, web/icon-192.png and web/icon-512.png: a ring
-of six atoms joined by bonds, as the app draws its ball-and-stick models, on
-the app's blue. Plain Python (zlib only). The drawing stays inside the
-central 80%, so launchers that cut icons to a circle or a rounded square
-(maskable icons) keep all of it."""
+"""Draws the web app's icons: a ring of six atoms joined by bonds, as the app
+draws its ball-and-stick models, on the app's blue. Plain Python (zlib only).
+web/icon-192.png and web/icon-512.png (purpose "any") fill the square;
+web/icon-maskable-192.png and -512.png keep the drawing well inside the
+central circle of 80 % of the width, the part that launchers cutting icons to
+a circle, a squircle or a rounded square always keep."""
 import math
 import pathlib
 import struct
@@ -26,9 +27,14 @@ def segment_distance(u, v, a, b):
     return math.hypot(u - ax - t * (bx - ax), v - ay - t * (by - ay))
 
 
-def pixel(x, y, size):
-    # Centred units: the ring's corners lie on a circle of radius 1, 66% of the icon across.
-    scale = size * 0.33
+# The ring's corners lie on a circle of this fraction of the icon's width.
+ANY_SCALE = 0.33        # the ring and its atoms 82 % of the icon across
+MASKABLE_SCALE = 0.26   # 65 % across: inside the 80 % safe circle with room to spare
+
+
+def pixel(x, y, size, ring):
+    # Centred units: the ring's corners lie on a circle of radius 1.
+    scale = size * ring
     u, v = (x + 0.5 - size / 2) / scale, (y + 0.5 - size / 2) / scale
     corners = [(math.cos(math.pi / 6 + k * math.pi / 3), math.sin(math.pi / 6 + k * math.pi / 3)) for k in range(6)]
     color = list(BACKGROUND)
@@ -46,8 +52,8 @@ def pixel(x, y, size):
     return bytes(color)
 
 
-def png(size):
-    rows = b"".join(b"\0" + b"".join(pixel(x, y, size) for x in range(size)) for y in range(size))
+def png(size, ring):
+    rows = b"".join(b"\0" + b"".join(pixel(x, y, size, ring) for x in range(size)) for y in range(size))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -59,4 +65,5 @@ def png(size):
 if __name__ == "__main__":
     web = pathlib.Path(__file__).resolve().parent.parent / "web"
     for size in (192, 512):
-        (web / f"icon-{size}.png").write_bytes(png(size))
+        (web / f"icon-{size}.png").write_bytes(png(size, ANY_SCALE))
+        (web / f"icon-maskable-{size}.png").write_bytes(png(size, MASKABLE_SCALE))

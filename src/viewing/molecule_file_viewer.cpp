@@ -28,7 +28,11 @@ void MoleculeFileViewer::start() {
     if (!opened.file) {
         if (heading) heading->setText("Your own molecule");
         if (formula) formula->setText("");
-        if (details) details->setText("Drop a molecule file (MOL, SDF, XYZ, PDB) on the window, or tap Open\xE2\x80\xA6");
+        // What the student can do here: a phone has no window to drop on.
+        if (details)
+            details->setText(input().touchSupported()
+                                 ? "Tap Open\xE2\x80\xA6 to choose a molecule file (MOL, SDF, XYZ or PDB)"
+                                 : "Drop a molecule file (MOL, SDF, XYZ or PDB) here, or click Open\xE2\x80\xA6");
         if (previousButton) previousButton->setShown(false);
         if (nextButton) nextButton->setShown(false);
         return;

@@ -66,6 +66,59 @@ Module.canvas = document.getElementById("canvas");
     openFile(e.dataTransfer.files[0]);
   });
 
+  // The app's loop stops at rest; any input, a resize or the page coming
+  // back into view starts it again (SDL has the event queued for it).
+  window.atomscope.frames = 0;
+  const wake = () => {
+    if (Module.calledRun) Module._atomscope_wake();
+  };
+  for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove", "touchend", "touchcancel",
+                      "mousedown", "mousemove", "mouseup", "wheel", "keydown", "keyup", "resize", "focus"])
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  document.addEventListener("visibilitychange", wake);
+
+  // Typing on a phone: while the app edits a text field, the page's typing
+  // element lies over it and has the focus, so the phone's keyboard opens.
+  // What is typed there goes to the app as text and key events; the element
+  // itself holds only one space, so that a backspace always has something
+  // to delete (and so shows as an input event even from a soft keyboard).
+  const typing = document.getElementById("typing");
+  const KEEP = " ";
+  let composing = false;
+  const key = (code) => Module.ccall("atomscope_key", null, ["number"], [code]);
+  const empty = () => {
+    typing.value = KEEP;
+    typing.setSelectionRange(KEEP.length, KEEP.length);
+  };
+  const forward = () => {
+    if (composing) return; // a word being composed (IME) arrives when it is done
+    const value = typing.value;
+    if (value.length < KEEP.length) key(8);
+    else if (value.length > KEEP.length) Module.ccall("atomscope_text", null, ["string"], [value.slice(KEEP.length)]);
+    empty();
+  };
+  typing.addEventListener("compositionstart", () => (composing = true));
+  typing.addEventListener("compositionend", () => {
+    composing = false;
+    forward();
+  });
+  typing.addEventListener("input", forward);
+  typing.addEventListener("keydown", (e) => {
+    if (e.key === "Enter" || e.key === "Backspace") {
+      e.preventDefault();
+      key(e.key === "Enter" ? 13 : 8);
+    }
+  });
+  Module.atomscopeTyping = (x, y, w, h) => {
+    Object.assign(typing.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
+    empty();
+    typing.focus({ preventScroll: true });
+  };
+  Module.atomscopeTypingDone = () => {
+    typing.style.left = "-1000px";
+    if (document.activeElement === typing) Module.canvas.focus({ preventScroll: true });
+  };
+
   // The browser's history follows the app's: the app says which address
   // it shows and how many entries it needs above the page's first (one a
   // screen behind, one more while a back stays in the app). The browser's

@@ -76,6 +76,12 @@ EM_JS(int, page_config_save, (const char* name, const char* text), {
         return 0;
     }
 });
+// The text field the app types into has the page's typing element over it
+// (CSS pixels from the top left), so that a phone opens its keyboard.
+EM_JS(void, page_typing, (double x, double y, double w, double h), { Module.atomscopeTyping(x, y, w, h); });
+EM_JS(void, page_typing_done, (), { Module.atomscopeTypingDone(); });
+// Counts the frames run, for the page's test face (a page at rest runs none).
+EM_JS(void, page_frame_ran, (), { window.atomscope.frames++; });
 // clang-format on
 
 // A script of window.atomscope.run, played by the one interpreter with the
@@ -104,6 +110,8 @@ struct WebApp {
     std::pair<std::uint64_t, std::uint64_t> addressStamp{0, 0};
     std::string query;
     int depth = -1;
+    std::optional<Rect> typingAt;  // the field the page's typing element was last put over
+    bool paused = false;           // the loop stopped at rest, until the page reports input
 };
 
 WebApp* app = nullptr;
@@ -165,6 +173,22 @@ void syncAddress() {
     page_sync(app->query.c_str(), depth);
 }
 
+// Puts the page's typing element over the field being typed into, or takes
+// it away when none is.
+void syncTyping() {
+    std::optional<Rect> now;
+    if (const Object* field = app->session->widgets().typingField(); field && field->shown())
+        if (const Widget* w = field->find<Widget>()) now = w->rect();
+    const bool same = now.has_value() == app->typingAt.has_value() &&
+                      (!now || (now->min == app->typingAt->min && now->max == app->typingAt->max));
+    if (same) return;
+    app->typingAt = now;
+    if (!now) return page_typing_done();
+    const PixelSpace space = app->session->space();
+    const Vec2 topLeft = space.toWindow({now->min.x, now->max.y}), bottomRight = space.toWindow({now->max.x, now->min.y});
+    page_typing(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+}
+
 void tick(void*) {
     if (scriptWantsFrame()) --app->script->framesLeft;
     app->session->frame();
@@ -185,9 +209,17 @@ void tick(void*) {
         app->device->backKey(false);
         app->backHeld = false;
     }
+    syncTyping();
+    page_frame_ran();
     if (!app->started) {
         app->started = true;
         page_started();
+    }
+    // At rest the loop stops: no animation frame runs, no CPU is spent,
+    // until the page reports input (atomscope_wake).
+    if (app->session->resting() && !app->script && app->waiting.empty() && !app->backHeld) {
+        app->paused = true;
+        emscripten_pause_main_loop();
     }
 }
 
@@ -209,8 +241,17 @@ std::string startScreen(const ScreenRegistry& screens, const std::string& name) 
 
 extern "C" {
 
+// Something for the app to do (input, a script, a file, a resize): the loop
+// runs again if it had stopped at rest.
+EMSCRIPTEN_KEEPALIVE void atomscope_wake() {
+    if (!app || !app->paused) return;
+    app->paused = false;
+    emscripten_resume_main_loop();
+}
+
 // The browser's history went back: the device's back key, pressed once.
 EMSCRIPTEN_KEEPALIVE void atomscope_back() {
+    atomscope_wake();
     if (!app || !app->session || app->backHeld) return;
     app->device->backKey(true);
     app->backHeld = true;
@@ -218,11 +259,48 @@ EMSCRIPTEN_KEEPALIVE void atomscope_back() {
 
 // A file the user picked or dropped on the page, its bytes as they are.
 EMSCRIPTEN_KEEPALIVE void atomscope_open(const char* name, const char* data, int size) {
+    atomscope_wake();
     if (!app || !app->session || size < 0) return;
     app->session->engine().openFile({name, {}, std::string(data, static_cast<std::size_t>(size))});
 }
 
+// Text typed into the page's typing element, for the field being edited:
+// as the window's own text input events, at most 31 bytes each, cut
+// between characters.
+EMSCRIPTEN_KEEPALIVE void atomscope_text(const char* utf8) {
+    atomscope_wake();
+    if (!app || !app->session) return;
+    const std::string text = utf8;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.size(), at + 31);
+        while (end > at + 1 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = app->session->window().id();
+        text.copy(e.text.text, end - at, at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+// Enter (13) or backspace (8) on the page's typing element, pressed and
+// released: as the window's key events.
+EMSCRIPTEN_KEEPALIVE void atomscope_key(int key) {
+    atomscope_wake();
+    if (!app || !app->session || (key != 8 && key != 13)) return;
+    for (const bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = app->session->window().id();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key == 13 ? SDLK_RETURN : SDLK_BACKSPACE;
+        e.key.keysym.scancode = key == 13 ? SDL_SCANCODE_RETURN : SDL_SCANCODE_BACKSPACE;
+        SDL_PushEvent(&e);
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {
+    atomscope_wake();
     if (app) app->waiting.emplace_back(id, script);
 }
 
@@ -230,6 +308,9 @@ EMSCRIPTEN_KEEPALIVE void atomscope_run(const char* script, int id) {
 
 int main() {
     app = new WebApp;
+    // The keyboard goes to the app where the canvas has the focus; typing
+    // into a text field comes through the page's typing element instead.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     setConfigStore({[](const std::string& name) -> std::optional<std::string> {
                         char* raw = page_config_load(name.c_str());
                         if (!raw) return std::nullopt;

@@ -55,11 +55,28 @@ void pushFinger(const DesktopSession& session, Uint32 type, Vec2 pixel) {
     SDL_PushEvent(&e);
 }
 
+// A notch of the wheel, away from the user (d > 0) or toward.
+void pushWheel(const DesktopSession& session, float d) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = session.window().id();
+    e.wheel.y = d > 0.0f ? 1 : -1;
+    e.wheel.preciseY = d;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+}
+
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double cpuMilliseconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double peakMiB() {
@@ -93,6 +110,7 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     pushFinger(session, SDL_FINGERDOWN, start);
     std::vector<double> times;
     times.reserve(kFrames);
+    const double dragCpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (int i = 0; i < kFrames && !session.closed(); ++i) {
         // Back and forth across 80 pixels, 4 a frame.
         const float phase = static_cast<float>(i % 40);
@@ -103,6 +121,7 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
         glFinish();
         times.push_back(milliseconds(Clock::now() - t0));
     }
+    const double dragCpu = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - dragCpu0) / std::max<std::size_t>(1, times.size());
     const bool rough = session.roughPicture();
     pushFinger(session, SDL_FINGERUP, start);
     session.setAlwaysDraw(false);  // as a user's frames: the stop alone draws anew
@@ -111,11 +130,27 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     session.setAlwaysDraw(true);
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
-    line(out, "frame time median %.2f ms, p99 %.2f ms", times[times.size() / 2],
-         times[std::min(times.size() - 1, times.size() * 99 / 100)]);
+    line(out, "drag frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame", times[times.size() / 2],
+         times[std::min(times.size() - 1, times.size() * 99 / 100)], dragCpu);
     if (rough)
         line(out, "the drag drew without multisampling (a software renderer); when it stopped, %s",
              stillFull ? "one picture in full quality" : "no picture in full quality");
+
+    // The wheel, a notch in and a notch out by turns, as fast as it goes.
+    std::vector<double> wheel;
+    const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    for (int i = 0; i < kFrames && !session.closed(); ++i) {
+        pushWheel(session, i % 2 ? 1.0f : -1.0f);
+        const auto t0 = Clock::now();
+        session.frame();
+        glFinish();
+        wheel.push_back(milliseconds(Clock::now() - t0));
+    }
+    const double wheelCpu = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / std::max<std::size_t>(1, wheel.size());
+    if (wheel.empty()) return;
+    std::sort(wheel.begin(), wheel.end());
+    line(out, "wheel zoom frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame", wheel[wheel.size() / 2],
+         wheel[std::min(wheel.size() - 1, wheel.size() * 99 / 100)], wheelCpu);
 }
 
 // Paced frames as a user would have them, with nobody touching the window.
@@ -178,12 +213,6 @@ void loadTimes(DesktopSession& session, const ScreenRegistry& screens, std::ostr
          all.size());
     session.engine().open(first);
     session.frame();
-}
-
-double cpuMilliseconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // The scene pass alone (no widgets), as fast as it goes. Beside the frame

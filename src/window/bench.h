@@ -17,8 +17,9 @@ struct BareWindowFloor {
 BareWindowFloor bareWindowFloor(int width, int height);
 
 // The app's figures on its first screen, each on a line of its own:
-// - frame time (median, 99th percentile) over a few hundred frames drawn
-//   as fast as they go, one finger turning the model a little each frame;
+// - frame time (median, 99th percentile) and CPU a frame over a few hundred
+//   frames drawn as fast as they go, one finger turning the model a little
+//   each frame, then as many of the wheel zooming in and out;
 // - the time from `started` to the first picture on screen;
 // - the peak memory of the process, beside the bare window `floor`;
 // - 10 s at rest: CPU ticks, frames run and pictures drawn, and how soon an

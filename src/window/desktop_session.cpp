@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "platform/gl/png_writer.h"
 
@@ -30,6 +31,14 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
 }
 
 void DesktopSession::handle(const SDL_Event& e) {
+    // A key pressed and released between two frames would be seen by the
+    // widgets neither down nor pressed (a quick Enter lost): its release
+    // waits for the next frame.
+    if (e.type == SDL_KEYDOWN) keysDownThisFrame_.insert(e.key.keysym.scancode);
+    if (e.type == SDL_KEYUP && keysDownThisFrame_.contains(e.key.keysym.scancode)) {
+        lateKeyUps_.push_back(e);
+        return;
+    }
     if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -62,9 +71,12 @@ void DesktopSession::handle(const SDL_Event& e) {
 }
 
 void DesktopSession::pumpEvents() {
+    keysDownThisFrame_.clear();
+    const std::vector<SDL_Event> late = std::exchange(lateKeyUps_, {});
+    for (const SDL_Event& up : late) handle(up);
     SDL_Event e;
 #ifndef __EMSCRIPTEN__  // the browser's animation frames pace the web build, which must never block
-    if (paced_ && resting_) {
+    if (paced_ && resting_ && late.empty()) {
         if (SDL_WaitEvent(&e)) handle(e);
         // Wake at once, and step as if the last frame had just been.
         nextFrame_ = Clock::now();

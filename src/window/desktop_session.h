@@ -21,7 +21,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "window/input_adapter.h"
 #include "platform/gl/scene_renderer.h"
@@ -87,6 +89,8 @@ private:
     UiContext ui_;
     SceneRenderer scene_;
     WidgetDrawer widgets_;
+    std::set<SDL_Scancode> keysDownThisFrame_;
+    std::vector<SDL_Event> lateKeyUps_;  // releases held back a frame (see handle)
     InputAdapter input_;
     SdlBrowser browser_;
     PixelSpace space_;

@@ -37,6 +37,8 @@ public:
     // Where an entry of an open dropdown list was drawn in the last pass,
     // in engine pixels; none when the list is closed or the entry hidden.
     std::optional<Rect> entryRect(const Object& dropdown, int index) const;
+    // The text field the keyboard types into (the last pass's), if any.
+    const Object* typingField() const { return typing_.getOrNull(); }
 
 private:
     struct Box;

@@ -2,7 +2,7 @@
 // ?screen= address opening a screen (an unknown one leaves the main menu and
 // says why), the canvas filling the viewport at the device's pixel ratio and
 // following an orientation change, and what makes the app installable.
-import { canvasSpace, check, dump, openApp, PHONE, webTest } from "./harness.mjs";
+import { canvasSpace, check, decodePng, dump, openApp, PHONE, webTest } from "./harness.mjs";
 
 await webTest(process.argv[2], async ({ server, context }) => {
   const { page, problems } = await openApp(context, server.url);
@@ -28,12 +28,29 @@ await webTest(process.argv[2], async ({ server, context }) => {
   });
   check(manifest.name && manifest.short_name && manifest.start_url && manifest.display === "standalone", "manifest fields");
   check(manifest.theme_color && manifest.background_color, "manifest colours");
-  for (const size of ["192x192", "512x512"]) {
-    const icon = manifest.icons.find((i) => i.sizes === size);
-    check(icon, `an icon of ${size}`);
-    const ok = await page.evaluate(async (src) => (await fetch(src)).ok, icon.src);
-    check(ok, `icon ${icon.src} is there`);
-  }
+  for (const purpose of ["any", "maskable"])
+    for (const size of ["192x192", "512x512"]) {
+      const icon = manifest.icons.find((i) => i.sizes === size && i.purpose === purpose);
+      check(icon, `a ${purpose} icon of ${size}`);
+      const bytes = await page.evaluate(async (src) => {
+        const response = await fetch(src);
+        return response.ok ? Array.from(new Uint8Array(await response.arrayBuffer())) : null;
+      }, icon.src);
+      check(bytes, `icon ${icon.src} is there`);
+      if (purpose !== "maskable") continue;
+      // A launcher may keep only the central circle of 80 % of the width:
+      // outside it the maskable icon is the plain background.
+      const { width, height, channels, pixels } = decodePng(Buffer.from(bytes));
+      const background = Array.from(pixels.slice(0, 3));
+      let outside = 0;
+      for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x) {
+          if (Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2) <= 0.4 * width) continue;
+          const at = (y * width + x) * channels;
+          if ([0, 1, 2].some((c) => pixels[at + c] !== background[c])) ++outside;
+        }
+      check(outside === 0, `${icon.src}: ${outside} pixels of the drawing outside the safe circle`);
+    }
   const worker = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.scriptURL);
   check(worker.endsWith("/service-worker.js"), `service worker ${worker}`);
   check(problems.length === 0, problems.join("\n"));

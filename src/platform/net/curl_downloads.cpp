@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <new>
 #include <vector>
 
@@ -82,13 +84,32 @@ struct CurlDownloads::State {
     CURLM* multi = nullptr;
     bool triedMulti = false;
     std::vector<std::unique_ptr<Transfer>> transfers;
+    // Bodies being decoded on a worker thread each, so no frame waits for a
+    // large picture; their downloads finish in the poll that sees them done.
+    struct Decoding {
+        std::weak_ptr<Outcome> outcome;
+        std::future<PicturePtr> picture;
+    };
+    std::vector<Decoding> decoding;
 
     ~State() {
         for (auto& t : transfers) {
             end(*t);
             if (auto outcome = t->outcome.lock()) outcome->finish(nullptr);
         }
+        // The workers are waited for as their futures go.
+        for (auto& d : decoding)
+            if (auto outcome = d.outcome.lock()) outcome->finish(nullptr);
         if (multi) curl_multi_cleanup(multi);
+    }
+
+    void collectDecoded() {
+        std::erase_if(decoding, [](Decoding& d) {
+            if (d.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            PicturePtr picture = d.picture.get();
+            if (auto outcome = d.outcome.lock()) outcome->finish(std::move(picture));
+            return true;
+        });
     }
 
     void end(Transfer& t) {
@@ -105,7 +126,12 @@ struct CurlDownloads::State {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             // curl calls any complete response a success; an error page is no picture.
             const bool ok = code == CURLE_OK && status == 200;
-            outcome->finish(ok ? decodePicture(t.body.data(), t.body.size()) : nullptr);
+            if (ok)
+                decoding.push_back({outcome, std::async(std::launch::async, [body = std::move(t.body)] {
+                                        return decodePicture(body.data(), body.size());
+                                    })});
+            else
+                outcome->finish(nullptr);
         }
         end(t);
         transfers.erase(it);
@@ -138,10 +164,11 @@ std::shared_ptr<Download> CurlDownloads::start(const std::string& url) {
     return outcome;
 }
 
-bool CurlDownloads::busy() const { return !state_->transfers.empty(); }
+bool CurlDownloads::busy() const { return !state_->transfers.empty() || !state_->decoding.empty(); }
 
 void CurlDownloads::poll() {
     State& s = *state_;
+    s.collectDecoded();
     std::erase_if(s.transfers, [&](const auto& t) {
         if (!t->outcome.expired()) return false;
         s.end(*t);

@@ -1,7 +1,9 @@
 #pragma once
 // Picture downloads over HTTP and HTTPS. Transfers advance a little in each
-// poll() and never hold up the frame; a finished body is decoded in the poll
-// that sees it finish, so the download is done with its picture at once.
+// poll() and never hold up the frame; a finished body is decoded on a worker
+// thread of its own, and the download is done, with its picture, in the first
+// poll after the decoding ends: no frame waits for a large picture. Downloads
+// are started, polled and finished on one thread.
 //
 // Only a 200 response whose body decodes counts. A refused, failed,
 // redirected-too-often, oversized, timed-out or undecodable download is done
