@@ -20,6 +20,7 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;         // one per position, unit length
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    std::vector<Color> colors;         // none, or one per position: multiplies the material's colour
 
     static std::shared_ptr<const Mesh> sphere();
     static std::shared_ptr<const Mesh> cylinder();

@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/viewer_screen.h"
+#include "viewing/orbital_cutaway.h"
 #include "viewing/orbital_picker.h"
 #include "viewing/orbitals_viewer.h"
 #include "viewing/radial_plot.h"
@@ -112,6 +114,7 @@ public:
             const OrbitalSurface surface = buildOrbitalSurface(choice.orbital);
             addLobes(lobes, surface);
             sizes_->add(lobes, trueSizeScale(surface));
+            cuts_.emplace(choiceKey(choice), CutSource{lobes, surface, choice.orbital, positivePhase(), negativePhase(), cutFaceMaterial()});
             return m;
         }
         // One hybrid is built along z and turned to each direction of its set.
@@ -125,7 +128,11 @@ public:
             Object& one = screen_.create("hybrid " + std::to_string(++number), &lobes);
             one.setLocalRotation(turn);
             addLobes(one, surface, choice.fullSet ? setShade(number - 1) : positivePhase());
-            if (!choice.fullSet) continue;
+            if (!choice.fullSet) {
+                cuts_.emplace(choiceKey(choice), CutSource{one, surface, hybrid(*choice.hybrid, {0, 0, 1}), positivePhase(),
+                                                          negativePhase(), cutFaceMaterial()});
+                continue;
+            }
             // A line from the nucleus along the lobe, past its end, so the angles between them show.
             Object& axis = screen_.create("hybrid axis", &lobes);
             const float length = kOrbitalExtent * 1.2f;
@@ -138,7 +145,19 @@ public:
         return m;
     }
 
+    // How the shown model is cut open; none for a hybrid set.
+    std::optional<CutSource> cutSource(const OrbitalChoice& choice) {
+        filled(choice);
+        const auto it = cuts_.find(choiceKey(choice));
+        if (it == cuts_.end()) return std::nullopt;
+        return it->second;
+    }
+
 private:
+    static const MaterialPtr& cutFaceMaterial() {
+        static const MaterialPtr m = makeMaterial("cut face", {1, 1, 1, 1});
+        return m;
+    }
     const OrbitalSurface& hybridSurface(Hybridisation kind) {
         auto it = hybrids_.find(kind);
         if (it == hybrids_.end()) it = hybrids_.emplace(kind, buildOrbitalSurface(hybrid(kind, {0, 0, 1}))).first;
@@ -149,6 +168,7 @@ private:
     Ref<OrbitalSizes> sizes_;
     std::map<std::string, Object*> models_;  // objects of the screen, which outlives the shelf's users
     std::map<Hybridisation, OrbitalSurface> hybrids_;
+    std::map<std::string, CutSource> cuts_;
 };
 
 Object& menuPanel(Screen& screen, const char* name) {
@@ -265,6 +285,21 @@ void buildOrbitals(Screen& screen) {
     hybrids.get<Toggle>().onClick = {bind(pick, &OrbitalPicker::toggleHybridMenu)};
     picker.hybridMenuButton = hybrids.get<Toggle>();
 
+    // The cutaway: a toggle in the toolbar, and the plane's slider where the
+    // size note is while the cut is open.
+    Object& cutToggle = ui::toggle(screen, "CutawayToggle", "Cut open", {}, false, &ui::toolbar(screen));
+    Object& cutDepth = ui::slider(screen, "CutDepth", ui::byLayout, -0.9f, 0.9f, false, 0.0f);
+    cutDepth.setShown(false);
+    Ref<OrbitalCutaway> cutaway = screen.create("Cutaway").add<OrbitalCutaway>();
+    cutaway->picker = pick;
+    cutaway->toggle = cutToggle.get<Toggle>();
+    cutaway->depth = cutDepth.get<Slider>();
+    cutaway->note = note.get<Label>();
+    cutaway->sourceFor = [shelf](const OrbitalChoice& c) { return shelf->cutSource(c); };
+    cutToggle.get<Toggle>().onValueChanged = {bind(cutaway, &OrbitalCutaway::refresh)};
+    cutDepth.get<Slider>().onValueChanged = {bind(cutaway, &OrbitalCutaway::refresh)};
+    picker.onChosen.push_back(bind(cutaway, &OrbitalCutaway::refresh));
+
     // The radial distribution of what is shown, and a subshell to compare.
     Object& plotObject = screen.create("RadialPlot");
     Chart& chart = plotObject.add<Chart>();
@@ -305,8 +340,7 @@ void buildOrbitals(Screen& screen) {
     // left, the notes at the right).
     ui::Stack tools;
     tools.row({{&hybrids}, {&toggle}, {&compare}})
-        .text(note, 2, {"To scale: the true relative sizes of the 90 % surfaces",
-                        "Not to scale: each orbital is enlarged to fill the view"});
+        .row({{&note, 0, 0, &cutDepth}}, 40.0f);
     // The plot taller in the side column of a wide screen, lower on short upright ones.
     const auto plotting = [&plotObject, &caption](const ui::Frame& f) {
         ui::Stack s;

@@ -74,25 +74,18 @@ void MoleculeFileViewer::followTaps() {
 
 void MoleculeFileViewer::describeShape() {
     if (!shape) return;
-    // A line of another length may take another height in the header.
-    struct Relayout {
-        Label& label;
-        std::string before;
-        ~Relayout() {
-            if (label.text() != before) label.object().screen().layout();
-        }
-    } relayout{shape.get(), shape->text()};
-    if (chosen_ < 0 || chosen_ >= static_cast<int>(molecule_.atoms.size())) {
-        shape->setText(molecule_.atoms.empty() ? "" : "Tap an atom to see its shape");
-        return;
+    std::string text = molecule_.atoms.empty() ? "" : "Tap an atom to see its shape";
+    if (chosen_ >= 0 && chosen_ < static_cast<int>(molecule_.atoms.size())) {
+        const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(chosen_)];
+        text = "Shape of " + a.element + std::to_string(chosen_ + 1) + chargeText(a.charge) + ": ";
+        const ElectronDomains d = electronDomains(molecule_, chosen_);
+        if (const auto s = atomShape(molecule_, chosen_)) text += shapeLine(molecule_, *s);
+        else text += d.bonded() == 1 ? "one bond, no angle" : d.bonded() == 0 ? "a lone atom" : "no shape that VSEPR describes";
     }
-    const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(chosen_)];
-    const std::string who = "Shape of " + a.element + std::to_string(chosen_ + 1) + chargeText(a.charge) + ": ";
-    const ElectronDomains d = electronDomains(molecule_, chosen_);
-    if (const auto s = atomShape(molecule_, chosen_)) shape->setText(who + shapeLine(molecule_, *s));
-    else if (d.bonded() == 1) shape->setText(who + "one bond, no angle");
-    else if (d.bonded() == 0) shape->setText(who + "a lone atom");
-    else shape->setText(who + "no shape that VSEPR describes");
+    if (text == shape->text()) return;
+    shape->setText(text);
+    // A line of another length may take another height under the hint.
+    screen().layout();
 }
 
 void MoleculeFileViewer::showRecord(int index) {

@@ -234,6 +234,30 @@ TEST_F(OrbitalsScreen, RadialPlotPeaksAtTheMostProbableRadiusAndMarksTheNodes) {
     EXPECT_EQ(chart.curves.size(), 2u);
 }
 
+TEST_F(OrbitalsScreen, CutawayOpensTheShownOrbitalAndMendsItAfter) {
+    const auto parts = [&](const std::string& model) {
+        std::vector<std::string> names;
+        for (Object* o : find(model).children().front()->children()) names.push_back(o->name());
+        return names;
+    };
+    ASSERT_TRUE(picker().select("3s"));
+    EXPECT_FALSE(find("CutDepth").shown());
+    click("CutawayToggle");
+    app.frame();
+    EXPECT_TRUE(find("CutDepth").shown());
+    EXPECT_FALSE(find("ScaleNote").shown());
+    EXPECT_EQ(parts("3s orbital"), (std::vector<std::string>{"positive lobes", "negative lobes", "cut face"}));
+    ASSERT_TRUE(picker().select("2pz"));  // the cut follows the orbital shown; the last one is whole again
+    app.frame();
+    EXPECT_EQ(parts("3s orbital"), (std::vector<std::string>{"positive lobes", "negative lobes"}));
+    EXPECT_EQ(parts("2p(z) orbital").back(), "cut face");
+    ASSERT_TRUE(picker().select("sp3-set"));  // a set is not cut
+    app.frame();
+    EXPECT_FALSE(find("CutawayToggle").get<Toggle>().enabled());
+    EXPECT_FALSE(find("CutawayToggle").get<Toggle>().on());
+    EXPECT_EQ(parts("2p(z) orbital"), (std::vector<std::string>{"positive lobes", "negative lobes"}));
+}
+
 TEST_F(OrbitalsScreen, ToScaleToggleShowsTrueSizesWithTheLargestInView) {
     const std::string fitted = find("ScaleNote").get<Label>().text();
     EXPECT_NE(fitted.find("Not to scale"), std::string::npos);

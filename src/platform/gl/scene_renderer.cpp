@@ -14,6 +14,8 @@ namespace {
 // Attribute locations shared by the mesh and stick programs (shaders.cpp).
 constexpr GLuint kFirstInstanceAttribute = 2;
 constexpr GLuint kInstanceAttributes = 7;  // three rows, three inverse rows, colour
+// The mesh program's colour per vertex, after the instance attributes.
+constexpr GLuint kVertexColorAttribute = kFirstInstanceAttribute + kInstanceAttributes;
 // Impostors whose sprite is at most this many pixels a side are drawn as
 // points: the fragments a square sprite wastes on a slanted stick cost less,
 // spread over every core, than a quad's vertices on the drawing thread.
@@ -135,19 +137,24 @@ const SceneRenderer::GpuMesh& SceneRenderer::meshFor(const MeshPtr& mesh) {
     m.source = mesh;
     m.closed = mesh->shape != Mesh::Shape::Custom;
     std::vector<float> interleaved;
-    interleaved.reserve(mesh->positions.size() * 6);
+    interleaved.reserve(mesh->positions.size() * 10);
     for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
         const Vec3 p = mesh->positions[i];
         const Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : Vec3(0, 1, 0);
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const Color c = i < mesh->colors.size() ? mesh->colors[i] : Color{1, 1, 1, 1};
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
     }
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     m.vertices = arrayBuffer(static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data());
+    constexpr GLsizei stride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(kVertexColorAttribute);
+    glVertexAttribPointer(kVertexColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
     glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),

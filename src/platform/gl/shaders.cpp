@@ -106,15 +106,16 @@ layout(location = 5) in vec4 aInverse0;
 layout(location = 6) in vec4 aInverse1;
 layout(location = 7) in vec4 aInverse2;
 layout(location = 8) in vec4 aColor;
+layout(location = 9) in vec4 aVertexColor;
 uniform mat4 uProjection;
 out vec3 vPosition;
 out vec3 vNormal;
-flat out vec4 vColor;
+out vec4 vColor;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vPosition = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
     vNormal = mat3(aInverse0.xyz, aInverse1.xyz, aInverse2.xyz) * aNormal;
-    vColor = aColor;
+    vColor = aColor * aVertexColor;
     gl_Position = uProjection * vec4(vPosition, 1.0);
 }
 )";
@@ -122,7 +123,7 @@ void main() {
 const char* const kMeshFragmentShader = R"(
 in vec3 vPosition;
 in vec3 vNormal;
-flat in vec4 vColor;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
