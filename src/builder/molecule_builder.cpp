@@ -19,6 +19,7 @@
 #include "content/table_position.h"
 #include "content/valence.h"
 #include "content/vsepr.h"
+#include "viewing/atom_labels.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/user_files.h"
@@ -436,6 +437,21 @@ void MoleculeBuilder::rebuildObjects() {
         const float between = glm::distance(at(b.from), at(b.to)) - atomRadius(m.atoms[static_cast<std::size_t>(b.from)].element) -
                               atomRadius(m.atoms[static_cast<std::size_t>(b.to)].element);
         bondObjects_[k]->add<Collider>(Collider::capsule(kBondPickRadius, std::max(2.0f * kBondPickRadius, between), 1));
+    }
+    // Charges on the atoms that carry them, as on every model.
+    for (Ref<Object>& mark : chargeMarks_)
+        if (Object* o = mark.getOrNull()) screen().destroy(*o);
+    chargeMarks_.clear();
+    if (!chargeLabels_ && screen().mainCamera()) {
+        Object& holder = screen().create("ChargeMarks");
+        holder.add<AtomLabels>().cam = *screen().mainCamera();
+        chargeLabels_ = holder;
+    }
+    if (chargeLabels_) {
+        AtomLabels& labels = chargeLabels_->get<AtomLabels>();
+        labels.pairs.clear();
+        addChargeMarks(labels, m, root);
+        for (const AtomLabels::Pair& p : labels.pairs) chargeMarks_.push_back(p.label);
     }
     lonePairLobes_ = addLonePairLobes(screen(), root, m);
     for (const Ref<Object>& lobe : lonePairLobes_) lobe->setShown(showLonePairs_);

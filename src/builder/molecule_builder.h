@@ -116,7 +116,8 @@ private:
     std::string notice_;  // a refusal or the result of the last action, until the next change
     int marked_ = -1;     // the atom the refusal is about
     std::optional<KnownMolecule> known_;
-    std::vector<Ref<Object>> atomObjects_, bondObjects_, lonePairLobes_;
+    std::vector<Ref<Object>> atomObjects_, bondObjects_, lonePairLobes_, chargeMarks_;
+    Ref<Object> chargeLabels_;  // the AtomLabels that keep the charges on their atoms
     bool showLonePairs_ = false;
     std::map<std::string, MaterialPtr> materials_;
     float radius_ = 0.0f;
