@@ -6,6 +6,62 @@ Module.canvas = document.getElementById("canvas");
 
 (() => {
   const status = document.getElementById("status");
+  const statusText = document.getElementById("status-text");
+  const progress = document.getElementById("progress");
+
+  // The first visit downloads a few megabytes: the bar shows how much of the
+  // WebAssembly and its data has arrived (indeterminate where the server
+  // gives no length). Later starts come from the service worker's cache.
+  // (No destructuring here: the build's minifier of this file mangles it.)
+  const arrived = new Map(); // file: [bytes so far, bytes in all]
+  const showProgress = () => {
+    let got = 0, all = 0;
+    for (const counts of arrived.values()) {
+      got += counts[0];
+      all += counts[1];
+    }
+    if (all > 0) progress.value = Math.min(1, got / all);
+    statusText.textContent = all > 0 ? `Loading Atomscope… ${Math.round((100 * got) / all)} %` : "Loading Atomscope…";
+  };
+  async function fetchCounted(url) {
+    const response = await fetch(url, { credentials: "same-origin" });
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    const total = Number(response.headers.get("Content-Length")) || 0;
+    if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const parts = [];
+    let got = 0;
+    for (;;) {
+      const chunk = await reader.read();
+      if (chunk.done) break;
+      parts.push(chunk.value);
+      got += chunk.value.length;
+      arrived.set(url, [got, total]);
+      showProgress();
+    }
+    const bytes = new Uint8Array(got);
+    let at = 0;
+    for (const p of parts) {
+      bytes.set(p, at);
+      at += p.length;
+    }
+    return bytes;
+  }
+  // The WebAssembly, counted as it arrives.
+  Module.instantiateWasm = (imports, receive) => {
+    fetchCounted("atomscope.wasm")
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance, result.module))
+      .catch((e) => Module.atomscopeFailed(String(e)));
+    return {};
+  };
+  // The data package reports its own progress as "Downloading data... (got/all)".
+  Module.setStatus = (text) => {
+    const counted = /\((\d+)\/(\d+)\)/.exec(text || "");
+    if (!counted) return;
+    arrived.set("atomscope.data", [Number(counted[1]), Number(counted[2])]);
+    showProgress();
+  };
   let started;
   const ready = new Promise((resolve) => (started = resolve));
   const waiting = new Map();
@@ -35,7 +91,8 @@ Module.canvas = document.getElementById("canvas");
     started();
   };
   Module.atomscopeFailed = (message) => {
-    status.textContent = "Atomscope cannot start here: " + message;
+    statusText.textContent = "Atomscope cannot start here: " + message;
+    progress.hidden = true;
   };
   Module.atomscopeScriptDone = (id, code, output, errors) => {
     const resolve = waiting.get(id);
