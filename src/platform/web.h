@@ -35,6 +35,11 @@ public:
     // Shows the front end's own chooser of a molecule file, whose pick
     // reaches the app through Engine::openFile; false when there is none.
     virtual bool chooseFile() { return false; }
+    // The app's window filling the whole screen (for a projector): whether
+    // the front end can, whether it does, and the switch.
+    virtual bool canFillScreen() const { return false; }
+    virtual bool fillsScreen() const { return false; }
+    virtual void setFillScreen(bool) {}
 };
 
 // Serves registered addresses after a given number of polls; any other

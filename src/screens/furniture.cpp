@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "navigation/help_panel.h"
+#include "platform/engine.h"
 #include "navigation/navigators.h"
 #include "navigation/open_parts.h"
 #include "screens/help_texts.h"
@@ -124,6 +125,32 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
         if (rest) rest();
         if (help) help->layOut();
     });
+}
+
+namespace {
+
+// The toolbar's switch of the window's full-screen mode; its text follows
+// the mode, also when F11 switched it.
+class FullScreenSwitch : public Component {
+public:
+    Ref<Button> button;
+    void toggle() { engine().browser().setFillScreen(!engine().browser().fillsScreen()); }
+    void update() override {
+        const char* text = engine().browser().fillsScreen() ? "Leave full screen" : "Full screen";
+        if (button && button->text != text) {
+            button->text = text;
+            screen().markChanged(false);
+        }
+    }
+};
+
+}  // namespace
+
+void fullScreenButton(Screen& screen) {
+    // Where the toolbar has room: not in a window as narrow as a phone.
+    if (!screen.engine().browser().canFillScreen() || screen.size().x < 600.0f * screen.dp()) return;
+    Ref<FullScreenSwitch> fill = screen.create("FullScreen").add<FullScreenSwitch>();
+    fill->button = toolbarButton(screen, "FullScreenButton", "Full screen", {bind(fill, &FullScreenSwitch::toggle)}).get<Button>();
 }
 
 void resetViewButton(Screen& screen) {

@@ -58,6 +58,10 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build);
 // ("ResetViewButton", in the toolbar), a double tap on empty 3D space, and
 // the keyboard's R (with the arrow keys that turn and + and − that zoom).
 // Call it from any screen that turns or zooms its models.
+// On the desktop, a toolbar button that lets the window fill the screen
+// (F11 does the same); nothing where the front end cannot, nor in a window
+// narrower than 600 dp, whose toolbar has no room for it.
+void fullScreenButton(Screen& screen);
 void resetViewButton(Screen& screen);
 
 // The top bar: the back button at the left, the toolbar's buttons at the

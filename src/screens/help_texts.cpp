@@ -68,9 +68,11 @@ constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
     {"Ethers", "An ether: an oxygen atom between two carbon chains, bent like water.\n" HANDLING COLOURS},
     {"Biomolecules", "Sugars and their relatives. Pick one from the list.\n" HANDLING COLOURS},
     {"Orbitals",
-     "The shapes of atomic orbitals: the regions where an electron is most likely found. Choose a family, then "
-     "an orbital. Warm lobes are where the wave function is positive, blue where it is negative. Show to scale "
-     "compares their true sizes.\n"
+     "The shapes of atomic orbitals: the surfaces holding 90 % of the electron's probability. Choose the shell n, "
+     "the letter and the orbital. Warm lobes are where the wave function is positive, blue where it is negative. "
+     "Show to scale compares their true sizes. Cut open shows the inside, where the nodes are dark; the slider "
+     "moves the cut. The plot shows how far from the nucleus the electron is found. Hybrids shows sp, sp\xC2\xB2 "
+     "and sp\xC2\xB3, alone or as the full set.\n"
      "Drag to turn, pinch or scroll to zoom; the back key first closes an open list."},
     {"MoleculeCubes", "Tap a cube to open its family of molecules. Drag to turn the cubes."},
     {"ReactionCubes", "Tap a cube to follow a reaction mechanism step by step. Drag to turn the cubes."},

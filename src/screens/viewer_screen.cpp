@@ -42,6 +42,7 @@ void viewerLayout(Screen& screen, Object& camera, float radius, ui::Stack contro
 Object& viewerFrame(Screen& screen, const std::string& heading, const std::string& backTarget, bool backKeyComponent) {
     Object& camera = ui::camera(screen, {0, 0, -10}, kViewerFieldOfView);
     ui::backButton(screen, backTarget);
+    ui::fullScreenButton(screen);
     ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);

@@ -22,6 +22,7 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
       widgets_(ui_),
       space_(window_.space()),
       engine_(screens, browser_, downloads, space_.drawable) {
+    browser_.setWindow(window_.handle());
 #ifndef ATOMSCOPE_GLES  // WebGL has no switch for multisampling, and the browser draws on a GPU
     adaptive_ = window_.multisampled() && window_.softwareRendered();
 #endif
@@ -64,6 +65,8 @@ void DesktopSession::handle(const SDL_Event& e) {
         const std::string path = e.drop.file;
         SDL_free(e.drop.file);
         engine_.openFile({std::filesystem::path(path).filename().string(), path, {}});
+    } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        browser_.setFillScreen(!browser_.fillsScreen());  // for a projector
     }
     ui_.processEvent(e);
     input_.handle(e, space_);

@@ -31,4 +31,22 @@ bool SdlBrowser::chooseFile() {
 #endif
 }
 
+bool SdlBrowser::canFillScreen() const {
+#ifdef __EMSCRIPTEN__
+    return false;  // a phone's browser shows the installed app full screen itself
+#else
+    return window_ != nullptr;
+#endif
+}
+
+bool SdlBrowser::fillsScreen() const {
+    return canFillScreen() && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBrowser::setFillScreen(bool on) {
+    if (!canFillScreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        std::cerr << "atomscope: cannot switch full screen: " << SDL_GetError() << '\n';
+}
+
 }  // namespace atomscope
