@@ -85,7 +85,7 @@ public:
             const std::string path = unquoted(jsonField(o, "path"));
             if (path.rfind("Molecule/", 0) != 0 || path.find('/', 9) != std::string::npos) continue;
             const std::string name = unquoted(jsonField(o, "name"));
-            if (name.rfind("bond ", 0) == 0 || name == "open valence") continue;
+            if (name.rfind("bond ", 0) == 0 || name == "open valence" || name == "lone pair") continue;
             const auto p = numbers(jsonField(o, "position")), px = numbers(jsonField(o, "pixel"));
             const auto s = numbers(jsonField(o, "scale"));
             out.push_back({name, {p[0], p[1], p[2]}, {px[0], px[1]}, s[0] * 0.5f});
@@ -411,6 +411,19 @@ TEST(MoleculeBuilder, AChargeShiftsTheValenceAndAnOverloadedAtomIsMarked) {
     EXPECT_EQ(s.text("Formula"), "Formula: NH₄⁺");
     EXPECT_EQ(s.text("Shape"), "Shape of N1⁺: tetrahedral, AX4 · 109.5° (ideal 109.5°)");
     EXPECT_EQ(objectJson(s.dump(), "warning"), "");
+    // The charge stands on its atom, nearer its centre than any hydrogen's.
+    {
+        const std::string d = s.dump();
+        EXPECT_EQ(unquoted(jsonField(objectJson(d, "Molecule charge 1"), "text")), "+");
+        const auto mark = numbers(jsonField(objectJson(d, "Molecule charge 1"), "position"));
+        const auto atoms = Session::atoms(d);
+        ASSERT_EQ(mark.size(), 3u);
+        float own = 1e9f, nearestOther = 1e9f;
+        for (const Atom& a : atoms)
+            (a.name == "N1" ? own : nearestOther) =
+                std::min(a.name == "N1" ? own : nearestOther, glm::distance(Vec2(mark[0], mark[1]), a.pixel));
+        EXPECT_LE(own, nearestOther);
+    }
     s.click("Charge");
     const std::string d = s.dump();
     EXPECT_EQ(unquoted(jsonField(objectJson(d, "Formula"), "text")), "Formula: NH₄⁻");
