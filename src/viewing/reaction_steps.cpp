@@ -84,11 +84,6 @@ float ReactionSteps::speed() const { return kSpeeds[speedIndex_]; }
 
 int ReactionSteps::step() const { return std::max(0, static_cast<int>(std::lround(std::max(at_, 0.0f)))); }
 
-Object* ReactionSteps::motion(int k) const {
-    if (k < 0 || static_cast<std::size_t>(k) >= segments_.size()) return nullptr;
-    return segments_[static_cast<std::size_t>(k)].root.getOrNull();
-}
-
 MaterialPtr ReactionSteps::material(const std::string& element, float alpha) {
     const int level = static_cast<int>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 16.0f));
     for (const CachedMaterial& m : materials_)
@@ -400,12 +395,6 @@ void ReactionSteps::nextStep() {
 void ReactionSteps::previousStep() {
     const float from = glideRate_ > 0.0f ? target_ : at_;
     glideTo(std::ceil(from - 1e-4f) - 1.0f);
-}
-
-void ReactionSteps::showStep(int step) {
-    playing_ = false;
-    glideRate_ = 0.0f;
-    showAt(static_cast<float>(step));
 }
 
 void ReactionSteps::play() {

@@ -61,18 +61,13 @@ public:
     void update() override;
     void nextStep();
     void previousStep();
-    void showStep(int step);
     void play();         // play, or pause while playing
     void scrub();        // the slider moved
     void changeSpeed();  // full, half, quarter speed, and round again
     void showArrows();   // as the arrows toggle says
 
     int step() const;  // the nearest step
-    float position() const { return at_; }
-    bool playing() const { return playing_; }
     float speed() const;
-    // The motion objects between steps k and k+1 (for whoever reads the scene).
-    Object* motion(int k) const;
 
 private:
     struct Look {  // one stick of a bond
