@@ -12,7 +12,7 @@ atomscope_layer(atomscope_window SOURCES ${ATOMSCOPE_WINDOW_SOURCES} LINKS atoms
 target_compile_definitions(atomscope_platform PUBLIC ATOMSCOPE_FONT_FILE="/fonts/DejaVuSans.ttf")
 
 atomscope_layer(atomscope_fetch SOURCES
-  src/platform/net/browser/fetch_downloads.cpp src/platform/net/browser/stb_picture_decoder.cpp
+  src/platform/net/browser/fetch_downloads.cpp src/platform/net/picture_checks.cpp
   LINKS atomscope_platform)
 
 # The font with only the glyphs the widget layer asks for (platform/text.cpp's

@@ -36,37 +36,60 @@ MaterialPtr elementMaterial(const Screen& screen, const std::string& element, bo
     return m;
 }
 
+// Each atom's bonds (indices into m.bonds, in order), found once per model so
+// that a large molecule's bonds are not searched again for every bond.
+using BondsAt = std::vector<std::vector<std::size_t>>;
+
+BondsAt bondsAt(const Molecule& m) {
+    BondsAt out(m.atoms.size());
+    for (std::size_t k = 0; k < m.bonds.size(); ++k) {
+        out[static_cast<std::size_t>(m.bonds[k].from)].push_back(k);
+        out[static_cast<std::size_t>(m.bonds[k].to)].push_back(k);
+    }
+    return out;
+}
+
 // The bonds at atom `atom` other than bond `except`, as (neighbour, bond) pairs.
 template <class F>
-void forNeighbours(const Molecule& m, int atom, std::size_t except, F&& f) {
-    for (std::size_t k = 0; k < m.bonds.size(); ++k) {
+void forNeighbours(const Molecule& m, const BondsAt& bonds, int atom, std::size_t except, F&& f) {
+    for (const std::size_t k : bonds[static_cast<std::size_t>(atom)]) {
         if (k == except) continue;
         const MoleculeBond& o = m.bonds[k];
-        if (o.from == atom) f(o.to, o);
-        else if (o.to == atom) f(o.from, o);
+        f(o.from == atom ? o.to : o.from, o);
     }
 }
 
+// Aromatic rings drawn with their bonds inward hold at most this many atoms.
+constexpr int kMaxRingAtoms = 8;
+
 // The middle of the smallest aromatic ring through bond `k`, if it lies in one:
-// a breadth-first walk from one end to the other over aromatic bonds.
-std::optional<Vec3> aromaticRingCentre(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) {
+// a breadth-first walk from one end to the other over aromatic bonds, no
+// farther than a ring's size (so a large aromatic sheet costs no more).
+std::optional<Vec3> aromaticRingCentre(const Molecule& m, const BondsAt& bonds, const std::vector<Vec3>& at,
+                                       std::size_t k) {
     const MoleculeBond& b = m.bonds[k];
-    std::vector<int> cameFrom(m.atoms.size(), -2);
-    std::vector<int> queue{b.to};
-    cameFrom[static_cast<std::size_t>(b.to)] = -1;
-    for (std::size_t head = 0; head < queue.size() && cameFrom[static_cast<std::size_t>(b.from)] == -2; ++head) {
-        const int atom = queue[head];
-        forNeighbours(m, atom, k, [&](int next, const MoleculeBond& o) {
-            if (o.order != MoleculeBond::kAromatic || cameFrom[static_cast<std::size_t>(next)] != -2) return;
-            cameFrom[static_cast<std::size_t>(next)] = atom;
-            queue.push_back(next);
+    struct Step {
+        int atom, cameFrom, depth;  // cameFrom: an index into `walk`
+    };
+    std::vector<Step> walk{{b.to, -1, 1}};
+    const auto seen = [&](int atom) {
+        return std::any_of(walk.begin(), walk.end(), [&](const Step& s) { return s.atom == atom; });
+    };
+    int found = -1;
+    for (std::size_t head = 0; head < walk.size() && found < 0; ++head) {
+        const Step step = walk[head];
+        if (step.depth >= kMaxRingAtoms) continue;
+        forNeighbours(m, bonds, step.atom, k, [&](int next, const MoleculeBond& o) {
+            if (found >= 0 || o.order != MoleculeBond::kAromatic || seen(next)) return;
+            walk.push_back({next, static_cast<int>(head), step.depth + 1});
+            if (next == b.from) found = static_cast<int>(walk.size()) - 1;
         });
     }
-    if (cameFrom[static_cast<std::size_t>(b.from)] == -2) return std::nullopt;
+    if (found < 0) return std::nullopt;
     Vec3 sum(0.0f);
     int count = 0;
-    for (int atom = b.from; atom != -1; atom = cameFrom[static_cast<std::size_t>(atom)], ++count)
-        sum += at[static_cast<std::size_t>(atom)];
+    for (int i = found; i != -1; i = walk[static_cast<std::size_t>(i)].cameFrom, ++count)
+        sum += at[static_cast<std::size_t>(walk[static_cast<std::size_t>(i)].atom)];
     return sum / static_cast<float>(count);
 }
 
@@ -74,7 +97,7 @@ std::optional<Vec3> aromaticRingCentre(const Molecule& m, const std::vector<Vec3
 // towards the middle of the ring for an aromatic bond in a ring, else in the
 // plane of a neighbouring atom where there is one, so a double bond lies in
 // the plane of its substituents.
-Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) {
+Vec3 stickSpread(const Molecule& m, const BondsAt& bonds, const std::vector<Vec3>& at, std::size_t k) {
     const MoleculeBond& b = m.bonds[k];
     const Vec3 axis = glm::normalize(at[b.to] - at[b.from]);
     auto across = [&](Vec3 d) -> std::optional<Vec3> {
@@ -83,9 +106,14 @@ Vec3 stickSpread(const Molecule& m, const std::vector<Vec3>& at, std::size_t k) 
         return glm::normalize(perp);
     };
     if (b.order == MoleculeBond::kAromatic)
-        if (const auto centre = aromaticRingCentre(m, at, k))
+        if (const auto centre = aromaticRingCentre(m, bonds, at, k))
             if (const auto inward = across(*centre - at[b.from])) return *inward;
-    for (const MoleculeBond& other : m.bonds) {
+    // The bonds at either end, in their order in the file.
+    std::vector<std::size_t> near = bonds[static_cast<std::size_t>(b.from)];
+    near.insert(near.end(), bonds[static_cast<std::size_t>(b.to)].begin(), bonds[static_cast<std::size_t>(b.to)].end());
+    std::sort(near.begin(), near.end());
+    for (const std::size_t j : near) {
+        const MoleculeBond& other = m.bonds[j];
         int neighbour = -1;
         if (other.from == b.from && other.to != b.to) neighbour = other.to;
         else if (other.to == b.from && other.from != b.to) neighbour = other.from;
@@ -172,6 +200,7 @@ void addMoleculeParts(Screen& screen, const Molecule& m, Object& root, const Mod
         atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(screen, a.element));
         atom.add<Collider>(Collider::sphere(0.5f));
     }
+    const BondsAt bonds = bondsAt(m);
     for (std::size_t k = 0; k < m.bonds.size() && style.sticks; ++k) {
         const MoleculeBond& b = m.bonds[k];
         const Vec3 p = at[b.from], q = at[b.to];
@@ -194,7 +223,7 @@ void addMoleculeParts(Screen& screen, const Molecule& m, Object& root, const Mod
             // side, kept short of the ends: a bond and a half, as drawn in
             // textbooks, never read as a double bond.
             addSplitStick(screen, bond, "stick", p, q, style.bondRadius, elementMaterial(screen, from), elementMaterial(screen, to));
-            const Vec3 shift = stickSpread(m, at, k) * (style.bondRadius * 3.2f);
+            const Vec3 shift = stickSpread(m, bonds, at, k) * (style.bondRadius * 3.2f);
             const Vec3 inset = (q - p) * 0.16f;
             addDashes(screen, bond, "stick", p + shift + inset, q + shift - inset, style.bondRadius * 0.45f,
                       elementMaterial(screen, from), elementMaterial(screen, to));
@@ -203,7 +232,7 @@ void addMoleculeParts(Screen& screen, const Molecule& m, Object& root, const Mod
         const int sticks = std::clamp(b.order, 1, 3);
         const float radius = sticks == 1 ? style.bondRadius : style.bondRadius * 0.72f;
         const float gap = radius * 2.6f;
-        const Vec3 spread = sticks > 1 ? stickSpread(m, at, k) : Vec3(0.0f);
+        const Vec3 spread = sticks > 1 ? stickSpread(m, bonds, at, k) : Vec3(0.0f);
         for (int s = 0; s < sticks; ++s) {
             const float offset = (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
             const Vec3 shift = spread * offset;

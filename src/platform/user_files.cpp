@@ -1,8 +1,11 @@
 #include "platform/user_files.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <cstdio>
+
+#include <unistd.h>
 
 namespace atomscope {
 
@@ -19,6 +22,45 @@ std::string safeName(const std::string& name) {
                                          c == '"' || c == '<' || c == '>' || c == '|') ? '_' : static_cast<char>(c);
     if (out.empty() || out[0] == '.') out.insert(0, "molecule");
     return out;
+}
+
+// The reason of the last failed call, as the system words it.
+std::string reason() { return std::strerror(errno); }
+
+// Writes `text` whole to a new hidden file beside `path` and only then gives
+// it `path`'s name: replacing a file there with `replace`, else never (then
+// `taken` says the name was taken meanwhile). A full disk or a failed write
+// leaves no partial file behind. Returns the failure's message, or empty.
+std::string writeWhole(const std::filesystem::path& path, const std::string& text, bool replace, bool& taken) {
+    taken = false;
+    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return "cannot write in " + path.parent_path().string() + ": " + reason();
+    std::string failure;
+    for (std::size_t at = 0; at < text.size() && failure.empty();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) failure = reason();
+        else at += static_cast<std::size_t>(n);
+    }
+    if (failure.empty() && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOSYS) failure = reason();
+    if (::close(fd) != 0 && failure.empty()) failure = reason();
+    if (failure.empty() && replace) {
+        if (::rename(temp.c_str(), path.c_str()) == 0) return {};
+        failure = reason();
+    } else if (failure.empty() && ::link(temp.c_str(), path.c_str()) != 0) {
+        // A hard link names the file only where no file has that name yet;
+        // where the file system has no links (FAT on a USB stick) a rename
+        // does, after a look that the name is still free.
+        const bool noLinks = errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS;
+        if (errno == EEXIST || (noLinks && ::access(path.c_str(), F_OK) == 0)) taken = true;
+        else if (!noLinks) failure = reason();
+        else if (::rename(temp.c_str(), path.c_str()) == 0) return {};
+        else failure = reason();
+    }
+    ::unlink(temp.c_str());
+    if (!failure.empty()) return "cannot write " + path.string() + ": " + failure;
+    return {};
 }
 
 }  // namespace
@@ -47,33 +89,14 @@ SavedFile saveUserFile(const std::string& name, const std::string& text, bool re
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return {false, {}, "cannot make the folder " + folder.string() + ": " + error.message()};
-    if (replace) {
-        const fs::path path = folder / file, fresh = folder / (file + ".new");
-        std::FILE* f = std::fopen(fresh.c_str(), "w");
-        if (!f) return {false, {}, "cannot write " + path.string()};
-        const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        const bool closed = std::fclose(f) == 0;
-        if (written && closed) fs::rename(fresh, path, error);
-        if (!written || !closed || error) {
-            fs::remove(fresh, error);
-            return {false, {}, "cannot write " + path.string()};
-        }
-        return {true, path.string(), {}};
-    }
     const fs::path base(file);
     const std::string stem = base.stem().string(), extension = base.extension().string();
     for (int n = 1; n < 10000; ++n) {
         const fs::path path = folder / (n == 1 ? file : stem + "-" + std::to_string(n) + extension);
-        // Opened only when it is not there yet, so nothing is ever replaced.
-        std::FILE* f = std::fopen(path.c_str(), "wx");
-        if (!f) {
-            if (fs::exists(path, error)) continue;
-            return {false, {}, "cannot write " + path.string()};
-        }
-        const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        const bool closed = std::fclose(f) == 0;
-        if (!written || !closed) return {false, {}, "cannot write " + path.string()};
-        return {true, path.string(), {}};
+        if (!replace && fs::exists(path, error)) continue;
+        bool taken = false;
+        if (std::string failure = writeWhole(path, text, replace, taken); !failure.empty()) return {false, {}, failure};
+        if (!taken) return {true, path.string(), {}};
     }
     return {false, {}, "too many files named " + file + " in " + folder.string()};
 }

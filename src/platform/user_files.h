@@ -3,7 +3,9 @@
 // they go into the user's documents folder, ~/Documents/Atomscope; in a
 // browser they are handed over as a download. A saved file replaces one
 // that is there only when asked to; else "water.mol" becomes "water-2.mol",
-// "water-3.mol"...
+// "water-3.mol"... A file is written whole under a hidden name in the same
+// folder and named only then, so a full disk or a failed write leaves
+// nothing behind (and a replaced file whole).
 #include <functional>
 #include <string>
 
@@ -12,7 +14,7 @@ namespace atomscope {
 struct SavedFile {
     bool ok = false;
     std::string path;     // where it went (the file's name for a download)
-    std::string message;  // why not, when it failed
+    std::string message;  // why not, when it failed (with the system's reason)
 };
 
 // `name` is the file's name with its extension; characters that no file

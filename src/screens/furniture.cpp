@@ -5,6 +5,7 @@
 #include "navigation/help_panel.h"
 #include "platform/engine.h"
 #include "navigation/navigators.h"
+#include "navigation/notice_close.h"
 #include "navigation/open_parts.h"
 #include "screens/help_texts.h"
 #include "viewing/keyboard_view.h"
@@ -125,6 +126,50 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
         if (rest) rest();
         if (help) help->layOut();
     });
+}
+
+namespace {
+
+constexpr float kNoticeText = 15.0f;
+constexpr float kNoticePadding = 10.0f;
+constexpr float kNoticeWidth = 560.0f;
+constexpr int kNoticeLines = 8;
+
+void placeNotice(Screen& screen, Object& notice) {
+    Frame f(screen);
+    const Rect area = f.free;
+    const float width = std::min(area.width(), f.px(kNoticeWidth));
+    const float padding = f.px(kNoticePadding);
+    const std::string& text = notice.get<Label>().text();
+    const float lines = f.textHeight(text, kNoticeText, width - 2.0f * padding);
+    const float height = std::min(area.height(), std::min(lines, f.px(kNoticeText) * kNoticeLines) + 2.0f * padding);
+    const float x = area.min.x + 0.5f * (area.width() - width);
+    place(notice, {{x, area.min.y}, {x + width, area.min.y + height}});
+}
+
+}  // namespace
+
+Object& notice(Screen& screen, const std::string& name, const std::string& text) {
+    Object* o = screen.findAny(name);
+    if (!o) {
+        o = &label(screen, name, "", byLayout);
+        Label& l = o->get<Label>();
+        l.wrap = true;
+        l.align = Align::Center;
+        l.fontSize = kNoticeText;
+        l.background = {0.45f, 0.10f, 0.10f, 1.0f};  // opaque: nothing beneath shows through the words
+        l.textColor = {1, 1, 1, 1};
+        screen.create(name + " close").add<NoticeClose>().notice = *o;
+        const Ref<Object> placed = *o;
+        screen.setLayout([rest = screen.layoutRule(), placed, &screen] {
+            if (rest) rest();
+            if (placed) placeNotice(screen, *placed);
+        });
+    }
+    o->setShown(true);
+    o->get<Label>().setText(text);
+    screen.layout();
+    return *o;
 }
 
 namespace {

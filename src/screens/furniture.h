@@ -54,6 +54,14 @@ ManuNavigator& backButton(Screen& screen, const std::string& target);
 // everything else.
 void withHelp(Screen& screen, const std::function<void(Screen&)>& build);
 
+// A notice over the foot of any screen (a file that did not open): made on
+// first use, set in the theme's body text on a dark red ground, as wide as
+// the screen allows and as high as its text, and placed by the screen's
+// layout pass after everything else, so a resize keeps it inside; the next
+// press anywhere closes it. A screen that has a label of that name already
+// keeps it where it is.
+Object& notice(Screen& screen, const std::string& name, const std::string& text);
+
 // The way back to a 3D screen's start view: the "Reset view" button
 // ("ResetViewButton", in the toolbar), a double tap on empty 3D space, and
 // the keyboard's R (with the arrow keys that turn and + and − that zoom).

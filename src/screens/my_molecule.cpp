@@ -113,18 +113,8 @@ void openMoleculeFile(Engine& engine, const UserFile& file) {
         engine.loadScreen(screens::kMyMolecule);
     } catch (const MolfileError& e) {
         if (!engine.hasScreen()) return;
-        Screen& screen = engine.screen();
-        Object* message = screen.findAny("FileMessage");
-        if (!message) {
-            message = &ui::label(screen, "FileMessage", "", ui::bottomCenter({0, 150}, {900, 64}));
-            auto& l = message->get<Label>();
-            l.wrap = true;
-            l.align = Align::Center;
-            l.background = {0.45f, 0.10f, 0.10f, 0.92f};
-            l.textColor = {1, 1, 1, 1};
-        }
-        message->setShown(true);
-        message->get<Label>().setText(std::string("Cannot open ") + e.what());
+        // "MyMolecule" has the message's place among its controls; every other screen shows it as a notice.
+        ui::notice(engine.screen(), "FileMessage", std::string("Cannot open ") + e.what());
     }
 }
 

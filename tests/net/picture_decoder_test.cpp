@@ -1,3 +1,4 @@
+#include "platform/net/picture_checks.h"
 #include "platform/net/picture_decoder.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,50 @@ TEST(Decoder, LargePicturesAreScaledDownWhileDecoded) {
     EXPECT_EQ(small->height, 2);
     expectNear(*small, 0, 1, {60, 60, 60, 255});
     expectNear(*small, 3, 0, {220, 40, 30, 255});
+}
+
+
+// A baseline JPEG of 565 bytes whose Huffman table's counts add up to 300,
+// past the 256 codes a table has room for.
+Bytes craftedJpeg() {
+    Bytes j{0xFF, 0xD8};
+    auto segment = [&](unsigned char marker, const Bytes& body) {
+        const std::size_t length = body.size() + 2;
+        j.insert(j.end(), {0xFF, marker, static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length)});
+        j.insert(j.end(), body.begin(), body.end());
+    };
+    Bytes table(65, 1);
+    table[0] = 0;
+    segment(0xDB, table);
+    segment(0xC0, {8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+    Bytes huffman(1 + 16 + 300);
+    huffman[15] = 45;   // codes of 15 bits
+    huffman[16] = 255;  // codes of 16 bits
+    for (std::size_t i = 17; i < huffman.size(); ++i) huffman[i] = static_cast<unsigned char>(i);
+    segment(0xC4, huffman);
+    segment(0xDA, {1, 1, 0x00, 0, 63, 0});
+    j.resize(563, 0);
+    j.insert(j.end(), {0xFF, 0xD9});
+    return j;
+}
+
+TEST(Decoder, AJpegWhoseHuffmanTableHoldsTooManyCodesIsRefusedByEveryCheck) {
+    const Bytes crafted = craftedJpeg();
+    ASSERT_EQ(crafted.size(), 565u);
+    EXPECT_FALSE(decode(crafted));
+    EXPECT_FALSE(soundPicture(crafted.data(), crafted.size()));
+    // What the decoders read passes the checks the browser's build makes first, with its size.
+    for (const Bytes& good : {testing::writeJpeg(halves(60, {220, 40, 30})),
+                              testing::writeJpeg(halves(60, {220, 40, 30}), {false, 95, true, false}),
+                              testing::writePng(testing::patternPicture(37, 11))}) {
+        EXPECT_TRUE(soundPicture(good.data(), good.size()));
+        const auto header = pictureHeader(good.data(), good.size());
+        ASSERT_TRUE(header);
+        const PicturePtr decoded = decode(good);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(header->width, decoded->width);
+        EXPECT_EQ(header->height, decoded->height);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The monkey: seeded random streams of user events over every screen through
-// the headless runner: taps, drags, one to five fingers, the wheel, the back
-// key, widget values in and out of range, screen switches in mid-gesture.
+// the headless runner: taps, drags, one to five fingers, pinches from one
+// pixel to ten screen widths, the wheel, the back key and the keyboard
+// shortcuts, widget values in and out of range, typing into text fields
+// (long words, broken UTF-8), small hostile files dropped on the window,
+// screen switches in mid-gesture.
 // After each burst the app must still run, the script must have been taken
 // whole, and no value in the dump may be null. A short run is part of the
 // suite; scripts/monkey EVENTS SEED runs a long one (through the variables
@@ -8,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -49,6 +54,41 @@ public:
         }
         played += "frames\ndump\n";
         return play("frames\ndump\n");
+    }
+
+    // Small files as a user or an attacker might drop them: broken, crowded,
+    // oversized by their counts, with bytes that are no text. Written once.
+    static const std::vector<std::string>& hostileFiles() {
+        static const std::vector<std::string> paths = [] {
+            namespace fs = std::filesystem;
+            const fs::path dir = fs::temp_directory_path() / ("atomscope-monkey-" + std::to_string(::getpid()));
+            fs::create_directories(dir);
+            std::string crowded = "400\ncrowded\n", together = "50\n\n";
+            for (int i = 0; i < 400; ++i)
+                crowded += "C " + std::to_string(i % 7 * 0.3) + " " + std::to_string(i / 7 % 7 * 0.3) + " " +
+                           std::to_string(i / 49 * 0.3) + "\n";
+            for (int i = 0; i < 50; ++i) together += "O 1 1 1\n";
+            std::string empties;
+            for (int i = 0; i < 5; ++i) empties += "$$$$\n";
+            const std::pair<const char*, std::string> files[] = {
+                {"water.xyz", "\xEF\xBB\xBF" "3\r\xFF\xFEwater\rO 0 0 0.12\rH 0 0.76 -0.47\rH 0 -0.76 -0.47\r"},
+                {"crowded.xyz", crowded},
+                {"together.xyz", together},
+                {"million.xyz", "1000000\n\nC 0 0 0\n"},
+                {"long.xyz", std::string(20000, '9') + "\n"},
+                {"title.xyz", "1\n" + std::string(5000, 'W') + "\xC3\n" + "C 0 0 0\n"},
+                {"empties.sdf", empties + "\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n    0.0000    0.0000    0.0000 N   0  0\nM  CHG  1   1 1000\nM  END\n$$$$\n"},
+                {"junk.pdb", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+                {"ring.pdb", "ATOM      1  C   RIN A   1       0.000   0.000   0.000\nCONECT    1    1    1    1    1\n"},
+            };
+            std::vector<std::string> out;
+            for (const auto& [name, text] : files) {
+                std::ofstream(dir / name, std::ios::binary) << text;
+                out.push_back((dir / name).string());
+            }
+            return out;
+        }();
+        return paths;
     }
 
     // The user left the app (the back key on its root screen): this run is over.
@@ -108,7 +148,7 @@ private:
     static std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
     void event(std::ostream& s) {
-        switch (between(0, 11)) {
+        switch (between(0, 15)) {
             case 0: {
                 const Vec2 p = pixel();
                 s << "tap " << p.x << ' ' << p.y << "\nframes " << between(0, 3) << '\n';
@@ -167,6 +207,32 @@ private:
             }
             case 10: s << "screen " << quoted(pick(names_)) << "\nframes\n"; break;  // fingers may still be down
             case 11: s << "android " << (between(0, 1) ? "on" : "off") << '\n'; break;
+            case 12: {  // typing into a text field
+                const auto fields = reachable<TextField>();
+                if (fields.empty()) break;
+                static const std::string typed[] = {std::string(3000, 'W'), "H2O\xFF\xFE", "\xC3", "caf\xC3\xA9 \xE2\x82\x82",
+                                                     "x", std::string(500, '\xE2')};
+                s << "set " << quoted(pick(fields)->name()) << ' ' << quoted(typed[between(0, 5)]) << "\nframes\n";
+                break;
+            }
+            case 13: {  // a keyboard shortcut, held a frame or a few
+                static const char* const keys[] = {"left", "right", "up", "down", "plus", "minus", "r", "backspace"};
+                const char* key = keys[between(0, 7)];
+                s << "key " << key << " down\nframes " << between(1, 4) << "\nkey " << key << " up\nframes\n";
+                break;
+            }
+            case 14: s << "open " << pick(hostileFiles()) << "\nframes " << between(1, 3) << '\n'; break;
+            case 15: {  // a pinch from one pixel apart to ten screen widths, or back
+                const Vec2 size = engine_.screenSize(), c = pixel();
+                const bool out = between(0, 1);
+                for (int step = 0; step <= 4; ++step) {
+                    const float t = static_cast<float>(out ? step : 4 - step) / 4.0f;
+                    const float half = 0.5f * (1.0f + t * (10.0f * size.x - 1.0f));
+                    s << "touch 0 " << c.x - half << ' ' << c.y << "\ntouch 1 " << c.x + half << ' ' << c.y << "\nframes\n";
+                }
+                s << "untouch 0\nuntouch 1\nframes\n";
+                break;
+            }
         }
     }
 

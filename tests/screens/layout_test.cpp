@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
 #include <sstream>
 
 #include "runner/dump.h"
@@ -162,6 +165,46 @@ TEST(Layout, ResizingLaysTheScreenOutAgainKeepingItsState) {
     EXPECT_EQ(app.screen().find("Slider")->get<Slider>().value(), 3.0f);
     EXPECT_EQ(app.screen().find("Heading")->get<Label>().text(), "Propene");
     EXPECT_NE(app.screen().find("PropeneDropdown"), nullptr);
+}
+
+}  // namespace
+}  // namespace atomscope
+
+namespace atomscope {
+namespace {
+
+// A file that does not open says so inside every screen, readable, on phones and desktops alike.
+TEST(Layout, TheMessageOfAFileThatDoesNotOpenIsInsideEveryScreen) {
+    const std::string bad = "/tmp/atomscope-layout-bad-" + std::to_string(::getpid()) + ".xyz";
+    std::ofstream(bad) << "3\n\nO 0 0 0\nH 1 0 0\n";
+    ScreenRegistry registry;
+    registerAllScreens(registry);
+    std::string script;
+    for (const std::string& name : registry.names())
+        script += "screen " + quoted(name) + "\nframes 2\nopen " + bad + "\nframes 1\ndump\n";
+    for (const Device& d : {kDevices[0], kDevices[2], kDevices[3], kDevices[6]}) {
+        std::ostringstream args;
+        args << "--size " << d.width << 'x' << d.height << " --ui-scale " << d.dp;
+        const auto run = testing::runHeadless(script, args.str());
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto dumps = testing::dumpLines(run.out);
+        ASSERT_EQ(dumps.size(), registry.names().size());
+        for (const std::string& line : dumps) {
+            const json dump = json::parse(line);
+            SCOPED_TRACE(std::string(dump["screen"]) + " at " + d.name());
+            const json* message = nullptr;
+            for (const json& o : dump["objects"])
+                if (o["name"] == "FileMessage" && o["shown"]) message = &o;
+            ASSERT_NE(message, nullptr);
+            const std::string text = (*message)["text"];
+            EXPECT_NE(text.find("the first line promises 3 atoms, but the file lists 2"), std::string::npos);
+            const float w = dump["size"][0], h = dump["size"][1], dp = dump["dp"];
+            EXPECT_TRUE(rectOf(*message).inside({0, 0, w, h}, 0.5f));
+            EXPECT_FALSE(message->contains("shortened")) << text;
+            EXPECT_GE(float((*message)["font"]), 12.0f * dp - 0.01f);
+        }
+    }
+    std::remove(bad.c_str());
 }
 
 }  // namespace

@@ -146,11 +146,12 @@ TEST_F(MyMolecule, MeasuresDistanceAngleAndDihedralFromTheFilesCoordinates) {
 TEST_F(MyMolecule, ABadFileLeavesTheAppAsItWasAndSaysWhy) {
     const std::string xyz = write("peroxide.xyz", kPeroxide);
     const std::string bad = write("broken.xyz", "3\n\nO 0 0 0\nH 1 0 0\n");
-    const auto fromMenu = runHeadless("open " + bad + "\nframes 1\ndump\n");
+    const auto fromMenu = runHeadless("open " + bad + "\nframes 1\ndump\ntap 2 2\nframes 2\ndump\n");
     ASSERT_EQ(fromMenu.status, 0) << fromMenu.out;
-    const std::string d = dumpLines(fromMenu.out).back();
+    const std::string d = dumpLines(fromMenu.out).front();
     EXPECT_EQ(jsonField(d, "screen"), "\"MainMenu\"");
     EXPECT_EQ(text(d, "FileMessage"), "\"Cannot open broken.xyz:4: the first line promises 3 atoms, but the file lists 2\"");
+    EXPECT_EQ(jsonField(objectJson(dumpLines(fromMenu.out).back(), "FileMessage"), "shown"), "false");  // a tap closes it
     // Over a molecule already shown, the molecule stays.
     const auto over = runHeadless("open " + bad + "\nframes 1\ndump\n", "--open " + xyz);
     const std::string o = dumpLines(over.out).back();
