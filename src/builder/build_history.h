@@ -25,7 +25,8 @@ bool sameMolecule(const Molecule& a, const Molecule& b);
 
 class BuildHistory {
 public:
-    // Steps kept; the oldest go first. A hundred atoms a step is 200 kB.
+    // Steps kept; the oldest go first. A step of the builder's 100 atoms at
+    // most is about 7 kB, so the history stays under 1.5 MB.
     static constexpr std::size_t kMaxSteps = 200;
 
     bool empty() const { return states_.empty(); }
