@@ -33,7 +33,6 @@ public:
     // screen's middle in normalised units (-1..1 across each axis): a model
     // in front of the camera is then seen centred in a part of the screen
     // (the area the widgets leave free), and zooming keeps it there.
-    Vec2 centreShift() const { return shift_; }
     void setCentreShift(Vec2 shift);
 
     // Ray from the camera through a pixel (origin bottom-left) of the screen.

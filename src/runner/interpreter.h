@@ -103,7 +103,6 @@ private:
     ScriptSteps stepsFor(const ScriptCommand& c);
     Object& shownObject(const ScriptCommand& c);
     void mustReach(const Object& o, const Widget& w);
-    ScriptSteps clickSteps(Vec2 pixel);
     void stop(const std::string& message);
 
     ScriptFrontEnd& frontEnd_;

@@ -145,7 +145,6 @@ public:
     std::vector<Ref<Object>> models;  // by row of the family's table
     Ref<Label> heading;
 
-    void choose(int row) { chooseRow(row); }
     void onSliderChange() {
         chooseBySlider();
         showSliderValue(slider->value());
