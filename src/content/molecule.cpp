@@ -358,7 +358,11 @@ std::string Molecule::formula() const {
     return orderedFormula(counts, oxoacid(*this, counts));
 }
 
-int implicitHydrogens(const Molecule& m, int atom) { return electronDomains(m, atom).implicitHydrogens; }
+int implicitHydrogens(const Molecule& m, int atom) {
+    // A file that lists its hydrogens has none implicit: no need to count every atom's bonds.
+    if (!m.hydrogensImplicit) return 0;
+    return electronDomains(m, atom).implicitHydrogens;
+}
 
 int netCharge(const Molecule& m) {
     int q = 0;
