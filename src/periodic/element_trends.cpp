@@ -93,34 +93,51 @@ Color trendColor(float fraction) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 
+std::string cellNumber(float v) {
+    if (!std::isfinite(v)) return "";
+    if (v > 0.0f && v < 0.01f) return "<0.01";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, v >= 1000.0f ? "%.0f" : "%.3g", static_cast<double>(v));
+    return buf;
+}
+
+bool PeriodicTrends::showsValues() const {
+    return dropdown && dropdown->index() > 0 && dropdown->index() < static_cast<int>(allTrends().size());
+}
+
 void PeriodicTrends::OnTrendChange() {
     const int index = dropdown->index();
     if (index < 0 || index >= static_cast<int>(allTrends().size())) return;
     const TrendInfo& info = allTrends()[static_cast<std::size_t>(index)];
     const bool byCategory = info.trend == Trend::Category;
-    categoryLegend->setShown(byCategory);
-    trendLegend->setShown(!byCategory);
-    std::vector<std::optional<float>> values(cells.size());
+    categoryLegend->setShown(byCategory && !legendFolded);
+    trendLegend->setShown(!byCategory && !legendFolded);
+    std::vector<std::optional<float>> numbers(cells.size());
     float low = INFINITY, high = -INFINITY;
     for (std::size_t row = 0; row < cells.size() && !byCategory; ++row) {
-        values[row] = trendValue(*database, info.trend, static_cast<int>(row));
-        if (!values[row]) continue;
-        low = std::min(low, *values[row]);
-        high = std::max(high, *values[row]);
+        numbers[row] = trendValue(*database, info.trend, static_cast<int>(row));
+        if (!numbers[row]) continue;
+        low = std::min(low, *numbers[row]);
+        high = std::max(high, *numbers[row]);
     }
     for (std::size_t row = 0; row < cells.size(); ++row) {
         Button& cell = *cells[row];
         if (byCategory) cell.background = row < categoryColors.size() ? categoryColors[row] : kNoValueColor;
-        else if (!values[row]) cell.background = kNoValueColor;
-        else cell.background = trendColor(high > low ? (*values[row] - low) / (high - low) : 0.5f);
+        else if (!numbers[row]) cell.background = kNoValueColor;
+        else cell.background = trendColor(high > low ? (*numbers[row] - low) / (high - low) : 0.5f);
         // Dark ink on light cells, light ink on dark ones.
         cell.textColor = luminance(cell.background) > 0.5f ? Color{0.12f, 0.14f, 0.18f, 1} : Color{1, 1, 1, 1};
+        if (row < values.size() && values[row]) {
+            values[row]->setText(numbers[row] ? cellNumber(*numbers[row]) : "");
+            values[row]->textColor = cell.textColor;
+        }
     }
     if (!byCategory && low <= high) {
         lowest->setText(legendNumber(low) + info.unit);
         highest->setText(legendNumber(high) + info.unit);
     }
     screen().markChanged();  // the cells' colours are fields, not setters
+    screen().layout();       // the cells make room for their values
 }
 
 }  // namespace atomscope

@@ -30,6 +30,10 @@ const std::array<TrendInfo, 6>& allTrends();
 // only a prediction.
 std::optional<float> trendValue(const ElementDatabase& database, Trend trend, int row);
 
+// A trend's value as a cell shows it: three significant digits, whole
+// numbers from 1000 on, "<0.01" for the gases' densities in g/cm³.
+std::string cellNumber(float value);
+
 // The colour at a fraction (0..1) of the scale.
 Color trendColor(float fraction);
 inline constexpr Color kNoValueColor{0.46f, 0.48f, 0.52f, 1.0f};
@@ -42,8 +46,14 @@ public:
     std::vector<Color> categoryColors;   // the cells' colours by category, in the same order
     Ref<Object> categoryLegend, trendLegend;
     Ref<Label> lowest, highest;          // the colour bar's ends
+    // One per cell: the trend's value under the symbol, empty by category.
+    std::vector<Ref<Label>> values;
+    // The student folded the legend away: neither of its parts shows.
+    bool legendFolded = false;
 
     void OnTrendChange();
+    // A trend is chosen: the cells show their values.
+    bool showsValues() const;
 };
 
 }  // namespace atomscope

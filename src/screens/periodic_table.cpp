@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
@@ -9,6 +10,7 @@
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
 #include "periodic/element_trends.h"
+#include "periodic/table_view.h"
 #include "appdata/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
@@ -142,38 +144,60 @@ std::vector<std::string> trendOptions() {
     return options;
 }
 
-// The search field with its message, and the trend dropdown: one row under
-// the header, two on a narrow screen.
-void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend) {
+// The search field with its message, the trend dropdown, the key's fold and
+// the view's reset: one row under the header, two on a narrow screen.
+void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend, Object& key, Object& reset) {
     ui::Stack tools;
-    if (f.narrow()) tools.row({{&search}}).row({{&trend}}).row({{&message}}, 18);
-    else tools.row({{&search, 280}, {&message}, {&trend, 280}});
+    if (f.narrow()) tools.row({{&search}, {&key, 76}}).row({{&trend}, {&reset, 76}}).row({{&message}}, 18);
+    else tools.row({{&search, 260}, {&message}, {&key, 76}, {&reset, 88}, {&trend, 280}});
     tools.place(f, f.top(tools.height(f, f.free.width())), 1e9f);
+}
+
+// A cell's text at the size it is shown: the atomic number above the
+// symbol where "118" fits across and both lines fit up and down, or with a
+// trend chosen the symbol on the upper line, its value's label on the lower.
+void styleCell(Object& cellObject, Label* value, int z, Rect cell, float dp, bool values) {
+    Button& b = cellObject.get<Button>();
+    const float width = cell.width() / dp, height = cell.height() / dp;
+    const std::string& symbol = cellObject.name();
+    const float twoLineFont = std::min(width / 2.1f, height / 2.5f);
+    if (values) {
+        b.text = symbol + "\n ";
+        b.fontSize = std::clamp(std::min(width * 0.45f, height / 2.6f), 10.0f, 18.0f);
+    } else if (twoLineFont >= 10.0f) {
+        b.text = std::to_string(z) + "\n" + symbol;
+        b.fontSize = std::min(twoLineFont, 18.0f);
+    } else {
+        b.text = symbol;
+        b.fontSize = std::clamp(std::min(width, height / 1.4f) * 0.55f, 10.0f, 20.0f);
+    }
+    if (value) value->fontSize = std::clamp(std::min(width, height) * 0.3f, 8.0f, 14.0f);
 }
 
 // The 18 groups across the free width, the f-block a little apart below;
 // cells up to twice as high as wide where the height allows (an upright
-// phone), with the atomic number above the symbol where both fit.
-void placeTable(ui::Frame& f, const std::vector<Object*>& cells) {
+// phone). A cell never gets narrower than 19 dp ("Am" at 10 dp) nor
+// lower than 26 dp: on a phone at the largest text size the table then runs
+// past the screen's edge, and the student drags it.
+void placeTable(ui::Frame& f, PeriodicTableView& view) {
     constexpr float kRows = 9.4f;  // seven periods, a gap of 0.4, the two f-block rows
-    const float width = std::min(f.free.width() / 18.0f, f.px(72.0f));
-    const float height = std::clamp(f.free.height() / kRows, 0.0f, std::min(2.6f * width, f.px(72.0f)));
+    const Rect area = f.free;
+    const float width = std::max(std::min(area.width() / 18.0f, f.px(72.0f)), f.px(19.0f));
+    const float height =
+        std::max(std::min(area.height() / kRows, std::min(2.6f * width, f.px(72.0f))), f.px(26.0f));
     const float gap = std::max(1.0f, std::min(f.px(3.0f), 0.06f * width));
-    const Rect table = ui::centred(f.free, {18.0f * width, kRows * height});
-    // Two lines where "118" fits across and both lines fit up and down.
-    const float twoLineFont = std::min((width - gap) / f.dp / 2.1f, height / f.dp / 2.5f);
-    const bool twoLines = twoLineFont >= 10.0f;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Vec2 size{18.0f * width, kRows * height};
+    Rect table = ui::centred(area, size);
+    if (size.x > area.width()) table.min.x = area.min.x, table.max.x = area.min.x + size.x;
+    if (size.y > area.height()) table.max.y = area.max.y, table.min.y = area.max.y - size.y;
+    std::vector<Rect> places;
+    for (std::size_t i = 0; i < view.cells.size(); ++i) {
         const Vec2 at = gridPlace(static_cast<int>(i) + 1);
         const float top = table.max.y - (at.y - (at.y >= 8 ? 0.6f : 0.0f)) * height;
         const Rect cell{{table.min.x + at.x * width, top - height}, {table.min.x + (at.x + 1) * width, top}};
-        Button& b = cells[i]->get<Button>();
-        const std::string symbol = cells[i]->name();
-        b.text = twoLines ? std::to_string(i + 1) + "\n" + symbol : symbol;
-        b.fontSize = twoLines ? std::min(twoLineFont, 18.0f)
-                              : std::clamp(std::min(width, height / 1.4f) / f.dp * 0.55f, 10.0f, 20.0f);
-        ui::place(*cells[i], ui::inset(cell, 0.5f * gap));
+        places.push_back(ui::inset(cell, 0.5f * gap));
     }
+    view.setLayout(std::move(places), area);
 }
 
 // A line of the details panel: its caption and its value.
@@ -251,18 +275,30 @@ void buildPeriodicTable(Screen& screen) {
     auto& trends = screen.create("Trends").add<PeriodicTrends>();
     trends.database = database;
 
+    Ref<PeriodicTableView> view = screen.create("TableView").add<PeriodicTableView>();
     std::vector<Object*> cells;
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
-        Object& b = ui::button(screen, symbol, symbol, ui::byLayout,
-                               {bind(details, &OpenElementDetails::openDetails, row), bind(links, &ElementLinks::showFor, row)});
+        // A finger that dragged or pinched the table opens nothing where it lifts.
+        Object& b = ui::button(screen, symbol, symbol, ui::byLayout, {[view, details, links, row] {
+                                   if (!view->tapAllowed()) return;
+                                   details->openDetails(row);
+                                   links->showFor(row);
+                               }});
         auto& button = b.get<Button>();
         button.background = categoryColor(untabbed(database->ElementsOtherData.at(row, 3)));
         button.textColor = ui::kInk;
         button.minFontSize = 10;  // a symbol in the smallest cells of a phone
+        Object& value = ui::label(screen, symbol + " value", "", ui::byLayout, &b);
+        value.get<Label>().align = Align::Center;
+        value.get<Label>().minFontSize = 8;  // small, under the symbol
+        value.setShown(false);
         cells.push_back(&b);
         trends.cells.emplace_back(button);
+        trends.values.emplace_back(value.get<Label>());
         trends.categoryColors.push_back(button.background);
+        view->cells.emplace_back(b);
+        view->cellParts.emplace_back(value);
     }
     Object& categoryLegend = ui::group(screen, "CategoryLegend");
     trends.categoryLegend = categoryLegend;
@@ -291,6 +327,16 @@ void buildPeriodicTable(Screen& screen) {
     message.get<Label>().fontSize = 14;
     message.get<Label>().textColor = {1.0f, 0.78f, 0.45f, 1};
     search.message = message.get<Label>();
+    // The key folds away so that the table keeps a phone's screen (folded
+    // there until the student opens it); the reset undoes pinch and drag.
+    auto keyChosen = std::make_shared<bool>(false);
+    Object& key = ui::toggle(screen, "KeyToggle", "Key", {}, true);
+    key.get<Toggle>().onClick = {[keyChosen, &screen] {
+        *keyChosen = true;
+        screen.layout();
+    }};
+    Object& reset = ui::button(screen, "ResetTableView", "Reset", ui::byLayout, {bind(view, &PeriodicTableView::reset)});
+    for (Object* o : {&key, &reset}) o->get<Button>().fontSize = 16;
 
     // The details panel, parked below the screen until an element is tapped.
     Object& panel = ui::panel(screen, "DetailsPanel", ui::byLayout);
@@ -362,14 +408,23 @@ void buildPeriodicTable(Screen& screen) {
 
     Object& symbol = fields.symbol->object();
     Object& name = fields.ElementName->object();
-    ui::layout(screen, [cells, legend, bar, &field, &message, &trend, &panel, &symbol, &name, fieldObjects, &close,
-                        linkButtons](ui::Frame& f) {
+    view->styleCell = [view, trends = Ref<PeriodicTrends>(trends), dp = [&screen] { return screen.dp(); }](std::size_t i, Rect r) {
+        Label* value = i < trends->values.size() ? trends->values[i].getOrNull() : nullptr;
+        styleCell(*view->cells[i], value, static_cast<int>(i) + 1, r, dp(), trends->showsValues());
+    };
+    ui::layout(screen, [legend, bar, &field, &message, &trend, &key, &reset, keyChosen, view, &trends,
+                        &categoryLegend, &panel, &symbol, &name, fieldObjects, &close, linkButtons](ui::Frame& f) {
         ui::header(f);
-        placeTools(f, field, message, trend);
+        placeTools(f, field, message, trend, key, reset);
         f.free.min.x = f.px(4.0f);  // the table may use the whole width
         f.free.max.x = f.size.x - f.px(4.0f);
-        placeTrendBar(f, bar, placeLegend(f, legend));
-        placeTable(f, cells);
+        Toggle& keyToggle = key.get<Toggle>();
+        if (!*keyChosen) keyToggle.setOn(!f.narrow() && !f.low());
+        trends.legendFolded = !keyToggle.on();
+        categoryLegend.setShown(keyToggle.on() && !trends.showsValues());
+        trends.trendLegend->setShown(keyToggle.on() && trends.showsValues());
+        if (keyToggle.on()) placeTrendBar(f, bar, placeLegend(f, legend));
+        placeTable(f, *view);
         placeDetails(f, panel, symbol, name, fieldObjects, close, linkButtons);
     });
     screen.layout();  // the panel starts parked where the layout puts it
