@@ -84,12 +84,19 @@ std::string whyTheyDiffer(const Molecule& m, const AtomShape& s, const std::vect
 ElectronDomains electronDomains(const Molecule& m, int atom) {
     const MoleculeAtom& a = m.atoms.at(static_cast<std::size_t>(atom));
     ElectronDomains d;
-    int halves = 0;  // bond orders in halves: the atom's electrons in its bonds, an aromatic bond's 1.5 as 3
+    // Bond orders in halves: the atom's electrons in its bonds. An aromatic
+    // bond counts as its Kekulé structure has it where that is worked out
+    // (content/kekule.h), else as 1.5.
+    int halves = 0;
+    bool aromatic = false;
     for (const MoleculeBond& b : m.bonds)
         if (b.from == atom || b.to == atom) {
-            halves += b.halfOrders();
+            const bool kekule = b.order == MoleculeBond::kAromatic && a.aromaticDouble >= 0;
+            halves += kekule ? 2 : b.halfOrders();
+            aromatic = aromatic || kekule;
             ++d.neighbours;
         }
+    if (aromatic && a.aromaticDouble == 1) halves += 2;
     d.bondOrders = (halves + 1) / 2;
     const std::vector<int> valences = usualValences(a.element, a.charge);
     d.known = !valences.empty();

@@ -12,6 +12,7 @@
 #include "content/table_position.h"
 #include "content/text_lines.h"
 #include "content/electron_domains.h"
+#include "content/kekule.h"
 #include "content/valence.h"
 #include "platform/decimal.h"
 #include "platform/utf8.h"
@@ -416,6 +417,7 @@ Molecule parseMolfile(std::string_view text, const std::string& source, int firs
     m.hydrogensImplicit = true;
     if (r[3].find("V3000") != std::string_view::npos) readV3000(m, r);
     else readV2000(m, r);
+    kekulise(m);
     return m;
 }
 

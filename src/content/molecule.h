@@ -23,6 +23,9 @@ struct MoleculeAtom {
     int charge = 0;
     bool radical = false;
     int isotope = 0;  // mass number; 0 for the natural mixture
+    // In its aromatic system's Kekulé structure (content/kekule.h): 1 where the
+    // atom takes a double bond, 0 where it has only single ones, -1 not worked out.
+    int aromaticDouble = -1;
 };
 
 struct MoleculeBond {

@@ -99,6 +99,57 @@ TEST(Molfiles, ImplicitHydrogensAndChargesMakeTheFormula) {
     EXPECT_EQ(chargeText(-2), "\u00B2\u207B");
 }
 
+// Aromatic rings as files write them with bond type 4: their valences count
+// the Kekulé structure's whole bonds, and a listed hydrogen is never doubled.
+TEST(Molfiles, AromaticBondsGiveTheFormulasOfHeteroaromatics) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> elements;
+        std::vector<std::pair<int, int>> aromatic, single;  // atom indices from 0
+        std::vector<int> hydrogenOn;                        // where the explicit variant lists an H
+        const char* formula;
+    };
+    const std::vector<std::pair<int, int>> six{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}};
+    const std::vector<std::pair<int, int>> five{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
+    const Case cases[] = {
+        {"benzene", {"C", "C", "C", "C", "C", "C"}, six, {}, {0, 1, 2, 3, 4, 5}, "C6H6"},
+        {"pyridine", {"N", "C", "C", "C", "C", "C"}, six, {}, {1, 2, 3, 4, 5}, "C5H5N"},
+        {"pyrrole", {"N", "C", "C", "C", "C"}, five, {}, {0, 1, 2, 3, 4}, "C4H5N"},
+        {"furan", {"O", "C", "C", "C", "C"}, five, {}, {1, 2, 3, 4}, "C4H4O"},
+        {"thiophene", {"S", "C", "C", "C", "C"}, five, {}, {1, 2, 3, 4}, "C4H4S"},
+        {"imidazole", {"N", "C", "N", "C", "C"}, five, {}, {0, 1, 3, 4}, "C3H4N2"},
+        // Histidine's ring: 4-methylimidazole.
+        {"4-methylimidazole", {"N", "C", "N", "C", "C", "C"}, five, {{3, 5}}, {0, 1, 4, 5, 5, 5}, "C4H6N2"},
+        {"tetrazole", {"C", "N", "N", "N", "N"}, five, {}, {0, 1}, "CH2N4"},
+        {"indole",
+         {"N", "C", "C", "C", "C", "C", "C", "C", "C"},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 0}, {3, 8}},
+         {},
+         {0, 1, 2, 4, 5, 6, 7},
+         "C8H7N"},
+    };
+    for (const Case& c : cases)
+        for (const bool listed : {false, true}) {
+            std::vector<std::string> elements = c.elements;
+            std::vector<std::pair<std::pair<int, int>, int>> bonds;
+            for (const auto& b : c.aromatic) bonds.push_back({b, 4});
+            for (const auto& b : c.single) bonds.push_back({b, 1});
+            if (listed)
+                for (int on : c.hydrogenOn) {
+                    elements.push_back("H");
+                    bonds.push_back({{on, static_cast<int>(elements.size()) - 1}, 1});
+                }
+            std::string text = std::string(c.what) + "\n\n\n" +
+                               countsLine(static_cast<int>(elements.size()), static_cast<int>(bonds.size())) + "\n";
+            for (std::size_t i = 0; i < elements.size(); ++i)
+                text += atomLine(1.5f * static_cast<float>(i % 5), 1.5f * static_cast<float>(i / 5), 0, elements[i]) + "\n";
+            for (const auto& [b, order] : bonds) text += bondLine(b.first + 1, b.second + 1, order) + "\n";
+            text += "M  END\n";
+            EXPECT_EQ(chargedFormula(firstRecord("x.mol", text)), c.formula)
+                << c.what << (listed ? " with its hydrogens listed" : " without hydrogens");
+        }
+}
+
 TEST(Molfiles, IsotopesFromMassDifferenceIsoLinesAndHeavyHydrogen) {
     const std::string text = "labelled\n\n\n" + countsLine(3, 2) + "\n" + atomLine(0, 0, 0, "C", 1) + "\n" +
                              atomLine(1.1f, 0, 0, "D") + "\n" + atomLine(-1.4f, 0, 0, "O") + "\n" + bondLine(1, 2, 1) +
