@@ -173,11 +173,7 @@ void buildCrystalLattices(Screen& screen) {
     const auto& all = crystalStructures();
     Object& camera = viewerFrame(screen, all.front().name, screens::kModelsMenu, false);
     screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
-    Rotation& rotation = screen.create("Rotation").add<Rotation>();
-    rotation.cam = camera.get<Camera>();
-    rotation.rotationSpeed = 15.0f;
-    rotation.dragSpeed = kViewerRotationSpeed;
-    rotation.zoomSpeed = kViewerZoomSpeed;
+    Rotation& rotation = arrowViewer(screen, camera);
     const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 
     LatticeViewer& viewer = screen.create("Lattices").add<LatticeViewer>();

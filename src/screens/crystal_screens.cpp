@@ -167,11 +167,7 @@ template <class A>
 void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool packingIsSimplified) {
     Object& camera = viewerFrame(screen, text.heading, screens::kModelsMenu, false);
     screen.findAny("Hint")->get<Label>().setText("Tap a layer \xC2\xB7 drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
-    Rotation& rotation = screen.create("Rotation").add<Rotation>();
-    rotation.cam = camera.get<Camera>();
-    rotation.rotationSpeed = 15.0f;
-    rotation.dragSpeed = kViewerRotationSpeed;
-    rotation.zoomSpeed = kViewerZoomSpeed;
+    Rotation& rotation = arrowViewer(screen, camera);
     const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 
     A& analysis = screen.create("Analysis").add<A>();

@@ -92,6 +92,15 @@ void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
                        .get<Toggle>();
 }
 
+Rotation& arrowViewer(Screen& screen, Object& camera) {
+    Rotation& rotation = screen.create("Rotation").add<Rotation>();
+    rotation.cam = camera.get<Camera>();
+    rotation.rotationSpeed = 15.0f;
+    rotation.dragSpeed = kViewerRotationSpeed;
+    rotation.zoomSpeed = kViewerZoomSpeed;
+    return rotation;
+}
+
 std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation) {
     Ref<Rotation> ref = rotation;
     const struct {

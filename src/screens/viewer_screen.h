@@ -95,6 +95,9 @@ void shapeGuide(Screen& screen, const Viewer& viewer, const std::vector<ModelFil
 class Rotation;
 // The four arrow buttons of a Rotation, in the order up, left, right, down.
 std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation);
+// A Rotation on the screen's camera whose arrows turn 15° a press, while a
+// drag turns and a pinch or the wheel zooms as on every viewer.
+Rotation& arrowViewer(Screen& screen, Object& camera);
 // Their row (left, up, down, right) in a stack of controls.
 void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows);
 
