@@ -57,11 +57,20 @@ public:
     }
 
     // Small files as a user or an attacker might drop them: broken, crowded,
-    // oversized by their counts, with bytes that are no text. Written once.
+    // oversized by their counts, with bytes that are no text. Written once,
+    // into a folder that goes when the tests end.
     static const std::vector<std::string>& hostileFiles() {
+        namespace fs = std::filesystem;
+        struct Folder {
+            fs::path path = fs::temp_directory_path() / ("atomscope-monkey-" + std::to_string(::getpid()));
+            ~Folder() {
+                std::error_code error;
+                fs::remove_all(path, error);
+            }
+        };
+        static const Folder folder;
         static const std::vector<std::string> paths = [] {
-            namespace fs = std::filesystem;
-            const fs::path dir = fs::temp_directory_path() / ("atomscope-monkey-" + std::to_string(::getpid()));
+            const fs::path& dir = folder.path;
             fs::create_directories(dir);
             std::string crowded = "400\ncrowded\n", together = "50\n\n";
             for (int i = 0; i < 400; ++i)
