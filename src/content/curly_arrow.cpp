@@ -66,11 +66,11 @@ void placeAlong(Object& o, Vec3 a, Vec3 b, float radius) {
 
 }  // namespace
 
-Object* buildCurlyArrow(Screen& screen, Object& model, const Molecule& molecule, const CurlyArrowSpec& spec) {
+Object* buildCurlyArrow(Screen& screen, Object& model, const Molecule& molecule, const ElectronPush& push) {
     const int n = static_cast<int>(molecule.atoms.size());
     const auto valid = [n](int atom) { return atom >= 1 && atom <= n; };
-    if (!valid(spec.from.atom) || !valid(spec.to.atom) || (spec.from.other && !valid(spec.from.other)) ||
-        (spec.to.other && !valid(spec.to.other)) || model.children().size() < static_cast<std::size_t>(n))
+    if (!valid(push.from.atom) || !valid(push.to.atom) || (push.from.other && !valid(push.from.other)) ||
+        (push.to.other && !valid(push.to.other)) || model.children().size() < static_cast<std::size_t>(n))
         return nullptr;
     std::vector<Vec3> at;
     std::vector<float> radius;
@@ -83,26 +83,26 @@ Object* buildCurlyArrow(Screen& screen, Object& model, const Molecule& molecule,
     auto name = [&](int atom) {
         return molecule.atoms[static_cast<std::size_t>(atom - 1)].element + std::to_string(atom);
     };
-    const bool fromBond = spec.from.other != 0, toBond = spec.to.other != 0;
-    const Vec3 aim = toBond ? 0.5f * (pos(spec.to.atom) + pos(spec.to.other)) : pos(spec.to.atom);
+    const bool fromBond = push.from.other != 0, toBond = push.to.other != 0;
+    const Vec3 aim = toBond ? 0.5f * (pos(push.to.atom) + pos(push.to.other)) : pos(push.to.atom);
 
     // Where the electrons start: the middle of their bond, or a lone pair
     // on the atom's side towards the target and away from its bonds.
     Vec3 start;
     if (fromBond) {
-        start = 0.5f * (pos(spec.from.atom) + pos(spec.from.other));
+        start = 0.5f * (pos(push.from.atom) + pos(push.from.other));
     } else {
-        const Vec3 p = pos(spec.from.atom);
+        const Vec3 p = pos(push.from.atom);
         Vec3 away(0.0f);
         for (const MoleculeBond& b : molecule.bonds) {
-            const int other = b.from + 1 == spec.from.atom ? b.to + 1 : b.to + 1 == spec.from.atom ? b.from + 1 : 0;
+            const int other = b.from + 1 == push.from.atom ? b.to + 1 : b.to + 1 == push.from.atom ? b.from + 1 : 0;
             if (other) away -= glm::normalize(pos(other) - p);
         }
         Vec3 towards = aim - p;
         towards = glm::length(towards) > 1e-4f ? glm::normalize(towards) : Vec3(0, 1, 0);
         Vec3 d = towards + (glm::length(away) > 1e-4f ? 0.8f * glm::normalize(away) : Vec3(0.0f));
         d = glm::length(d) > 1e-4f ? glm::normalize(d) : towards;
-        start = p + d * (radius[static_cast<std::size_t>(spec.from.atom - 1)] + 0.22f);
+        start = p + d * (radius[static_cast<std::size_t>(push.from.atom - 1)] + 0.22f);
     }
 
     // The arrow bows out sideways, to where it passes farthest from the atoms.
@@ -129,17 +129,17 @@ Object* buildCurlyArrow(Screen& screen, Object& model, const Molecule& molecule,
     }
     if (fromBond) start += glm::normalize(control - start) * 0.12f;  // just off the stick
     // The head stops short of a target atom, and points at a new bond's place.
-    const float shortBy = toBond ? 0.12f : radius[static_cast<std::size_t>(spec.to.atom - 1)] + 0.12f;
+    const float shortBy = toBond ? 0.12f : radius[static_cast<std::size_t>(push.to.atom - 1)] + 0.12f;
     const Vec3 end = aim + glm::normalize(control - aim) * shortBy;
 
     Object& arrow = screen.create("arrow", &model);
     auto& ends = arrow.add<ArrowEnds>();
     ends.sourceKind = fromBond ? "bond" : "lone pair";
-    ends.source = {name(spec.from.atom)};
-    if (fromBond) ends.source.push_back(name(spec.from.other));
+    ends.source = {name(push.from.atom)};
+    if (fromBond) ends.source.push_back(name(push.from.other));
     ends.targetKind = toBond ? "bond" : "atom";
-    ends.target = {name(spec.to.atom)};
-    if (toBond) ends.target.push_back(name(spec.to.other));
+    ends.target = {name(push.to.atom)};
+    if (toBond) ends.target.push_back(name(push.to.other));
 
     // The shaft up to the head's base, as short sticks with round joints.
     float headAt = 1.0f;

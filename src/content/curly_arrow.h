@@ -14,13 +14,13 @@
 namespace atomscope {
 
 // Atom numbers from 1, as molecule files count them. A lone pair names one
-// atom (`to` 0); a bond, or the place of a bond, two.
+// atom (`other` 0); a bond, or the place of a bond, two.
 struct ArrowEnd {
     int atom = 0;
     int other = 0;
 };
 
-struct CurlyArrowSpec {
+struct ElectronPush {
     ArrowEnd from;  // the electrons: a lone pair (one atom) or a bond (two)
     ArrowEnd to;    // their new home: an atom, or between two atoms
 };
@@ -29,6 +29,6 @@ struct CurlyArrowSpec {
 // ArrowEnds (a model built
 // from `molecule`, whose atom objects come first in the file's order). An
 // arrow naming atoms the molecule does not have is left out (null).
-Object* buildCurlyArrow(Screen& screen, Object& model, const Molecule& molecule, const CurlyArrowSpec& spec);
+Object* buildCurlyArrow(Screen& screen, Object& model, const Molecule& molecule, const ElectronPush& push);
 
 }  // namespace atomscope

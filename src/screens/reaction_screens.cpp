@@ -33,7 +33,7 @@ void stepCharges(Screen& screen, Camera& camera, const Molecule& molecule, Objec
 
 // A curly arrow of a step: which of its models (0 for the first or only).
 struct StepArrow {
-    CurlyArrowSpec spec;
+    ElectronPush push;
     std::size_t model = 0;
 };
 
@@ -82,7 +82,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
         const Molecule molecule = stepMolecule(step.models.front(), step);
         Object& model = buildMoleculeModel(screen, molecule, name);
         stepCharges(screen, camera, molecule, model, step.markCharges, step.partialCharges);
-        for (const StepArrow& a : step.arrows) buildCurlyArrow(screen, model, molecule, a.spec);
+        for (const StepArrow& a : step.arrows) buildCurlyArrow(screen, model, molecule, a.push);
         if (step.bracket) {
             Object& text = ui::label(screen, name + " bracket", step.bracket, ui::center({0, 0}, {260, 36}));
             text.get<Label>().align = Align::Center;
@@ -105,7 +105,7 @@ float buildStep(Screen& screen, Camera& camera, const Step& step, const std::str
         stepCharges(screen, camera, molecule, model, step.markCharges,
                     &species == &step.models.front() ? step.partialCharges : std::vector<PartialCharge>{});
         for (const StepArrow& a : step.arrows)
-            if (&step.models[a.model] == &species) buildCurlyArrow(screen, model, molecule, a.spec);
+            if (&step.models[a.model] == &species) buildCurlyArrow(screen, model, molecule, a.push);
         radius = std::max(radius, modelRadius(model));
         models.push_back(&model);
     }
@@ -223,8 +223,8 @@ void reaction(Screen& screen, const char* heading, const std::vector<Step>& step
 }  // namespace
 
 // Where a curly arrow starts and ends (atom numbers from 1).
-CurlyArrowSpec lonePair(int atom, int target) { return {{atom, 0}, {target, 0}}; }
-CurlyArrowSpec bondTo(int a, int b, int target) { return {{a, b}, {target, 0}}; }
+ElectronPush lonePair(int atom, int target) { return {{atom, 0}, {target, 0}}; }
+ElectronPush bondTo(int a, int b, int target) { return {{a, b}, {target, 0}}; }
 
 void buildMarkownikoffRule(Screen& screen) {
     reaction(screen, "Markovnikov's rule: HBr + propene",
