@@ -276,7 +276,6 @@ void buildPeriodicTable(Screen& screen) {
     trends.database = database;
 
     Ref<PeriodicTableView> view = screen.create("TableView").add<PeriodicTableView>();
-    std::vector<Object*> cells;
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
         // A finger that dragged or pinched the table opens nothing where it lifts.
@@ -293,7 +292,6 @@ void buildPeriodicTable(Screen& screen) {
         value.get<Label>().align = Align::Center;
         value.get<Label>().minFontSize = 8;  // small, under the symbol
         value.setShown(false);
-        cells.push_back(&b);
         trends.cells.emplace_back(button);
         trends.values.emplace_back(value.get<Label>());
         trends.categoryColors.push_back(button.background);
