@@ -113,11 +113,17 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
     return line.substr(first - 1, std::min(last, line.size()) - (first - 1));
 }
 
-// The element of a PDB atom: columns 77-78 where the file fills them, else
-// from the atom name (columns 13-16), where a one-letter element stands in
-// column 14 and a two-letter one starts in column 13.
+// The element of a PDB atom: columns 77-78 where the file fills them with an
+// element, else from the atom name (columns 13-16), where a one-letter
+// element stands in column 14 and a two-letter one starts in column 13. Older
+// files keep other text in columns 73-80 (the entry's code and a line
+// number), so 77-78 count only where 79-80 are blank or a charge.
 const ElementProperties* pdbElement(std::string_view line, bool hetero) {
-    if (const std::string_view e = trimmed(columns(line, 77, 78)); !e.empty()) return findElementAnyCase(e);
+    const std::string_view tail = trimmed(columns(line, 79, 80));
+    const bool chargeOrBlank = tail.empty() || (tail.size() == 2 && std::isdigit(static_cast<unsigned char>(tail[0])) &&
+                                                (tail[1] == '+' || tail[1] == '-'));
+    if (const std::string_view e = trimmed(columns(line, 77, 78)); !e.empty() && chargeOrBlank)
+        if (const ElementProperties* found = findElementAnyCase(e)) return found;
     const std::string_view name = columns(line, 13, 16);
     std::string letters;
     for (char c : name.substr(0, std::min<std::size_t>(2, name.size())))

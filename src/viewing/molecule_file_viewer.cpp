@@ -110,6 +110,12 @@ void MoleculeFileViewer::showRecord(int index) {
     if (details) {
         std::string text = plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
         if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";
+        // Protein files mostly leave their hydrogens out: the formula has none.
+        const auto has = [&](const char* element) {
+            return std::any_of(molecule_.atoms.begin(), molecule_.atoms.end(),
+                               [&](const MoleculeAtom& a) { return a.element == element; });
+        };
+        if (file.format() == MoleculeFormat::Pdb && has("C") && !has("H")) text += " (hydrogens not in the file)";
         text += " \xC2\xB7 " + plural(molecule_.bonds.size(), "bond");
         if (file.recordCount() > 1)
             text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());

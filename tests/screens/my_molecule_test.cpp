@@ -91,6 +91,35 @@ TEST_F(MyMolecule, SdfRecordsStepForwardAndBackAndAMolfileCountsItsImplicitHydro
     EXPECT_EQ(text(d[3], "Heading"), "\"water\"");
 }
 
+// Older PDB files keep the entry's code and a line number in columns 73-80,
+// where newer ones put the element: the atom names give the elements then.
+// Protein files leave their hydrogens out, and the details say so.
+TEST_F(MyMolecule, AnOldPdbTakesItsElementsFromTheAtomNamesAndSaysItsHydrogensAreMissing) {
+    struct Atom {
+        const char* name;
+        float x, y;
+        const char* tail;  // columns 73-80
+    };
+    const Atom atoms[] = {{" N  ", 0.0f, 0.0f, "1HVP 194"},
+                          {" CA ", 1.46f, 0.0f, "1HVP 195"},
+                          {" C  ", 2.0f, 1.42f, "1HVP 196"},
+                          {" O  ", 1.3f, 2.4f, "1HVP 197"}};
+    std::string pdb = "HEADER    HYDROLASE\n";
+    int serial = 1;
+    for (const Atom& a : atoms) {
+        char line[96];
+        std::snprintf(line, sizeof line, "ATOM  %5d %-4s GLY A   1    %8.3f%8.3f%8.3f  1.00  0.00      %-8s\n", serial++,
+                      a.name, a.x, a.y, 0.0f, a.tail);
+        pdb += line;
+    }
+    const auto run = runHeadless("dump\n", "--open " + write("old.pdb", pdb + "END\n"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto d = dumpLines(run.out);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(text(d[0], "Formula"), "\"C\xE2\x82\x82NO\"");
+    EXPECT_EQ(text(d[0], "Details"), "\"4 atoms (hydrogens not in the file) \xC2\xB7 3 bonds\"");
+}
+
 TEST_F(MyMolecule, StylesChangeTheAtomsAndSticks) {
     const std::string xyz = write("peroxide.xyz", kPeroxide);
     const auto run = runHeadless("dump\nclick SpaceFillingButton\ndump\nclick SticksButton\ndump\n", "--open " + xyz);
