@@ -373,15 +373,19 @@ std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
     return std::nullopt;
 }
 
-MoleculeFormat guessFormat(const std::string& fileName, std::string_view text) {
+std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text) {
     if (const auto named = formatOfName(fileName)) return *named;
     if (text.find("M  END") != std::string_view::npos) return MoleculeFormat::Mdl;
     for (const std::string_view l : splitLines(text.substr(0, 4096)))
         if (l.starts_with("ATOM  ") || l.starts_with("HETATM") || l.starts_with("HEADER")) return MoleculeFormat::Pdb;
+    const auto lines = splitLines(text.substr(0, 4096));
     long count = 0;
-    const auto lines = splitLines(text.substr(0, 256));
     if (!lines.empty() && parseInt(lines[0], count)) return MoleculeFormat::Xyz;
-    return MoleculeFormat::Mdl;
+    // A molfile's counts line is its fourth.
+    if (lines.size() >= 4 && (lines[3].find("V2000") != std::string_view::npos ||
+                              lines[3].find("V3000") != std::string_view::npos))
+        return MoleculeFormat::Mdl;
+    return std::nullopt;
 }
 
 MoleculeFile MoleculeFile::read(const std::string& path) {
@@ -410,13 +414,17 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.size() > kMaxMoleculeFileBytes)
         fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
                           " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+    if (text.starts_with("\x1F\x8B"))
+        fail(name, 0, "this file is gzip-compressed: unpack it first (gunzip), then open the file inside");
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark, as some editors write
     normaliseLineEnds(text);
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
     MoleculeFile file;
-    file.format_ = guessFormat(name, text);
+    const std::optional<MoleculeFormat> format = guessFormat(name, text);
+    if (!format) fail(name, 0, "not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)");
+    file.format_ = *format;
     file.name_ = std::move(name);
     file.text_ = std::move(text);
     if (file.format_ == MoleculeFormat::Mdl) {

@@ -27,8 +27,9 @@ inline constexpr float kMinAtomDistance = 0.4f;
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName);
 
 // The format a file's name says (.mol, .sdf, .sd, .mdl, .xyz, .pdb, .ent,
-// any case), else the one its text looks like.
-MoleculeFormat guessFormat(const std::string& fileName, std::string_view text);
+// any case), else the one its text looks like; none for a text in no format
+// this app reads.
+std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text);
 
 // One molecule file, its records parsed when asked for: an SDF file holds
 // several molecules, every other file one (an XYZ file's first frame, a

@@ -275,6 +275,13 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
         {write("none.xyz", "0\nnothing\n"), "none.xyz:1: the file holds no atoms"},
         {write("none.pdb", "HEADER    NOTHING\nEND\n"), "none.pdb: the file holds no atoms"},
         {big, "huge.pdb: the file is 3072 MB; molecule files up to 64 MB open"},
+        // Formats found from the content: another chemistry format, and a compressed file.
+        {write("benzene.mol2", "@<TRIPOS>MOLECULE\nbenzene\n 1 0 0 0 0\nSMALL\n"),
+         "benzene.mol2: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)"},
+        {write("water", "<molecule><atomArray><atom id=\"a1\" elementType=\"O\"/></atomArray></molecule>\n"),
+         "water: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)"},
+        {write("ethanol.mol.gz", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10)),
+         "ethanol.mol.gz: this file is gzip-compressed: unpack it first (gunzip), then open the file inside"},
     };
     for (const Case& c : cases) {
         try {
