@@ -230,17 +230,7 @@ void buildCrystalLattices(Screen& screen) {
     for (auto& row : legend) choose.row(std::move(row), 22, 4);
     more.text(info, 12, allFacts);
     arrowsRow(more, arrows);
-    viewerLayout(screen, camera, kViewRadius, [choose, more](ui::Frame& f) {
-        if (f.size.x > f.size.y) {
-            choose.place(f, f.left(f.px(300.0f)));
-            Rect right = f.right(f.px(300.0f));
-            more.place(f, ui::cutBottom(right, more.height(f, right.width())));
-        } else {
-            ui::Stack all = choose;
-            all.append(more);
-            all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
-        }
-    });
+    viewerLayout(screen, camera, kViewRadius, [choose, more](ui::Frame& f) { besideOrBelow(f, choose, more, 300.0f, 300.0f); });
 }
 
 }  // namespace atomscope

@@ -319,19 +319,9 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
         const bool wide = f.size.x > f.size.y;
         const int columns = wide ? 2 : 3, rows = static_cast<int>(menuItems.size()) / columns;
         const float sheetHeight = 2.0f * pad + row * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
-        Rect sheet;
-        if (wide) {
-            Rect left = f.left(f.px(280.0f));
-            sheet = {left.min, {left.max.x, left.min.y + sheetHeight}};
-            view.place(f, left);
-            Rect right = f.right(f.px(260.0f));
-            more.place(f, ui::cutBottom(right, more.height(f, right.width())));
-        } else {
-            ui::Stack all = view;
-            all.append(more);
-            all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
-            sheet = {{0.0f, 0.0f}, {f.size.x, sheetHeight}};
-        }
+        const std::optional<Rect> left = besideOrBelow(f, view, more, 280.0f, 260.0f);
+        const Rect sheet = left ? Rect{left->min, {left->max.x, left->min.y + sheetHeight}}
+                                : Rect{{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         auto& panel = menu.get<Panel>();
         panel.size = sheet.size();
         analysis->menuPlace = sheet.min + panel.pivot * panel.size;

@@ -122,6 +122,20 @@ std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation) {
     return out;
 }
 
+std::optional<Rect> besideOrBelow(ui::Frame& f, const ui::Stack& left, const ui::Stack& right, float leftDp, float rightDp) {
+    if (f.size.x > f.size.y) {
+        const Rect column = f.left(f.px(leftDp));
+        left.place(f, column);
+        Rect other = f.right(f.px(rightDp));
+        right.place(f, ui::cutBottom(other, right.height(f, other.width())));
+        return column;
+    }
+    ui::Stack all = left;
+    all.append(right);
+    all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
+    return std::nullopt;
+}
+
 void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows) {
     const float w = ui::kTouch + 8.0f;
     stack.row({{arrows[1], w}, {arrows[0], w}, {arrows[3], w}, {arrows[2], w}});

@@ -2,6 +2,7 @@
 // What every molecule viewer screen has: a camera that frames its models,
 // the back button and back key, the heading, the models (one shown), and the
 // viewer component wired to them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,11 @@ std::vector<Object*> rotationArrows(Screen& screen, Rotation& rotation);
 Rotation& arrowViewer(Screen& screen, Object& camera);
 // Their row (left, up, down, right) in a stack of controls.
 void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows);
+// Two stacks of controls beside the model on landscape screens (`left` from
+// the top of a column `leftDp` wide, `right` at the foot of one `rightDp`
+// wide), one after the other below it otherwise. Returns the left column
+// (nothing on upright screens).
+std::optional<Rect> besideOrBelow(ui::Frame& f, const ui::Stack& left, const ui::Stack& right, float leftDp, float rightDp);
 
 // A slider for whole numbers from `min` to `max`, with its caption and the
 // "SliderValue" label showing its value; `rows` adds them to a stack.
