@@ -6,7 +6,8 @@ const SCREENS = [
   "MainMenu", "3DmodelsMenu", "ALKANES", "ALKENES", "ALKYNES", "AROMATICS", "Cyclohexane", "Alcohols",
   "Nitrogen Oxy-Acids", "Phosphorus Oxy-Acids", "N-Oxides", "S_Molecules", "Xe- molecules", "Ethers",
   "Biomolecules", "Orbitals", "MoleculeCubes", "ReactionCubes", "MarkownikoffRule", "GrignardReagentFormation",
-  "SN2_reaction", "SN1_reaction", "E2_elimination", "BromineAddition", "Nitration", "CyanideAddition", "PeriodicTable", "HCPStructure", "CCPStructure", "CreatorStudio",
+  "SN2_reaction", "SN1_reaction", "E2_elimination", "BromineAddition", "Nitration", "CyanideAddition", "PeriodicTable",
+  "HCPStructure", "CCPStructure", "CrystalLattices", "VSEPR_Shapes", "CreatorStudio",
 ];
 
 await webTest(process.argv[2], async ({ server, context }) => {
