@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "content/element_properties.h"
+#include "content/gzip.h"
 #include "content/text_lines.h"
 #include "content/valence.h"
 #include "platform/decimal.h"
@@ -414,15 +415,24 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.size() > kMaxMoleculeFileBytes)
         fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
                           " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
-    if (text.starts_with("\x1F\x8B"))
-        fail(name, 0, "this file is gzip-compressed: unpack it first (gunzip), then open the file inside");
+    // A compressed file is read as the file inside it, whose format its name
+    // without ".gz" tells; messages name the file as the user knows it.
+    std::string inner = name;
+    if (isGzip(text)) {
+        try {
+            text = gunzip(text, kMaxMoleculeFileBytes);
+        } catch (const GzipError& e) {
+            fail(name, 0, e.what());
+        }
+        if (lower(std::filesystem::path(inner).extension().string()) == ".gz") inner.resize(inner.size() - 3);
+    }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark, as some editors write
     normaliseLineEnds(text);
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
     MoleculeFile file;
-    const std::optional<MoleculeFormat> format = guessFormat(name, text);
+    const std::optional<MoleculeFormat> format = guessFormat(inner, text);
     if (!format) fail(name, 0, "not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)");
     file.format_ = *format;
     file.name_ = std::move(name);
