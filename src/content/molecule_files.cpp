@@ -367,7 +367,9 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
 }
 
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
-    const std::string ext = lower(std::filesystem::path(fileName).extension().string());
+    std::filesystem::path path(fileName);
+    if (lower(path.extension().string()) == ".gz") path.replace_extension();  // "x.pdb.gz": a compressed PDB file
+    const std::string ext = lower(path.extension().string());
     if (ext == ".mol" || ext == ".sdf" || ext == ".sd" || ext == ".mdl") return MoleculeFormat::Mdl;
     if (ext == ".xyz") return MoleculeFormat::Xyz;
     if (ext == ".pdb" || ext == ".ent") return MoleculeFormat::Pdb;
@@ -415,16 +417,13 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.size() > kMaxMoleculeFileBytes)
         fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
                           " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
-    // A compressed file is read as the file inside it, whose format its name
-    // without ".gz" tells; messages name the file as the user knows it.
-    std::string inner = name;
+    // A compressed file is read as the file inside it.
     if (isGzip(text)) {
         try {
             text = gunzip(text, kMaxMoleculeFileBytes);
         } catch (const GzipError& e) {
             fail(name, 0, e.what());
         }
-        if (lower(std::filesystem::path(inner).extension().string()) == ".gz") inner.resize(inner.size() - 3);
     }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark, as some editors write
     normaliseLineEnds(text);
@@ -432,7 +431,7 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
         fail(name, 0, "the file is empty");
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
     MoleculeFile file;
-    const std::optional<MoleculeFormat> format = guessFormat(inner, text);
+    const std::optional<MoleculeFormat> format = guessFormat(name, text);
     if (!format) fail(name, 0, "not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)");
     file.format_ = *format;
     file.name_ = std::move(name);
