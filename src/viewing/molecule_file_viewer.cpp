@@ -34,8 +34,7 @@ void MoleculeFileViewer::start() {
             details->setText(input().touchSupported()
                                  ? "Tap Open\xE2\x80\xA6 to choose a molecule file (MOL, SDF, XYZ or PDB)"
                                  : "Drop a molecule file (MOL, SDF, XYZ or PDB) here, or click Open\xE2\x80\xA6");
-        if (previousButton) previousButton->setShown(false);
-        if (nextButton) nextButton->setShown(false);
+        showControls(false, false);
         return;
     }
     const int frame = opened.frame;
@@ -146,18 +145,11 @@ void MoleculeFileViewer::showRecord(int index) {
             text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
         details->setText(text);
     }
-    const bool records = file.recordCount() > 1;
-    for (Object* o : {previousButton.getOrNull(), nextButton.getOrNull(),
-                      recordSlider ? &recordSlider->object() : nullptr, recordField ? &recordField->object() : nullptr})
-        if (o) o->setShown(records);
+    showControls(file.recordCount() > 1, file.frameCount() > 1);
     setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
     if (recordField) recordField->setText(std::to_string(index + 1));
-    const bool frames = file.frameCount() > 1;
-    for (Object* o : {frameSlider ? &frameSlider->object() : nullptr, playButton ? &playButton->object() : nullptr,
-                      frameCounter ? &frameCounter->object() : nullptr})
-        if (o) o->setShown(frames);
     opened.frame = 0;
-    if (frames) showFrameCounter();
+    if (file.frameCount() > 1) showFrameCounter();
     turned_ = false;
     chosen_ = -1;
     rebuildModel();
@@ -206,6 +198,14 @@ void MoleculeFileViewer::rebuildMarks() {
 void MoleculeFileViewer::onLonePairs() {
     for (const Ref<Object>& lobe : lobes_)
         if (Object* o = lobe.getOrNull()) o->setShown(lonePairs && lonePairs->on());
+}
+
+void MoleculeFileViewer::showControls(bool records, bool frames) {
+    const auto objectOf = [](auto& ref) { return ref ? &ref->object() : nullptr; };
+    for (Object* o : {previousButton.getOrNull(), nextButton.getOrNull(), objectOf(recordSlider), objectOf(recordField)})
+        if (o) o->setShown(records);
+    for (Object* o : {objectOf(frameSlider), objectOf(playButton), objectOf(frameCounter)})
+        if (o) o->setShown(frames);
 }
 
 void MoleculeFileViewer::showFrame(int index) {

@@ -79,6 +79,8 @@ private:
     void showRecord(int index);
     void showFrame(int index);
     void showFrameCounter();
+    // The rows of records and of frames, shown only where there is more than one.
+    void showControls(bool records, bool frames);
     void setQuietly(Slider* slider, float value);
     void rebuildModel();
     void rebuildLabels();
