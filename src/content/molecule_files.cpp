@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "content/element_properties.h"
+#include "content/gzip.h"
 #include "content/text_lines.h"
 #include "content/valence.h"
 #include "platform/decimal.h"
@@ -366,7 +367,9 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
 }
 
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
-    const std::string ext = lower(std::filesystem::path(fileName).extension().string());
+    std::filesystem::path path(fileName);
+    if (lower(path.extension().string()) == ".gz") path.replace_extension();  // "x.pdb.gz": a compressed PDB file
+    const std::string ext = lower(path.extension().string());
     if (ext == ".mol" || ext == ".sdf" || ext == ".sd" || ext == ".mdl") return MoleculeFormat::Mdl;
     if (ext == ".xyz") return MoleculeFormat::Xyz;
     if (ext == ".pdb" || ext == ".ent") return MoleculeFormat::Pdb;
@@ -414,8 +417,14 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.size() > kMaxMoleculeFileBytes)
         fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
                           " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
-    if (text.starts_with("\x1F\x8B"))
-        fail(name, 0, "this file is gzip-compressed: unpack it first (gunzip), then open the file inside");
+    // A compressed file is read as the file inside it.
+    if (isGzip(text)) {
+        try {
+            text = gunzip(text, kMaxMoleculeFileBytes);
+        } catch (const GzipError& e) {
+            fail(name, 0, e.what());
+        }
+    }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark, as some editors write
     normaliseLineEnds(text);
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)

@@ -23,7 +23,8 @@ inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
 inline constexpr float kMinAtomDistance = 0.4f;
 
 // The format a file's name says by its extension (.mol, .sdf, .sd, .mdl,
-// .xyz, .pdb, .ent, any case); none for any other name.
+// .xyz, .pdb, .ent, any case, each also with .gz after it); none for any
+// other name.
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName);
 
 // The format a file's name says (.mol, .sdf, .sd, .mdl, .xyz, .pdb, .ent,
