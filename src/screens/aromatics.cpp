@@ -1,3 +1,4 @@
+#include "appdata/messages.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
@@ -32,7 +33,7 @@ void buildEthers(Screen& screen) {
 // The chair of cyclohexane, turned by a drag or by four arrow buttons.
 void buildCyclohexane(Screen& screen) {
     Object& camera = viewerFrame(screen, "Cyclohexane (chair)", screens::kModelsMenu, true);
-    screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
+    screen.findAny("Hint")->get<Label>().setText(tr("ui.viewer.hint_arrows"));
     float radius = 1.0f;
     auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;
