@@ -156,8 +156,15 @@ void buildMyMolecule(Screen& screen) {
     Object& next = ui::button(screen, "Next record", "Next \xE2\x80\xBA", ui::byLayout, {bind(ref, &MoleculeFileViewer::nextRecord)});
     viewer.previousButton = previous;
     viewer.nextButton = next;
+    // A crystal's block of cells, in the place of the record buttons (a CIF
+    // file has one crystal, no records to step).
+    Object& cells = ui::dropdown(screen, "CellsDropdown", ui::byLayout,
+                                 {"1 cell", "2 \xC3\x97 2 \xC3\x97 2 cells", "3 \xC3\x97 3 \xC3\x97 3 cells"});
+    cells.get<Dropdown>().onValueChanged.push_back(bind(ref, &MoleculeFileViewer::onCellsChange));
+    cells.setShown(false);
+    viewer.cellsDropdown = cells.get<Dropdown>();
     ui::Stack controls;
-    controls.lines(formula, 1).lines(details, 2).lines(message, 2).row({{&previous}, {&next}});
+    controls.lines(formula, 1).lines(details, 2).lines(message, 2).row({{&previous, 0, 0, &cells}, {&next}});
     std::vector<ui::Item> styleRow, toggleRow;
     const struct {
         const char* name;

@@ -3,8 +3,10 @@
 // record of the file as a model in one of three styles, its title, formula
 // and counts, stepping through an SDF file's records, and labels on the
 // atoms (element symbols or atom numbers), formal charges on their atoms,
-// the lone pairs on a toggle and the shape of a tapped atom. Turned and
-// zoomed as every viewer.
+// the lone pairs on a toggle and the shape of a tapped atom. A crystal (a
+// CIF file) shows as a block of its unit cells, as many as chosen, with the
+// cells' edges and the contacts between atoms. Turned and zoomed as every
+// viewer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ public:
     float zoomSpeed = 0.0f;
     Ref<Label> heading, formula, details, message;
     Ref<Object> previousButton, nextButton;
+    Ref<Dropdown> cellsDropdown;  // a crystal's cells along each edge: entry + 1
     Ref<Toggle> symbols, numbers;
     Ref<Toggle> lonePairs;  // draws the lone pairs where the electron-domain model puts them
     Ref<Label> shape;       // the shape of the atom last tapped
@@ -45,6 +48,7 @@ public:
     void start() override;
     void update() override;
 
+    void onCellsChange();
     void nextRecord();
     void previousRecord();
     void showBallAndStick() { setStyle(Style::BallAndStick); }
@@ -68,7 +72,9 @@ private:
     void followTaps();
     void describeShape();
 
-    Molecule molecule_;
+    Molecule molecule_;  // what is shown: the record, or a crystal's block of cells
+    Molecule crystal_;   // a crystal's cell contents (no cell: not a crystal)
+    int cells_ = 1;
     Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
     bool turned_ = false;
     Style style_ = Style::BallAndStick;
