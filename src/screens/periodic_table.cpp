@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 
+#include "appdata/messages.h"
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_history.h"
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
+#include "periodic/element_texts.h"
 #include "periodic/element_trends.h"
 #include "periodic/table_view.h"
 #include "appdata/start_selection.h"
@@ -118,7 +120,7 @@ TrendBar trendBar(Screen& screen, PeriodicTrends& trends) {
     bar.noData->get<Panel>().background = kNoValueColor;
     bar.noData->get<Panel>().rounding = 4;
     bar.noDataText = end("TrendNoDataText", Align::Left);
-    bar.noDataText->get<Label>().setText("no data");
+    bar.noDataText->get<Label>().setText(tr("elements.trend.no_data"));
     legend.setShown(false);
     trends.trendLegend = legend;
     trends.lowest = bar.lowest->get<Label>();
@@ -140,7 +142,7 @@ void placeTrendBar(ui::Frame& f, const TrendBar& bar, Rect band) {
 
 std::vector<std::string> trendOptions() {
     std::vector<std::string> options;
-    for (const TrendInfo& t : allTrends()) options.emplace_back(t.option);
+    for (const TrendInfo& t : allTrends()) options.push_back(tr(t.option));
     return options;
 }
 
@@ -264,7 +266,7 @@ void buildPeriodicTable(Screen& screen) {
     ui::camera(screen, {0, 0, -10}, 60, {0.09f, 0.13f, 0.21f, 1});
     Ref<ManuNavigator> navigator = ui::backButton(screen, screens::kMainMenu);
     screen.create("BackKey").add<BackButtonAndroid>().backScene = screens::kMainMenu;
-    Object& title = ui::heading(screen, "Periodic table of the elements");
+    Object& title = ui::heading(screen, tr("elements.screen.title"));
     title.get<Label>().fontSize = 30;
 
     Ref<ElementDatabase> database = screen.create("Database").add<ElementDatabase>();
@@ -305,7 +307,7 @@ void buildPeriodicTable(Screen& screen) {
         Object& swatch = ui::panel(screen, std::string("Legend ") + c.name, ui::byLayout, &categoryLegend);
         swatch.get<Panel>().background = c.color;
         swatch.get<Panel>().rounding = 4;
-        Object& text = ui::label(screen, std::string("Legend text ") + c.name, c.name, ui::byLayout, &categoryLegend);
+        Object& text = ui::label(screen, std::string("Legend text ") + c.name, categoryText(c.name), ui::byLayout, &categoryLegend);
         text.get<Label>().fontSize = 13;
         legend.emplace_back(&swatch, &text);
     }
@@ -318,7 +320,7 @@ void buildPeriodicTable(Screen& screen) {
     auto& search = screen.create("Search").add<ElementSearch>();
     search.database = database;
     search.cells = trends.cells;
-    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::byLayout);
+    Object& field = ui::textField(screen, "ElementSearch", tr("elements.search.hint"), ui::byLayout);
     search.field = field.get<TextField>();
     field.get<TextField>().onSubmit = {bind(Ref<ElementSearch>(search), &ElementSearch::OnSubmit)};
     Object& message = ui::label(screen, "ElementSearchMessage", "", ui::byLayout);
@@ -328,12 +330,12 @@ void buildPeriodicTable(Screen& screen) {
     // The key folds away so that the table keeps a phone's screen (folded
     // there until the student opens it); the reset undoes pinch and drag.
     auto keyChosen = std::make_shared<bool>(false);
-    Object& key = ui::toggle(screen, "KeyToggle", "Key", {}, true);
+    Object& key = ui::toggle(screen, "KeyToggle", tr("elements.screen.key"), {}, true);
     key.get<Toggle>().onClick = {[keyChosen, &screen] {
         *keyChosen = true;
         screen.layout();
     }};
-    Object& reset = ui::button(screen, "ResetTableView", "Reset", ui::byLayout, {bind(view, &PeriodicTableView::reset)});
+    Object& reset = ui::button(screen, "ResetTableView", tr("elements.screen.reset"), ui::byLayout, {bind(view, &PeriodicTableView::reset)});
     for (Object* o : {&key, &reset}) o->get<Button>().fontSize = 16;
 
     // The details panel, parked below the screen until an element is tapped.
@@ -355,23 +357,23 @@ void buildPeriodicTable(Screen& screen) {
     std::vector<DetailsLine> fieldObjects;
     for (const DetailsRow& row : detailsRows()) {
         Ref<Label> caption = text((std::string(row.name) + "Caption").c_str());
-        caption->setText(row.caption);
+        caption->setText(tr(row.caption));
         caption->textColor = {0.33f, 0.37f, 0.45f, 1};
         caption->wrap = true;
         fields.*row.value = text(row.name);
         (fields.*row.value)->wrap = true;
         fieldObjects.push_back({&caption->object(), &(fields.*row.value)->object()});
     }
-    Object& close = ui::button(screen, "ClosePanelButton", "Close", ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
+    Object& close = ui::button(screen, "ClosePanelButton", tr("elements.screen.close"), ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
                                &panel);
     // Where the element leads: its orbitals, its crystal.
-    Object& orbitals = ui::button(screen, "See its orbitals", "See its orbitals", ui::byLayout,
+    Object& orbitals = ui::button(screen, "See its orbitals", tr("elements.screen.see_orbitals"), ui::byLayout,
                                   {[links, &engine = screen.engine()] {
                                        engine.runState<OrbitalRequest>().subshell = links->subshell();
                                    },
                                    bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
                                   &panel);
-    Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
+    Object& crystal = ui::button(screen, "See its crystal", tr("elements.screen.see_crystal"), ui::byLayout,
                                  {[links, navigator, &engine = screen.engine()] {
                                      switch (links->packing()) {
                                          case ClosePacking::Hexagonal: navigator->MENU_ACTION_GotoPage(screens::kHcpStructure); return;
