@@ -38,7 +38,7 @@ TEST(ElementLanguages, TheDetailsPanelSpeaksTheChosenLanguage) {
         {"es", "Fe", "Hierro", "Density", "7,87_g/cm³"},
         {"fr", "Fe", "Fer", "FirstIonization", "7,9024_eV"},
         {"pt", "Fe", "Ferro", "SpecificHeat", "0,449_J/(g·K)"},
-        {"de", "H", "Wasserstoff", "Density", "0,0899_g/L bei 0 °C, 1 atm"},
+        {"de", "H", "Wasserstoff", "Density", "0,0899_g/L bei 0_°C, 1 atm"},
         {"es", "H", "Hidrógeno", "AtomicWeight", "1,008"},
         {"es", "W", "Wolframio", "Year", "1783"},
         {"es", "I", "Yodo", "MeltingPoint", "386,65_K"},
