@@ -1,6 +1,7 @@
 #include "viewing/molecule_file_viewer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "appdata/display_settings.h"
@@ -33,16 +34,37 @@ void MoleculeFileViewer::start() {
             details->setText(input().touchSupported()
                                  ? "Tap Open\xE2\x80\xA6 to choose a molecule file (MOL, SDF, XYZ or PDB)"
                                  : "Drop a molecule file (MOL, SDF, XYZ or PDB) here, or click Open\xE2\x80\xA6");
-        if (previousButton) previousButton->setShown(false);
-        if (nextButton) nextButton->setShown(false);
+        showControls(false, false);
         return;
     }
+    const int frame = opened.frame;
     showRecord(opened.record);
+    if (hasFrames()) showFrame(frame);
+}
+
+bool MoleculeFileViewer::hasRecords() const {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    return opened.file && opened.file->recordCount() > 1;
+}
+
+bool MoleculeFileViewer::hasFrames() const {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    return opened.file && opened.file->frameCount() > 1;
 }
 
 void MoleculeFileViewer::update() {
     // Before a file is open there is nothing to turn or zoom.
     if (!current) return;
+    if (playing_) {
+        untilNextFrame_ -= engine().deltaTime();
+        if (untilNextFrame_ <= 0.0f) {
+            untilNextFrame_ = std::max(untilNextFrame_ + 1.0f / kFramesPerSecond, 0.0f);
+            const auto& opened = engine().runState<OpenedMoleculeFile>();
+            showFrame((opened.frame + 1) % std::max(1, opened.file->frameCount()));  // round again after the last
+        } else {
+            screen().markChanged(false);  // playing keeps the loop awake between two frames
+        }
+    }
     atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
     turn_ = current->rotation();
     turned_ = true;
@@ -101,6 +123,8 @@ void MoleculeFileViewer::showRecord(int index) {
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
         if (message) message->setText(e.what());
+        setQuietly(recordSlider.getOrNull(), static_cast<float>(opened.record + 1));
+        if (recordField) recordField->setText(std::to_string(opened.record + 1));
         return;
     }
     int implicitH = 0;
@@ -121,8 +145,11 @@ void MoleculeFileViewer::showRecord(int index) {
             text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
         details->setText(text);
     }
-    if (previousButton) previousButton->setShown(file.recordCount() > 1);
-    if (nextButton) nextButton->setShown(file.recordCount() > 1);
+    showControls(file.recordCount() > 1, file.frameCount() > 1);
+    setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
+    if (recordField) recordField->setText(std::to_string(index + 1));
+    opened.frame = 0;
+    if (file.frameCount() > 1) showFrameCounter();
     turned_ = false;
     chosen_ = -1;
     rebuildModel();
@@ -171,6 +198,78 @@ void MoleculeFileViewer::rebuildMarks() {
 void MoleculeFileViewer::onLonePairs() {
     for (const Ref<Object>& lobe : lobes_)
         if (Object* o = lobe.getOrNull()) o->setShown(lonePairs && lonePairs->on());
+}
+
+void MoleculeFileViewer::showControls(bool records, bool frames) {
+    const auto objectOf = [](auto& ref) { return ref ? &ref->object() : nullptr; };
+    for (Object* o : {previousButton.getOrNull(), nextButton.getOrNull(), objectOf(recordSlider), objectOf(recordField)})
+        if (o) o->setShown(records);
+    for (Object* o : {objectOf(frameSlider), objectOf(playButton), objectOf(frameCounter)})
+        if (o) o->setShown(frames);
+}
+
+void MoleculeFileViewer::showFrame(int index) {
+    auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file || opened.file->frameCount() <= 1) return;
+    index = std::clamp(index, 0, opened.file->frameCount() - 1);
+    opened.file->poseFrame(molecule_, index);
+    opened.frame = index;
+    showFrameCounter();
+    rebuildModel();
+    if (!playing_ && chosen_ >= 0) describeShape();  // the angles of this frame
+}
+
+void MoleculeFileViewer::showFrameCounter() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file) return;
+    setQuietly(frameSlider.getOrNull(), static_cast<float>(opened.frame + 1));
+    if (frameCounter)
+        frameCounter->setText((opened.file->format() == MoleculeFormat::Pdb ? "model " : "frame ") +
+                              std::to_string(opened.frame + 1) + " of " + std::to_string(opened.file->frameCount()));
+}
+
+void MoleculeFileViewer::setQuietly(Slider* slider, float value) {
+    if (!slider) return;
+    settingSlider_ = true;
+    slider->setValue(value);
+    settingSlider_ = false;
+}
+
+void MoleculeFileViewer::play() {
+    playing_ = !playing_ && hasFrames();
+    untilNextFrame_ = 1.0f / kFramesPerSecond;
+    if (playButton) playButton->text = playing_ ? "Pause" : "Play";
+    if (!playing_ && chosen_ >= 0) describeShape();
+}
+
+void MoleculeFileViewer::scrubFrames() {
+    if (settingSlider_ || !frameSlider) return;
+    playing_ = false;
+    if (playButton) playButton->text = "Play";
+    showFrame(static_cast<int>(std::lround(frameSlider->value())) - 1);
+}
+
+void MoleculeFileViewer::scrubRecords() {
+    if (settingSlider_ || !recordSlider) return;
+    showRecord(static_cast<int>(std::lround(recordSlider->value())) - 1);
+}
+
+void MoleculeFileViewer::goToRecord() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file || !recordField) return;
+    const std::string& typed = recordField->text();
+    const int count = opened.file->recordCount();
+    int number = 0;
+    const char* begin = typed.data() + typed.find_first_not_of(' ') % (typed.size() + 1);
+    const char* end = typed.data() + typed.size();
+    while (end > begin && end[-1] == ' ') --end;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (begin == end || error != std::errc() || stop != end || number < 1 || number > count) {
+        if (message) message->setText("Type a record number from 1 to " + std::to_string(count));
+        recordField->setText(std::to_string(opened.record + 1));
+        return;
+    }
+    showRecord(number - 1);
 }
 
 void MoleculeFileViewer::nextRecord() {
