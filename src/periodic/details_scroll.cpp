@@ -70,8 +70,9 @@ void DetailsScroll::place() {
             // The thumb's share of the body is the share of the lines in view.
             const float h = body_.height() * body_.height() / contentHeight_;
             const float top = body_.max.y - (body_.height() - h) * (offset_ / overflow);
-            const float width = std::max(2.0f, 0.01f * body_.width());
-            put(*bar, {Vec2(body_.max.x - width, top - h) + moved, Vec2(body_.max.x, top) + moved});
+            // In the gutter right of the body, clear of every line.
+            const float left = body_.max.x + gutter / 3.0f, right = body_.max.x + gutter;
+            put(*bar, {Vec2(left, top - h) + moved, Vec2(right, top) + moved});
         }
     }
     screen().markChanged();

@@ -19,6 +19,7 @@ public:
     };
     Ref<Object> panel;  // the lines and the bar move with it as it slides
     Ref<Object> bar;    // the scroll bar, shown while the lines overflow
+    float gutter = 6.0f;  // pixels right of the body that hold the bar
 
     // The lines at rest and the body they scroll in, with the panel where it
     // stands now; keeps the offset where it still fits (a new layout after a

@@ -240,7 +240,9 @@ void placeDetails(ui::Frame& f, float headerBottom, Object& panel, Object& symbo
     const float room = std::max(headerBottom - f.gap - f.margin - 2.0f * pad - top - linksRow, f.px(80.0f));
     const float line = std::clamp(room / static_cast<float>(rows), f.px(16.0f), f.px(40.0f));
     const float font = std::clamp(line / f.dp * 0.5f, 13.0f, 16.0f), captionFont = font - 1.0f;
-    const float inner = width - 2.0f * pad;
+    // The lines leave a gutter at the right for the scroll bar.
+    const float gutter = f.px(8.0f);
+    const float inner = width - 2.0f * pad - gutter;
     const float columnWidth = (inner - f.px(16.0f) * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     // The captions' column as wide as their longest word needs (German
     // compounds: "Elektronenkonfiguration"), within a third and three fifths
@@ -301,7 +303,8 @@ void placeDetails(ui::Frame& f, float headerBottom, Object& panel, Object& symbo
         lines.push_back({*fields[i].caption, *fields[i].value, {cell.min, {cell.min.x + captionWidth, cell.max.y}},
                          {{cell.max.x - valueWidth, cell.min.y}, cell.max}});
     }
-    scroll.setLayout(std::move(lines), body);
+    scroll.gutter = gutter;
+    scroll.setLayout(std::move(lines), ui::cutLeft(body, body.width() - gutter, 0.0f));
     auto& player = panel.get<AnimationPlayer>();
     const Vec3 up{0, f.margin, 0}, down{0, -size.y - f.px(40.0f), 0};
     player.states["Panel Up Animation"] = {up, 0.35f};
