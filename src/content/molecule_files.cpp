@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "content/cif_files.h"
 #include "content/element_properties.h"
 #include "content/gzip.h"
 #include "content/text_lines.h"
@@ -504,11 +505,27 @@ std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
     if (ext == ".mol" || ext == ".sdf" || ext == ".sd" || ext == ".mdl") return MoleculeFormat::Mdl;
     if (ext == ".xyz") return MoleculeFormat::Xyz;
     if (ext == ".pdb" || ext == ".ent") return MoleculeFormat::Pdb;
+    if (ext == ".cif") return MoleculeFormat::Cif;
+    if (ext == ".mmcif") return MoleculeFormat::Mmcif;
     return std::nullopt;
 }
 
+std::string readableFormats() { return "MOL, SDF, XYZ, PDB, mmCIF, CIF"; }
+
 std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text) {
-    if (const auto named = formatOfName(fileName)) return *named;
+    const auto named = formatOfName(fileName);
+    const bool cif = named == MoleculeFormat::Cif || named == MoleculeFormat::Mmcif;
+    if (named && !cif) return *named;
+    // A CIF file starts its first data block ("data_name") after comments.
+    const auto cifStart = [&] {
+        for (const std::string_view l : splitLines(text.substr(0, 4096))) {
+            const std::string_view t = trimmed(l);
+            if (t.empty() || t.front() == '#') continue;
+            return lower(t.substr(0, 5)) == "data_";
+        }
+        return false;
+    };
+    if (cif || cifStart()) return isMmcif(text) ? MoleculeFormat::Mmcif : MoleculeFormat::Cif;
     if (text.find("M  END") != std::string_view::npos) return MoleculeFormat::Mdl;
     for (const std::string_view l : splitLines(text.substr(0, 4096)))
         if (l.starts_with("ATOM  ") || l.starts_with("HETATM") || l.starts_with("HEADER")) return MoleculeFormat::Pdb;
@@ -563,7 +580,7 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
     MoleculeFile file;
     const std::optional<MoleculeFormat> format = guessFormat(name, text);
-    if (!format) fail(name, 0, "not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)");
+    if (!format) fail(name, 0, "not a molecule file this app reads (formats: " + readableFormats() + ")");
     file.format_ = *format;
     file.name_ = std::move(name);
     file.text_ = std::move(text);
@@ -640,6 +657,8 @@ Molecule MoleculeFile::record(int index) const {
         case MoleculeFormat::Mdl: m = parseMolfile(text, name_, s.firstLine); break;
         case MoleculeFormat::Xyz: m = parseXyz(text, name_); break;
         case MoleculeFormat::Pdb: m = parsePdb(text, name_); break;
+        case MoleculeFormat::Mmcif: m = parseMmcif(text, name_); break;
+        case MoleculeFormat::Cif: m = parseSmallCif(text, name_); break;
     }
     requireAtoms(m, name_);
     if (m.title.empty()) m.title = name_;

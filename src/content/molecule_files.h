@@ -13,7 +13,8 @@
 
 namespace atomscope {
 
-enum class MoleculeFormat { Mdl, Xyz, Pdb };
+// Cif is a small molecule's crystal, Mmcif a macromolecule's file.
+enum class MoleculeFormat { Mdl, Xyz, Pdb, Mmcif, Cif };
 
 // Files larger than this are refused before they are read.
 inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
@@ -27,18 +28,21 @@ inline constexpr std::size_t kMaxFrameBytes = 64u << 20;
 inline constexpr float kMinAtomDistance = 0.4f;
 
 // The format a file's name says by its extension (.mol, .sdf, .sd, .mdl,
-// .xyz, .pdb, .ent, any case, each also with .gz after it); none for any
-// other name.
+// .xyz, .pdb, .ent, .cif, .mmcif, any case, each also with .gz after it);
+// none for any other name. A ".cif" file may hold either kind of CIF:
+// guessFormat tells them apart.
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName);
 
-// The format a file's name says (.mol, .sdf, .sd, .mdl, .xyz, .pdb, .ent,
-// any case), else the one its text looks like; none for a text in no format
-// this app reads.
+// The formats read, as the messages list them: "MOL, SDF, XYZ, PDB, …".
+std::string readableFormats();
+
+// The format a file's name says, else the one its text looks like; none for
+// a text in no format this app reads.
 std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text);
 
 // One molecule file, its records parsed when asked for: an SDF file holds
 // several molecules, every other file one (an XYZ file's first frame, a
-// PDB file's first model).
+// PDB or mmCIF file's first model, a CIF file's crystal).
 class MoleculeFile {
 public:
     // Reads a file from disk; throws MolfileError for a file that is not

@@ -173,6 +173,12 @@ void buildMyMolecule(Screen& screen) {
     frameCounter.get<Label>().fontSize = 14;
     viewer.previousButton = previous;
     viewer.nextButton = next;
+    // A crystal's block of cells (a CIF file has one crystal, no records).
+    Object& cells = ui::dropdown(screen, "CellsDropdown", ui::byLayout,
+                                 {"1 cell", "2 \xC3\x97 2 \xC3\x97 2 cells", "3 \xC3\x97 3 \xC3\x97 3 cells"});
+    cells.get<Dropdown>().onValueChanged.push_back(bind(ref, &MoleculeFileViewer::onCellsChange));
+    cells.setShown(false);
+    viewer.cellsDropdown = cells.get<Dropdown>();
     viewer.recordSlider = recordSlider.get<Slider>();
     viewer.recordField = recordField.get<TextField>();
     viewer.playButton = play.get<Button>();
@@ -182,6 +188,8 @@ void buildMyMolecule(Screen& screen) {
     facts.lines(formula, 1).lines(details, 2).lines(message, 2);
     recordRow.row({{&previous, ui::kTouch + 4.0f}, {&recordSlider}, {&recordField, 72.0f}, {&next, ui::kTouch + 4.0f}});
     frameRow.row({{&play, 88.0f}, {&frameSlider}, {&frameCounter, 112.0f}});
+    ui::Stack cellsRow;
+    cellsRow.row({{&cells}});
     std::vector<ui::Item> styleRow, toggleRow;
     const struct {
         const char* name;
@@ -221,12 +229,13 @@ void buildMyMolecule(Screen& screen) {
     // model it builds, so each record is framed.
     Ref<MoleculeFileViewer> shown = viewer;
     Object* panel = screen.findAny("OpenPanel");
-    ui::layout(screen, [&camera, facts, recordRow, frameRow, choices, shown, panel](ui::Frame& f) {
+    ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, panel](ui::Frame& f) {
         const Rect whole{{0, 0}, f.size};
         ui::header(f);
         ui::Stack controls = facts;
         if (shown && shown->hasRecords()) controls.append(recordRow);
         if (shown && shown->hasFrames()) controls.append(frameRow);
+        if (shown && shown->isCrystal()) controls.append(cellsRow);
         controls.append(choices);
         controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
         const float radius = shown && shown->current ? std::max(1.0f, modelRadius(shown->current.get())) : 1.0f;

@@ -5,8 +5,10 @@
 // reached by their number, an XYZ file's frames and a PDB file's models
 // played as an animation (paused, or scrubbed on a slider), and labels on the
 // atoms (element symbols or atom numbers), formal charges on their atoms,
-// the lone pairs on a toggle and the shape of a tapped atom. Turned and
-// zoomed as every viewer.
+// the lone pairs on a toggle and the shape of a tapped atom. A crystal (a
+// CIF file) shows as a block of its unit cells, as many as chosen, with the
+// cells' edges and the contacts between atoms. Turned and zoomed as every
+// viewer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ public:
     Ref<Label> frameCounter;     // "frame 3 of 50", "model 2 of 20"
     // Frames shown a second while playing.
     static constexpr float kFramesPerSecond = 10.0f;
+    Ref<Dropdown> cellsDropdown;  // a crystal's cells along each edge: entry + 1
     Ref<Toggle> symbols, numbers;
     Ref<Toggle> lonePairs;  // draws the lone pairs where the electron-domain model puts them
     Ref<Label> shape;       // the shape of the atom last tapped
@@ -55,6 +58,7 @@ public:
     void start() override;
     void update() override;
 
+    void onCellsChange();
     void nextRecord();
     void previousRecord();
     void scrubRecords();  // the record slider moved
@@ -64,6 +68,7 @@ public:
     bool hasRecords() const;  // more than one record to step through
     bool hasFrames() const;   // more than one frame to play
     bool playing() const { return playing_; }
+    bool isCrystal() const { return crystal_.cell.has_value(); }
     void showBallAndStick() { setStyle(Style::BallAndStick); }
     void showSpaceFilling() { setStyle(Style::SpaceFilling); }
     void showSticks() { setStyle(Style::Sticks); }
@@ -90,7 +95,9 @@ private:
     void followTaps();
     void describeShape();
 
-    Molecule molecule_;
+    Molecule molecule_;  // what is shown: the record, or a crystal's block of cells
+    Molecule crystal_;   // a crystal's cell contents (no cell: not a crystal)
+    int cells_ = 1;
     Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
     bool turned_ = false;
     Style style_ = Style::BallAndStick;
