@@ -13,6 +13,7 @@
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
 #include "crystal/cell_outline.h"
+#include "navigation/open_parts.h"
 #include "viewing/atom_labels.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -125,7 +126,11 @@ void MoleculeFileViewer::update() {
             screen().markChanged(false);  // playing keeps the loop awake between two frames
         }
     }
-    atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
+    // A panel open over the model (the file browser, whose rows the wheel
+    // scrolls) takes the pointer and the wheel for itself.
+    const OpenParts* open = OpenParts::find(screen());
+    if (!open || !open->anyOpen())
+        atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
     turn_ = current->rotation();
     turned_ = true;
     placeLabels();
