@@ -86,6 +86,7 @@ std::string cellFacts(const Molecule& crystal, const Molecule& unit, int units) 
 void MoleculeFileViewer::start() {
     // The safe palette names its colours by the symbols on the atoms.
     if (symbols && engine().runState<DisplaySettings>().colourBlindSafe) symbols->setOn(true);
+    if (OpenParts* parts = OpenParts::find(screen())) openParts_ = *parts;  // once: frames search nothing by name
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (!opened.file) {
         if (heading) heading->setText("Your own molecule");
@@ -128,8 +129,7 @@ void MoleculeFileViewer::update() {
     }
     // A panel open over the model (the file browser, whose rows the wheel
     // scrolls) takes the pointer and the wheel for itself.
-    const OpenParts* open = OpenParts::find(screen());
-    if (!open || !open->anyOpen())
+    if (!openParts_ || !openParts_->anyOpen())
         atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
     turn_ = current->rotation();
     turned_ = true;
