@@ -70,7 +70,7 @@ void openPanel(Screen& screen) {
     }
     Object& hint = ui::label(screen, "OpenPanelHint",
                              files.empty() ? "No molecule files in this folder, Downloads or Documents. Drop a file on the window to open it."
-                                           : "Or drop any MOL, SDF, XYZ or PDB file on the window.",
+                                           : "Or drop a molecule file on the window (" + readableFormats() + ").",
                              ui::byLayout, &panel);
     hint.get<Label>().wrap = true;
     hint.get<Label>().align = Align::Center;

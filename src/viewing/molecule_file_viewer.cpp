@@ -90,8 +90,8 @@ void MoleculeFileViewer::start() {
         // What the student can do here: a phone has no window to drop on.
         if (details)
             details->setText(input().touchSupported()
-                                 ? "Tap Open\xE2\x80\xA6 to choose a molecule file (MOL, SDF, XYZ or PDB)"
-                                 : "Drop a molecule file (MOL, SDF, XYZ or PDB) here, or click Open\xE2\x80\xA6");
+                                 ? "Tap Open\xE2\x80\xA6 to choose a molecule file (" + readableFormats() + ")"
+                                 : "Drop a molecule file (" + readableFormats() + ") here, or click Open\xE2\x80\xA6");
         showControls(false, false);
         return;
     }
@@ -176,7 +176,7 @@ void MoleculeFileViewer::showRecord(int index) {
     try {
         Molecule m = file.record(index);
         crystal_ = m.cell ? m : Molecule{};
-        molecule_ = m.cell ? crystalBlock(m, cells_) : std::move(m);
+        molecule_ = m.cell ? crystalBlock(m, crystalCellsAllowed(m, cells_)) : std::move(m);
         opened.record = index;
         if (message) message->setText(file.note());
     } catch (const MolfileError& e) {
@@ -285,9 +285,14 @@ void MoleculeFileViewer::onLonePairs() {
 
 void MoleculeFileViewer::onCellsChange() {
     if (!cellsDropdown) return;
-    cells_ = cellsDropdown->index() + 1;
+    const int wanted = cellsDropdown->index() + 1;
+    cells_ = crystalCellsAllowed(crystal_, wanted);
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (opened.file && crystal_.cell) showRecord(opened.record);
+    if (cells_ < wanted) {
+        cellsDropdown->setIndex(cells_ - 1);
+        if (message) message->setText("More cells would hold more than " + std::to_string(kMaxAtoms) + " atoms");
+    }
 }
 
 void MoleculeFileViewer::showControls(bool records, bool frames) {
