@@ -1,7 +1,6 @@
 #include "content/mol2_files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -9,6 +8,7 @@
 #include "content/file_reading.h"
 #include "content/kekule.h"
 #include "content/text_lines.h"
+#include "platform/decimal.h"
 #include "platform/utf8.h"
 
 namespace atomscope {
@@ -94,10 +94,10 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
         a.position = p;
         if (formalCharges && t.size() >= 9) {
             long charge = 0;
-            double partial = 0;
+            float partial = 0;
             if (!parseInt(t[8], charge)) {
                 // "1.0000": a formal charge written with decimals.
-                const auto [end, error] = std::from_chars(t[8].data(), t[8].data() + t[8].size(), partial);
+                const auto [end, error] = parseDecimal(t[8].data(), t[8].data() + t[8].size(), partial);
                 if (error != std::errc() || end != t[8].data() + t[8].size() || partial != std::round(partial))
                     fail(source, n, "bad formal charge '" + utf8::excerpt(t[8]) + "'");
                 charge = static_cast<long>(partial);

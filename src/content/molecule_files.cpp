@@ -223,6 +223,7 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
     std::string title;
     std::vector<int> lineOfAtom;
     std::size_t atomRecords = 0;  // counted on past the limit, to say how many there are
+    std::string_view lastResidue;
     const auto lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view l = lines[i];
@@ -249,6 +250,14 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
                 a.charge = (q[0] - '0') * (q[1] == '+' ? 1 : -1);
             long serial = 0;
             if (parseInt(columns(l, 7, 11), serial)) bySerial.emplace(serial, static_cast<int>(m.atoms.size()));
+            // A residue: the atoms in a row with one name, chain, number and insertion code.
+            const std::string_view residue = columns(l, 18, 27);
+            if (m.residues.empty() || residue != lastResidue || (record == "HETATM") != m.residues.back().hetero) {
+                m.residues.push_back({std::string(trimmed(columns(l, 18, 20))), static_cast<int>(m.atoms.size()), 0,
+                                      record == "HETATM"});
+                lastResidue = residue;
+            }
+            ++m.residues.back().count;
             m.atoms.push_back(a);
             lineOfAtom.push_back(n);
         } else if (record == "CONECT") {
@@ -342,7 +351,12 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
     for (std::size_t i = 0; i < n; ++i) {
         const ElementProperties* e = findElement(m.atoms[i].element);
         radius[i] = e ? e->covalentRadius : 1.5f;
-        room[i] = maxNeighbours(m.atoms[i].element);
+        // Distance finds bonds as valence allows them: a hydrogen takes one
+        // partner (no H-H bond beside a C-H), a carbon four; the closest win,
+        // so the longest of an atom's would-be bonds is the one left out.
+        // Bonds the file lists may go up to maxNeighbours (diborane's bridges).
+        const std::string& element = m.atoms[i].element;
+        room[i] = element == "H" ? 1 : element == "C" ? 4 : maxNeighbours(element);
         largest = std::max(largest, radius[i]);
     }
     const auto pairKey = [](int a, int b) {
@@ -541,7 +555,9 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
         };
         while (at < t.size()) {
             const std::size_t end = std::min(t.find('\n', at), t.size());
-            if (trimmed(std::string_view(t).substr(at, end - at)) == "$$$$") {
+            // "$$$$" ends a record; some writers add a fifth '$'.
+            const std::string_view mark = trimmed(std::string_view(t).substr(at, end - at));
+            if (mark.size() >= 4 && mark.size() <= 5 && mark.find_first_not_of('$') == std::string_view::npos) {
                 if (blank(begin, at)) ++empty;
                 else file.records_.push_back({begin, at, firstLine});
                 begin = end + 1;

@@ -95,7 +95,8 @@ Molecule parsePdb(std::string_view text, const std::string& source);
 // Adds a single bond between two atoms closer than the sum of their covalent
 // radii plus `tolerance` ångström, as viewers do for files that list no
 // bonds; bonds already there stay. The closest pairs (against their radii)
-// are bonded first, and no atom gets more bonds than maxNeighbours() allows.
+// are bonded first, and no atom gets more bonds than maxNeighbours() allows;
+// a hydrogen gets one and a carbon four at most, listed bonds counted.
 // Stops at the first two atoms closer than kMinAtomDistance and returns them
 // (no bonds added then): such a file is no molecule. Grows with the number
 // of atoms, not its square, however the atoms lie.

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "appdata/display_settings.h"
+#include "content/biomolecule_parts.h"
 #include "content/cif_files.h"
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
@@ -189,7 +190,9 @@ void MoleculeFileViewer::showRecord(int index) {
     int implicitH = 0;
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i) implicitH += implicitHydrogens(molecule_, i);
     if (heading) heading->setText(molecule_.title);
-    if (formula) formula->setText(formulaText(molecule_));
+    // A protein's formula line is the polymer's; its waters, ions and ligands head the details.
+    const FormulaParts parts = formulaParts(molecule_);
+    if (formula) formula->setText(parts.formula);
     if (cellsDropdown) cellsDropdown->object().setShown(crystal_.cell.has_value());
     if (crystal_.cell) {
         int units = 0;
@@ -198,7 +201,8 @@ void MoleculeFileViewer::showRecord(int index) {
         if (details)
             details->setText(cellFacts(crystal_, unit, units) + " \xC2\xB7 " + plural(molecule_.atoms.size(), "atom") + " shown");
     } else if (details) {
-        std::string text = plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
+        std::string text = parts.others.empty() ? "" : parts.others + " \xC2\xB7 ";
+        text += plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
         if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";
         // Protein files mostly leave their hydrogens out: the formula has none.
         const auto has = [&](const char* element) {
