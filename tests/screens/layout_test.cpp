@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <sstream>
 
+#include "appdata/messages.h"
 #include "runner/dump.h"
 #include "screens/all_screens.h"
 #include "support/run_app.h"
@@ -132,9 +133,11 @@ TEST(Layout, EveryScreenFitsEveryDevice) {
     cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n"});
     std::string script;
     for (const auto& c : cases) script += c.second + "dump\n";
+    // In every language: longer words wrap or shrink within the same rules.
+    for (const LanguageInfo& language : kLanguages)
     for (const Device& d : kDevices) {
         std::ostringstream args;
-        args << "--size " << d.width << 'x' << d.height << " --ui-scale " << d.dp;
+        args << "--size " << d.width << 'x' << d.height << " --ui-scale " << d.dp << " --lang " << language.code;
         const auto run = testing::runHeadless(script, args.str());
         ASSERT_EQ(run.status, 0) << run.out;
         const auto dumps = testing::dumpLines(run.out);
@@ -142,7 +145,7 @@ TEST(Layout, EveryScreenFitsEveryDevice) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const json dump = json::parse(dumps[i]);
             ASSERT_EQ(dump["size"], json::array({d.width, d.height}));
-            checkLayout(dump, cases[i].first + " at " + d.name());
+            checkLayout(dump, cases[i].first + " at " + d.name() + " in " + language.code);
         }
     }
 }
