@@ -27,8 +27,10 @@ struct OpenedMoleculeFile {
 class MoleculeFileViewer : public Component {
 public:
     enum class Style { BallAndStick, SpaceFilling, Sticks };
-    // Atom labels are drawn for molecules up to this size.
+    // Atom labels are drawn for molecules up to this size (their models
+    // have an object an atom to put them on).
     static constexpr int kMaxLabelledAtoms = 300;
+    static_assert(kMaxLabelledAtoms <= kMaxAtomObjects);
 
     Ref<Camera> cam;
     Ref<Object> current;  // the model shown, rebuilt on every change
