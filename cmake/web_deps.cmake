@@ -1,12 +1,13 @@
 # The web build's libraries, compiled from the sources scripts/web-deps
 # unpacks into ATOMSCOPE_WEB_DEPS: GLM and the other header-only libraries
 # from a folder that holds only them, SDL2 with its emscripten backend, and
-# Dear ImGui with its SDL and OpenGL ES 3 backends. SDL's own CMake configure
+# Dear ImGui with its SDL and OpenGL ES 3 backends, and zlib's unpacking half. SDL's own CMake configure
 # runs hundreds of emcc checks; its sources for this one platform compile
 # directly in seconds, with the configuration SDL ships for emscripten.
 set(ATOMSCOPE_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps" CACHE PATH "Folder prepared by scripts/web-deps")
-if(NOT EXISTS ${ATOMSCOPE_WEB_DEPS}/sdl2/include/SDL.h OR NOT EXISTS ${ATOMSCOPE_WEB_DEPS}/imgui/imgui.h)
-  message(FATAL_ERROR "no SDL2 or ImGui sources in ${ATOMSCOPE_WEB_DEPS}: run scripts/web-deps")
+if(NOT EXISTS ${ATOMSCOPE_WEB_DEPS}/sdl2/include/SDL.h OR NOT EXISTS ${ATOMSCOPE_WEB_DEPS}/imgui/imgui.h
+   OR NOT EXISTS ${ATOMSCOPE_WEB_DEPS}/zlib/zlib.h)
+  message(FATAL_ERROR "no SDL2, ImGui or zlib sources in ${ATOMSCOPE_WEB_DEPS}: run scripts/web-deps")
 endif()
 
 # Emscripten catches no exception unless told to, and the app reports its
@@ -42,3 +43,11 @@ target_include_directories(atomscope_imgui SYSTEM PUBLIC ${imgui})
 target_compile_definitions(atomscope_imgui PUBLIC IMGUI_IMPL_OPENGL_ES3)
 target_link_libraries(atomscope_imgui PUBLIC atomscope_sdl2)
 target_compile_options(atomscope_imgui PRIVATE -w)
+
+# zlib: what unpacking needs (no compression), as the desktop's ZLIB::ZLIB.
+set(zlib ${ATOMSCOPE_WEB_DEPS}/zlib)
+add_library(atomscope_zlib STATIC
+  ${zlib}/adler32.c ${zlib}/crc32.c ${zlib}/inffast.c ${zlib}/inflate.c ${zlib}/inftrees.c ${zlib}/zutil.c)
+target_include_directories(atomscope_zlib SYSTEM PUBLIC ${zlib})
+target_compile_options(atomscope_zlib PRIVATE -w)
+add_library(ZLIB::ZLIB ALIAS atomscope_zlib)

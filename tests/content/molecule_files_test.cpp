@@ -7,6 +7,8 @@
 #include <random>
 #include <regex>
 
+#include <zlib.h>
+
 #include "content/element_properties.h"
 #include "content/molecule_files.h"
 #include "content/valence.h"
@@ -40,6 +42,21 @@ std::string countsLine(int atoms, int bonds) {
 std::string heavyEthanol(const std::string& title = "ethanol") {
     return title + "\n  test\n\n" + countsLine(3, 2) + "\n" + atomLine(0, 0, 0, "C") + "\n" + atomLine(1.52f, 0, 0, "C") +
            "\n" + atomLine(2.0f, 1.35f, 0, "O") + "\n" + bondLine(1, 2, 1) + "\n" + bondLine(2, 3, 1) + "\nM  END\n";
+}
+
+// `text` gzip-compressed, as gzip writes it.
+std::string gzipped(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, text.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
 }
 
 Molecule firstRecord(const std::string& name, const std::string& text) {
@@ -277,11 +294,19 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
         {big, "huge.pdb: the file is 3072 MB; molecule files up to 64 MB open"},
         // Formats found from the content: another chemistry format, and a compressed file.
         {write("benzene.mol2", "@<TRIPOS>MOLECULE\nbenzene\n 1 0 0 0 0\nSMALL\n"),
-         "benzene.mol2: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)"},
+         "benzene.mol2: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB, mmCIF, CIF)"},
         {write("water", "<molecule><atomArray><atom id=\"a1\" elementType=\"O\"/></atomArray></molecule>\n"),
-         "water: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)"},
-        {write("ethanol.mol.gz", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10)),
-         "ethanol.mol.gz: this file is gzip-compressed: unpack it first (gunzip), then open the file inside"},
+         "water: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB, mmCIF, CIF)"},
+        // Compressed files: cut short, corrupt, and one that unpacks past the limit.
+        {write("cut.mol.gz", gzipped(heavyEthanol()).substr(0, 40)), "cut.mol.gz: the compressed file is cut short"},
+        {write("corrupt.mol.gz", [] {
+             std::string z = gzipped(heavyEthanol());
+             z[z.size() / 2] ^= 0x55;
+             return z;
+         }()),
+         "corrupt.mol.gz: the compressed file is corrupt"},
+        {write("bomb.xyz.gz", gzipped(std::string(65u << 20, ' '))),
+         "bomb.xyz.gz: the file is too large once unpacked (more than 64 MB)"},
     };
     for (const Case& c : cases) {
         try {
@@ -339,6 +364,9 @@ TEST(MoleculeFile, WhatTheFormatsAllowIsRead) {
         {"old Mac line ends", "w.xyz", oldMac(water)},
         {"old Mac line ends in a PDB file", "w.pdb", oldMac(pdbWater)},
         {"Windows line ends after a mark", "w.xyz", bom + std::regex_replace(water, std::regex("\n"), "\r\n")},
+        {"a gzip-compressed XYZ file", "w.xyz.gz", gzipped(water)},
+        {"a compressed PDB file named only .gz, told by its content", "w.gz", gzipped(pdbWater)},
+        {"two gzip members one after the other", "w.pdb.gz", gzipped(pdbWater.substr(0, 81)) + gzipped(pdbWater.substr(81))},
     };
     for (const Case& c : cases) {
         const std::string read = messageOf([&] {
