@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "appdata/display_settings.h"
+#include "appdata/messages.h"
 #include "content/cif_files.h"
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
@@ -314,8 +315,9 @@ void MoleculeFileViewer::showFrameCounter() {
     if (!opened.file) return;
     setQuietly(frameSlider.getOrNull(), static_cast<float>(opened.frame + 1));
     if (frameCounter)
-        frameCounter->setText((opened.file->format() == MoleculeFormat::Pdb ? "model " : "frame ") +
-                              std::to_string(opened.frame + 1) + " of " + std::to_string(opened.file->frameCount()));
+        frameCounter->setText(tr(opened.file->format() == MoleculeFormat::Pdb ? "files.frames.model_of" : "files.frames.frame_of",
+                                 {{"index", std::to_string(opened.frame + 1)},
+                                  {"count", std::to_string(opened.file->frameCount())}}));
 }
 
 void MoleculeFileViewer::setQuietly(Slider* slider, float value) {
@@ -328,14 +330,14 @@ void MoleculeFileViewer::setQuietly(Slider* slider, float value) {
 void MoleculeFileViewer::play() {
     playing_ = !playing_ && hasFrames();
     untilNextFrame_ = 1.0f / kFramesPerSecond;
-    if (playButton) playButton->text = playing_ ? "Pause" : "Play";
+    if (playButton) playButton->text = tr(playing_ ? "files.frames.pause" : "files.frames.play");
     if (!playing_ && chosen_ >= 0) describeShape();
 }
 
 void MoleculeFileViewer::scrubFrames() {
     if (settingSlider_ || !frameSlider) return;
     playing_ = false;
-    if (playButton) playButton->text = "Play";
+    if (playButton) playButton->text = tr("files.frames.play");
     showFrame(static_cast<int>(std::lround(frameSlider->value())) - 1);
 }
 
@@ -355,7 +357,7 @@ void MoleculeFileViewer::goToRecord() {
     while (end > begin && end[-1] == ' ') --end;
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (begin == end || error != std::errc() || stop != end || number < 1 || number > count) {
-        if (message) message->setText("Type a record number from 1 to " + std::to_string(count));
+        if (message) message->setText(tr("files.records.type_number", {{"count", std::to_string(count)}}));
         recordField->setText(std::to_string(opened.record + 1));
         return;
     }
