@@ -34,7 +34,7 @@ void buildEthers(Screen& screen) {
 // The chair of cyclohexane, turned by a drag or by four arrow buttons.
 void buildCyclohexane(Screen& screen) {
     Object& camera = viewerFrame(screen, tr("shapes.single.cyclohexane.name"), screens::kModelsMenu, true);
-    screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
+    screen.findAny("Hint")->get<Label>().setText(tr("ui.viewer.hint_arrows"));
     float radius = 1.0f;
     auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;

@@ -43,7 +43,7 @@ struct CatalogueFamily {
     bool viewerChecksBackKey = false;         // the viewer's per-frame step makes the check, not the screen
     GestureForm form = GestureForm::Standard;
     // A slider screen (from the first entry's value to the last's) has its
-    // caption; a dropdown screen has none.
+    // caption (a message id); a dropdown screen has none.
     const char* sliderCaption = nullptr;
     bool explainShapes = false;  // the "Shape" line and the lone pairs
 

@@ -119,7 +119,7 @@ constexpr CatalogueEntry kVseprEntries[]{
     {"BrF5", "BrF5", "shapes.vsepr.BrF5.name", 19, "shapes.vsepr.BrF5.option"},
     {"XeF4", "XeF4", "shapes.vsepr.XeF4.name", 20, "shapes.vsepr.XeF4.option"},
 };
-constexpr const char* kCarbons = "Number of carbon atoms";
+constexpr const char* kCarbons = "ui.viewer.carbons";  // a message id
 }  // namespace
 
 const CatalogueFamily Alcohols::kFamily{kAlcoholEntries, screens::kModelsMenu, true, GestureForm::Standard, kCarbons};
@@ -146,7 +146,7 @@ const std::array<Ref<Object> Biomolecules::*, 6> Biomolecules::kFields{
     &Biomolecules::gluconicAcid,   &Biomolecules::dihydroxyacetone, &Biomolecules::erythrose};
 
 const CatalogueFamily N_oxides::kFamily{kNitrogenOxideEntries, screens::kModelsMenu, false, GestureForm::Standard,
-                                        "Number of oxygen atoms", true};
+                                        "ui.viewer.oxygens", true};
 const std::array<Ref<Object> N_oxides::*, 6> N_oxides::kFields{
     &N_oxides::NitrogenMonoxide,   &N_oxides::DinitrogenOxide,      &N_oxides::NitrogenDioxide,
     &N_oxides::DinitrogenTrioxide, &N_oxides::DinitrogenTetraoxide, &N_oxides::DinitrogenPentaoxide};
