@@ -8,6 +8,7 @@
 
 #include "appdata/display_settings.h"
 #include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/cif_files.h"
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
@@ -179,7 +180,6 @@ void MoleculeFileViewer::showRecord(int index) {
         crystal_ = m.cell ? m : Molecule{};
         molecule_ = m.cell ? crystalBlock(m, cells_) : std::move(m);
         opened.record = index;
-        if (message) message->setText(file.note());
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
         if (message) message->setText(e.what());
@@ -212,6 +212,8 @@ void MoleculeFileViewer::showRecord(int index) {
             text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
         details->setText(text);
     }
+    if (message) message->setText(recordNotes(file));
+    allowLabels(static_cast<int>(molecule_.atoms.size()) <= kMaxLabelledAtoms);
     showControls(file.recordCount() > 1, file.frameCount() > 1);
     setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
     if (recordField) recordField->setText(std::to_string(index + 1));
@@ -289,6 +291,30 @@ void MoleculeFileViewer::onCellsChange() {
     cells_ = cellsDropdown->index() + 1;
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (opened.file && crystal_.cell) showRecord(opened.record);
+}
+
+std::string MoleculeFileViewer::recordNotes(const MoleculeFile& file) const {
+    std::string text = file.note();
+    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+    // A molfile drawn in the plane (every z 0) is a drawing, not a shape in space.
+    const bool mdl = file.format() == MoleculeFormat::Mdl;
+    if (mdl && molecule_.atoms.size() >= 3 &&
+        std::all_of(molecule_.atoms.begin(), molecule_.atoms.end(), [](const MoleculeAtom& a) { return a.position.z == 0.0f; }))
+        add(tr("files.viewer.flat_drawing"));
+    const int atoms = static_cast<int>(molecule_.atoms.size());
+    if (atoms > kMaxLabelledAtoms)
+        add(tr("files.viewer.too_many_for_labels",
+               {{"most", integerText(kMaxLabelledAtoms)}, {"count", integerText(atoms)}}));
+    return text;
+}
+
+void MoleculeFileViewer::allowLabels(bool allowed) {
+    // Off and greyed where they would draw nothing, so none looks on.
+    for (Toggle* t : {symbols.getOrNull(), numbers.getOrNull(), lonePairs.getOrNull()}) {
+        if (!t) continue;
+        if (!allowed) t->setOn(false);
+        t->setEnabled(allowed);
+    }
 }
 
 void MoleculeFileViewer::showControls(bool records, bool frames) {
@@ -403,11 +429,7 @@ void MoleculeFileViewer::rebuildLabels() {
     labels_.clear();
     const bool bySymbol = symbols && symbols->on(), byNumber = numbers && numbers->on();
     if ((!bySymbol && !byNumber) || !current) return;
-    if (static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) {
-        if (message)
-            message->setText("Labels are drawn for molecules of up to " + std::to_string(kMaxLabelledAtoms) + " atoms");
-        return;
-    }
+    if (static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;  // the toggles are off then
     for (std::size_t i = 0; i < molecule_.atoms.size(); ++i) {
         Object& o = screen().create("atom label");
         auto& l = o.add<Label>(bySymbol ? molecule_.atoms[i].element : std::to_string(i + 1));
