@@ -33,6 +33,7 @@ std::string drawn(Object& o) {
 }
 
 TEST_F(LessonTexts, AsTheScreensDrawThemInEachLanguage) {
+    const auto none = [](Screen&, testing::TestApp&) {};
     const auto water = [](Screen& s, testing::TestApp&) { pick(s, "Dropdown", 11); };
     const DrawnText cases[] = {
         {"de", "VSEPR_Shapes", water, "Shape",
@@ -46,6 +47,12 @@ TEST_F(LessonTexts, AsTheScreensDrawThemInEachLanguage) {
          "Xe: octaédrica distorcida, AX6E"},
         {"es", "ALKENES", [](Screen& s, testing::TestApp&) { s.findShown("Slider").get<Slider>().setValue(3); },
          "Heading", "Propeno"},
+        {"es", "SN2_reaction", none, "Caption", "El OH⁻ ataca el carbono por el lado opuesto al bromo: ataque dorsal."},
+        {"es", "SN2_reaction", none, "Heading", "SN2: hidróxido + bromometano"},
+        {"de", "SN1_reaction", none, "StepCounter", "Schritt 1 von 4"},
+        {"de", "SN1_reaction", none, "PlayButton", "Abspielen"},
+        {"fr", "MarkownikoffRule", none, "Step 2 label 1", "Voie majoritaire\ncarbocation secondaire"},
+        {"pt", "E2_elimination", none, "SpeedButton", "Ritmo 1×"},
     };
     for (const DrawnText& c : cases) {
         ASSERT_TRUE(setLanguage(c.language, LanguageSource::chosen));
@@ -54,7 +61,7 @@ TEST_F(LessonTexts, AsTheScreensDrawThemInEachLanguage) {
         Screen& s = app.open(c.screen);
         c.act(s, app);
         app.frame(3);
-        const std::string text = drawn(s.findShown(c.object));
+        const std::string text = drawn(*s.findAny(c.object));
         EXPECT_EQ(text.substr(0, std::string(c.text).size()), c.text) << c.language << " " << c.screen << " " << c.object;
     }
 }
