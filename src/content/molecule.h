@@ -55,13 +55,15 @@ struct MoleculeResidue {
 
 // The unit cell of a crystal (a small-molecule CIF): its edge vectors in the
 // file's frame (a along x, b in the xy plane), lengths in Å and angles in
-// degrees, the space group's name and the formula units per cell (0 where
-// the file does not say).
+// degrees, the space group's name (empty where the file names none: then
+// its symmetry comes from the operations it lists, or there is none) and
+// the formula units per cell (0 where the file does not say).
 struct MoleculeCell {
     Vec3 a{0.0f}, b{0.0f}, c{0.0f};
     float lengths[3] = {0, 0, 0};
     float angles[3] = {90, 90, 90};
     std::string spaceGroup;
+    bool operationsListed = false;
     int formulaUnits = 0;
 };
 
