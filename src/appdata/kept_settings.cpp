@@ -75,7 +75,7 @@ void loadKeptSettings(Engine& engine, std::ostream& messages) {
         return;
     }
     DisplaySettings& settings = engine.runState<DisplaySettings>();
-    engine.setDp(engine.dp() / settings.textScale * kept->textScale);
+    engine.setTextScale(kept->textScale);
     settings = *kept;
 }
 

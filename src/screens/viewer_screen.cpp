@@ -23,6 +23,7 @@ void frameModels(Object& camera, float radius, const Rect& area, float fieldOfVi
     const float distance = std::max(radius, 0.01f) * std::sqrt(1.0f + 1.0f / (k * k));
     camera.setPosition({centre.x, centre.y, centre.z - distance});
     cam.setCentreShift(area.center() / screen * 2.0f - 1.0f);
+    cam.framed = area;
 }
 
 void viewerLayout(Screen& screen, Object& camera, float radius, std::function<void(ui::Frame&)> controls) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <fstream>
 #include <unistd.h>
 #include <sstream>
@@ -117,35 +119,167 @@ void checkLayout(const json& dump, const std::string& where) {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-// Each screen as it opens, and a few in the states that show more widgets.
-TEST(Layout, EveryScreenFitsEveryDevice) {
+// A run's messages without its dumps.
+std::string messages(const std::string& out) {
+    std::istringstream in(out);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.rfind("{\"screen\":", 0) != 0) kept += line + "\n";
+    return kept;
+}
+
+// What a student chose on "Settings" before the screens open, as the lines
+// of script that choose it there. Each dimension is a list of choices, and
+// every screen is checked at every combination of them.
+struct Choice {
+    std::string name;    // part of the test's name: letters, digits and _
+    std::string script;  // played on "Settings"
+};
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
+const std::vector<std::vector<Choice>> kSettingDimensions = {
+    {{"normal_text", "set TextSize 0\n"}, {"large_text", "set TextSize 1\n"}, {"largest_text", "set TextSize 2\n"}},
+};
+
+std::vector<Choice> settingCombinations() {
+    std::vector<Choice> all{{"", ""}};
+    for (const auto& dimension : kSettingDimensions) {
+        std::vector<Choice> next;
+        for (const Choice& made : all)
+            for (const Choice& choice : dimension)
+                next.push_back({made.name.empty() ? choice.name : made.name + "_" + choice.name, made.script + choice.script});
+        all = std::move(next);
+    }
+    return all;
+}
+
+// The 3D scene of a dump: every object that is not a widget, with where it
+// is and how it is turned, so two dumps tell whether anything in 3D moved.
+std::map<std::string, std::vector<float>> scene(const json& dump) {
+    std::map<std::string, std::vector<float>> out;
+    std::map<std::string, int> seen;
+    for (const json& o : dump["objects"]) {
+        if (o.contains("widget")) continue;
+        const std::string path = o["path"];
+        std::vector<float> v{o["shown"] ? 1.0f : 0.0f};
+        for (const char* key : {"position", "rotation", "scale"})
+            for (float x : o[key]) v.push_back(x);
+        out[path + "#" + std::to_string(seen[path]++)] = v;
+    }
+    return out;
+}
+
+bool sameScene(const json& a, const json& b) {
+    const auto sa = scene(a), sb = scene(b);
+    if (sa.size() != sb.size()) return false;
+    for (const auto& [key, v] : sa) {
+        const auto it = sb.find(key);
+        if (it == sb.end() || it->second.size() != v.size()) return false;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (std::abs(v[i] - it->second[i]) > 1e-4f) return false;
+    }
+    return true;
+}
+
+// The part of the screen left to the model: at least a third of the
+// screen across, clear of every widget.
+void checkView(const json& dump, const std::string& where) {
+    SCOPED_TRACE(where);
+    const float w = dump["size"][0], h = dump["size"][1];
+    const Box view = rectOf(json{{"rect", dump["view"]}});
+    EXPECT_TRUE(view.inside({0, 0, w, h}, 0.5f)) << "the model's area sticks out of the screen";
+    // The model fills nine tenths of its area's smaller side.
+    EXPECT_GE(std::min(view.x1 - view.x0, view.y1 - view.y0), std::min(w, h) / 3.0f)
+        << "the model is less than a third of the screen across";
+    for (const json& o : dump["objects"]) {
+        if (!o.contains("widget") || !o["shown"] || followsPointer(o) || marksAnAtom(o) || drawsNothing(o)) continue;
+        const Box r = rectOf(o);
+        if (!r.overlaps({0, 0, w, h}, 0.0f) && parkable(o)) continue;
+        EXPECT_FALSE(r.overlaps(view, 0.5f)) << o["name"] << " lies over the model's area";
+    }
+}
+
+// A case: what is checked, the script that gets there, and what a tap in
+// the middle of the model's area must make (an object's name), if anything.
+struct Case {
+    std::string what, script, tapMakes;
+};
+
+// Each screen as it opens, and a few in the states that show more widgets,
+// on every device, at every combination of the student's settings.
+class EveryScreen : public ::testing::TestWithParam<Choice> {};
+
+TEST_P(EveryScreen, FitsEveryDevice) {
     ScreenRegistry registry;
     registerAllScreens(registry);
-    std::vector<std::pair<std::string, std::string>> cases;  // what is checked, and the script that gets there
+    std::vector<Case> cases;
     for (const std::string& name : registry.names())
-        cases.push_back({name, "screen " + quoted(name) + "\nframes 2\n"});
-    cases.push_back({"ALKENES, butenes", "screen ALKENES\nframes 2\nset Slider 4\n"});
-    cases.push_back({"Orbitals, 4f", "screen Orbitals\nframes 2\nclick n=4\nclick \"f subshell\"\nframes\n"});
-    cases.push_back({"Orbitals, hybrids", "screen Orbitals\nframes 2\nclick HybridsToggle\nclick FullSet\nframes\n"});
-    cases.push_back({"PeriodicTable, details", "screen PeriodicTable\nframes 2\nclick Rf\nframes 40\n"});
-    cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n"});
-    cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n"});
-    std::string script;
-    for (const auto& c : cases) script += c.second + "dump\n";
+        cases.push_back({name, "screen " + quoted(name) + "\nframes 2\n", ""});
+    cases.push_back({"ALKENES, butenes", "screen ALKENES\nframes 2\nset Slider 4\n", ""});
+    cases.push_back({"Orbitals, 4f", "screen Orbitals\nframes 2\nclick n=4\nclick \"f subshell\"\nframes\n", ""});
+    cases.push_back({"Orbitals, hybrids", "screen Orbitals\nframes 2\nclick HybridsToggle\nclick FullSet\nframes\n", ""});
+    cases.push_back({"PeriodicTable, details", "screen PeriodicTable\nframes 2\nclick Rf\nframes 40\n", ""});
+    cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n", ""});
+    cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n", ""});
+    cases.push_back({"MoleculeBuilder, carbon chosen", "screen MoleculeBuilder\nframes 2\nclick \"element C\"\nframes\n", "C1"});
+    const std::string settings = "screen Settings\nframes 2\n" + GetParam().script + "frames\n";
+    // The first run dumps each case, and again after as many frames as the
+    // second run's tap and drag take; the second taps and drags in the
+    // middle of the model's area, which must reach the model.
+    constexpr int kGestureFrames = 14;
+    std::string script = settings;
+    for (const Case& c : cases) script += c.script + "dump\nframes " + std::to_string(kGestureFrames) + "\ndump\n";
     for (const Device& d : kDevices) {
         std::ostringstream args;
         args << "--size " << d.width << 'x' << d.height << " --ui-scale " << d.dp;
         const auto run = testing::runHeadless(script, args.str());
-        ASSERT_EQ(run.status, 0) << run.out;
+        ASSERT_EQ(run.status, 0) << messages(run.out);
         const auto dumps = testing::dumpLines(run.out);
-        ASSERT_EQ(dumps.size(), cases.size()) << run.out;
+        ASSERT_EQ(dumps.size(), 2 * cases.size()) << messages(run.out);
+        std::string gestures = settings;
+        std::vector<std::size_t> touched;
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const json dump = json::parse(dumps[i]);
+            const json dump = json::parse(dumps[2 * i]);
             ASSERT_EQ(dump["size"], json::array({d.width, d.height}));
-            checkLayout(dump, cases[i].first + " at " + d.name());
+            const std::string where = cases[i].what + " at " + d.name() + ", " + GetParam().name;
+            checkLayout(dump, where);
+            if (dump["view"].is_null()) continue;
+            checkView(dump, where);
+            const Box view = rectOf(json{{"rect", dump["view"]}});
+            const int x = static_cast<int>((view.x0 + view.x1) / 2), y = static_cast<int>((view.y0 + view.y1) / 2);
+            const int step = static_cast<int>(std::min(40.0f * float(dump["dp"]), (view.x1 - view.x0) / 4));
+            std::ostringstream g;
+            g << cases[i].script << "dump\ntap " << x << ' ' << y << "\nframes 10\ntouch 0 " << x << ' ' << y
+              << "\nframes\ntouch 0 " << x + step << ' ' << y << "\nframes\nuntouch 0\nframes\ndump\n";
+            gestures += g.str();
+            touched.push_back(i);
+        }
+        const auto run2 = testing::runHeadless(gestures, args.str());
+        ASSERT_EQ(run2.status, 0) << messages(run2.out);
+        const auto after = testing::dumpLines(run2.out);
+        ASSERT_EQ(after.size(), 2 * touched.size()) << messages(run2.out);
+        for (std::size_t k = 0; k < touched.size(); ++k) {
+            const Case& c = cases[touched[k]];
+            SCOPED_TRACE(c.what + " at " + d.name() + ", " + GetParam().name);
+            const json before = json::parse(dumps[2 * touched[k]]), left = json::parse(dumps[2 * touched[k] + 1]);
+            const json again = json::parse(after[2 * k]), touchedDump = json::parse(after[2 * k + 1]);
+            // The second run got to the same place, and the gesture took as many frames as the first run waited.
+            if (!sameScene(before, again) ||
+                int(touchedDump["frame"]) - int(again["frame"]) != int(left["frame"]) - int(before["frame"])) {
+                ADD_FAILURE() << "the case does not come out the same twice, or the gesture takes other frames";
+                continue;
+            }
+            EXPECT_EQ(touchedDump["failures"]["count"], 0) << touchedDump["failures"]["kinds"].dump();
+            EXPECT_FALSE(sameScene(left, touchedDump)) << "a tap and a drag in the model's area changed nothing in 3D";
+            if (c.tapMakes.empty()) continue;
+            bool made = false;
+            for (const json& o : touchedDump["objects"]) made = made || (o["name"] == c.tapMakes && o["shown"]);
+            EXPECT_TRUE(made) << "a tap in the model's area made no " << c.tapMakes;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, ::testing::ValuesIn(settingCombinations()),
+                         [](const ::testing::TestParamInfo<Choice>& info) { return info.param.name; });
 
 // A resize or a new density lays the screen out anew at once, and what the
 // user did there stays.
