@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "appdata/messages.h"
 #include "platform/config_store.h"
 #include "platform/engine.h"
 #include "runner/command_line.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+    // The texts in the desktop's language, unless the kept settings or --lang say otherwise.
+    followSystemLanguage({systemLanguage()});
     // The student's settings are kept in the user's configuration folder.
     setConfigStore(configFolderStore());
     ScreenRegistry registry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "appdata/messages.h"
 #include "platform/config_store.h"
 #include "platform/engine.h"
 
@@ -23,6 +24,7 @@ std::string settingsText(const DisplaySettings& settings) {
     out << "# Atomscope settings\n"
         << "colour-blind-safe = " << (settings.colourBlindSafe ? "yes" : "no") << "\n"
         << "text-size = " << settings.textScale << "\n";
+    if (!settings.language.empty()) out << "language = " << settings.language << "\n";
     return out.str();
 }
 
@@ -57,6 +59,12 @@ std::optional<DisplaySettings> parseSettings(const std::string& text, std::strin
                 return std::nullopt;
             }
             settings.textScale = *known;
+        } else if (key == "language") {
+            if (!isLanguage(value)) {
+                why = where + "no language \"" + value + "\"";
+                return std::nullopt;
+            }
+            settings.language = value;
         }
         // Other keys are a later version's: passed over.
     }
@@ -77,6 +85,7 @@ void loadKeptSettings(Engine& engine, std::ostream& messages) {
     DisplaySettings& settings = engine.runState<DisplaySettings>();
     engine.setTextScale(kept->textScale);
     settings = *kept;
+    if (!kept->language.empty()) setLanguage(kept->language, LanguageSource::kept);
 }
 
 void keepSettings(Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 // A molecule as chemistry data: atoms with element and position (ångström,
 // in the molecule file's right-handed frame), bonds with their order.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,10 +44,36 @@ struct MoleculeBond {
     int halfOrders() const { return order == kAromatic ? 3 : 2 * order; }
 };
 
+// A residue of a protein file (PDB, mmCIF): a run of atoms, in the file's
+// order. `hetero` where it is no part of the polymer (a HETATM record, or
+// mmCIF's non-polymer and water entities): a water, an ion, a ligand.
+struct MoleculeResidue {
+    std::string name;  // "ALA", "HOH", "HEM"
+    int first = 0, count = 0;
+    bool hetero = false;
+};
+
+// The unit cell of a crystal (a small-molecule CIF): its edge vectors in the
+// file's frame (a along x, b in the xy plane), lengths in Å and angles in
+// degrees, the space group's name and the formula units per cell (0 where
+// the file does not say).
+struct MoleculeCell {
+    Vec3 a{0.0f}, b{0.0f}, c{0.0f};
+    float lengths[3] = {0, 0, 0};
+    float angles[3] = {90, 90, 90};
+    std::string spaceGroup;
+    int formulaUnits = 0;
+};
+
 struct Molecule {
     std::string title;  // the file's name line, e.g. "cis-But-2-ene"
     std::vector<MoleculeAtom> atoms;
     std::vector<MoleculeBond> bonds;
+    // A protein file's residues (empty for other files).
+    std::vector<MoleculeResidue> residues;
+    // A crystal's cell; then the atoms are the cell's contents, every one
+    // its symmetry places in it, at fractional coordinates in [0, 1).
+    std::optional<MoleculeCell> cell;
     // MDL files may leave hydrogens out; then each atom carries the ones its
     // usual valence asks for (implicitHydrogens()).
     bool hydrogensImplicit = false;

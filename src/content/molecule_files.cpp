@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "content/cif_files.h"
 #include "content/element_properties.h"
 #include "content/gzip.h"
 #include "content/text_lines.h"
@@ -140,6 +141,139 @@ const ElementProperties* pdbElement(std::string_view line, bool hetero) {
     return findElementAnyCase(letters.substr(letters.size() == 2 && startsInColumn13 ? 0 : letters.size() - 1, 1));
 }
 
+Vec3 pdbPosition(std::string_view l, const std::string& source, int n) {
+    return {coordinate(columns(l, 31, 38), source, n, "x"), coordinate(columns(l, 39, 46), source, n, "y"),
+            coordinate(columns(l, 47, 54), source, n, "z")};
+}
+
+// An XYZ atom line's element: a symbol in any case, or an atomic number.
+const ElementProperties* xyzElement(std::string_view token) {
+    long number = 0;
+    return parseInt(token, number) ? findElement(static_cast<int>(number)) : findElementAnyCase(token);
+}
+
+// The frames of a file after its first, appended to `positions` one by one
+// as they are read whole. Each reader throws MolfileError at the first frame
+// that cannot be read or lists other atoms than the first, and returns
+// whether it stopped short of kMaxFrameBytes with frames still to come.
+struct FrameReader {
+    const std::string& source;
+    const Molecule& first;
+    std::vector<float>& positions;
+    int frames = 1;
+    std::vector<float> frame{};  // the frame being read
+
+    void begin() { frame.clear(); }
+    void add(Vec3 p) { frame.insert(frame.end(), {p.x, p.y, p.z}); }
+    void end() {
+        positions.insert(positions.end(), frame.begin(), frame.end());
+        ++frames;
+    }
+    // Whether one more frame stays within kMaxFrameBytes.
+    bool roomForOne() const {
+        return (positions.size() + 3 * first.atoms.size()) * sizeof(float) <= kMaxFrameBytes;
+    }
+    void sameElement(const ElementProperties& e, std::size_t atom, const char* kind, int line) const {
+        const std::string& expected = first.atoms[atom].element;
+        if (e.symbol != expected)
+            fail(source, line, std::string(kind) + " " + std::to_string(frames + 1) + " has " + std::string(e.symbol) +
+                                   " as atom " + std::to_string(atom + 1) + ", where " + kind + " 1 has " + expected);
+    }
+};
+
+// Frames of an XYZ file: each a count line, a title line and that many atoms.
+bool readXyzFrames(std::string_view text, FrameReader& r) {
+    const auto lines = splitLines(text);
+    const std::size_t atoms = r.first.atoms.size();
+    std::size_t at = 0;
+    while (at < lines.size() && trimmed(lines[at]).empty()) ++at;
+    at += 2 + atoms;  // past the first frame, which parseXyz read
+    for (;;) {
+        while (at < lines.size() && trimmed(lines[at]).empty()) ++at;
+        if (at >= lines.size()) return false;
+        if (!r.roomForOne()) return true;
+        const int n = static_cast<int>(at) + 1;
+        const std::string number = std::to_string(r.frames + 1);
+        long count = 0;
+        if (!parseInt(lines[at], count))
+            fail(r.source, n, "frame " + number + " must begin with its number of atoms, not '" +
+                                  utf8::excerpt(trimmed(lines[at])) + "'");
+        if (count != static_cast<long>(atoms))
+            fail(r.source, n, "frame " + number + " has " + std::to_string(count) + (count == 1 ? " atom" : " atoms") +
+                                  ", where frame 1 has " + std::to_string(atoms));
+        if (lines.size() < at + 2 + atoms)
+            fail(r.source, static_cast<int>(lines.size()), "frame " + number + " is cut short");
+        r.begin();
+        for (std::size_t k = 0; k < atoms; ++k) {
+            const std::size_t i = at + 2 + k;
+            const int line = static_cast<int>(i) + 1;
+            const auto t = tokens(lines[i]);
+            if (t.size() < 4) fail(r.source, line, "an atom line needs an element and three coordinates");
+            const ElementProperties* e = xyzElement(t[0]);
+            if (!e) fail(r.source, line, "unknown element '" + utf8::excerpt(t[0]) + "'");
+            r.sameElement(*e, k, "frame", line);
+            r.add({coordinate(t[1], r.source, line, "x"), coordinate(t[2], r.source, line, "y"),
+                   coordinate(t[3], r.source, line, "z")});
+        }
+        r.end();
+        at += 2 + atoms;
+    }
+}
+
+// Models of a PDB file after the first (which parsePdb read): each ends at
+// ENDMDL, the file at END. Alternate locations are chosen as in the first.
+bool readPdbModels(std::string_view text, FrameReader& r) {
+    const auto lines = splitLines(text);
+    const std::size_t atoms = r.first.atoms.size();
+    std::size_t i = 0;
+    const auto record = [&](std::size_t k) { return trimmed(columns(lines[k], 1, 6)); };
+    while (i < lines.size() && record(i) != "ENDMDL" && record(i) != "END") ++i;
+    if (i >= lines.size() || record(i) == "END") return false;
+    ++i;
+    while (i < lines.size()) {
+        if (!r.roomForOne())
+            return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(), [](std::string_view l) {
+                return l.starts_with("ATOM  ") || l.starts_with("HETATM");
+            });
+        r.begin();
+        const std::string number = std::to_string(r.frames + 1);
+        std::size_t listed = 0;
+        char firstAlternate = 0;
+        bool ended = false;
+        for (; i < lines.size(); ++i) {
+            const std::string_view l = lines[i];
+            const int n = static_cast<int>(i) + 1;
+            const std::string_view rec = record(i);
+            if (rec == "ENDMDL" || rec == "END") {
+                ended = rec == "END";
+                ++i;
+                break;
+            }
+            if (rec != "ATOM" && rec != "HETATM") continue;
+            const char alternate = l.size() >= 17 ? l[16] : ' ';
+            if (alternate != ' ') {
+                if (!firstAlternate) firstAlternate = alternate;
+                if (alternate != firstAlternate) continue;
+            }
+            if (listed == atoms)
+                fail(r.source, n, "model " + number + " has more atoms than model 1 (" + std::to_string(atoms) + ")");
+            const ElementProperties* e = pdbElement(l, rec == "HETATM");
+            if (!e) fail(r.source, n, "unknown element in atom '" + utf8::excerpt(trimmed(columns(l, 13, 16))) + "'");
+            r.sameElement(*e, listed, "model", n);
+            r.add(pdbPosition(l, r.source, n));
+            ++listed;
+        }
+        if (listed == 0) return false;  // what follows the last model (CONECT, MASTER)
+        if (listed < atoms)
+            fail(r.source, static_cast<int>(i), "model " + number + " has " + std::to_string(listed) +
+                                                    (listed == 1 ? " atom" : " atoms") + ", where model 1 has " +
+                                                    std::to_string(atoms));
+        r.end();
+        if (ended) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 Molecule parsePdb(std::string_view text, const std::string& source) {
@@ -171,8 +305,7 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
             if (!e) fail(source, n, "unknown element in atom '" + utf8::excerpt(trimmed(columns(l, 13, 16))) + "'");
             MoleculeAtom a;
             a.element = std::string(e->symbol);
-            a.position = {coordinate(columns(l, 31, 38), source, n, "x"), coordinate(columns(l, 39, 46), source, n, "y"),
-                          coordinate(columns(l, 47, 54), source, n, "z")};
+            a.position = pdbPosition(l, source, n);
             if (const std::string_view q = trimmed(columns(l, 79, 80)); q.size() == 2 && std::isdigit(q[0]) &&
                                                                         (q[1] == '+' || q[1] == '-'))
                 a.charge = (q[0] - '0') * (q[1] == '+' ? 1 : -1);
@@ -244,8 +377,7 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
         const int n = static_cast<int>(i) + 1;
         const auto t = tokens(lines[i]);
         if (t.size() < 4) fail(source, n, "an atom line needs an element and three coordinates");
-        long number = 0;
-        const ElementProperties* e = parseInt(t[0], number) ? findElement(static_cast<int>(number)) : findElementAnyCase(t[0]);
+        const ElementProperties* e = xyzElement(t[0]);
         if (!e) fail(source, n, "unknown element '" + utf8::excerpt(t[0]) + "'");
         MoleculeAtom a;
         a.element = std::string(e->symbol);
@@ -373,11 +505,27 @@ std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
     if (ext == ".mol" || ext == ".sdf" || ext == ".sd" || ext == ".mdl") return MoleculeFormat::Mdl;
     if (ext == ".xyz") return MoleculeFormat::Xyz;
     if (ext == ".pdb" || ext == ".ent") return MoleculeFormat::Pdb;
+    if (ext == ".cif") return MoleculeFormat::Cif;
+    if (ext == ".mmcif") return MoleculeFormat::Mmcif;
     return std::nullopt;
 }
 
+std::string readableFormats() { return "MOL, SDF, XYZ, PDB, mmCIF, CIF"; }
+
 std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text) {
-    if (const auto named = formatOfName(fileName)) return *named;
+    const auto named = formatOfName(fileName);
+    const bool cif = named == MoleculeFormat::Cif || named == MoleculeFormat::Mmcif;
+    if (named && !cif) return *named;
+    // A CIF file starts its first data block ("data_name") after comments.
+    const auto cifStart = [&] {
+        for (const std::string_view l : splitLines(text.substr(0, 4096))) {
+            const std::string_view t = trimmed(l);
+            if (t.empty() || t.front() == '#') continue;
+            return lower(t.substr(0, 5)) == "data_";
+        }
+        return false;
+    };
+    if (cif || cifStart()) return isMmcif(text) ? MoleculeFormat::Mmcif : MoleculeFormat::Cif;
     if (text.find("M  END") != std::string_view::npos) return MoleculeFormat::Mdl;
     for (const std::string_view l : splitLines(text.substr(0, 4096)))
         if (l.starts_with("ATOM  ") || l.starts_with("HETATM") || l.starts_with("HEADER")) return MoleculeFormat::Pdb;
@@ -432,7 +580,7 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
     MoleculeFile file;
     const std::optional<MoleculeFormat> format = guessFormat(name, text);
-    if (!format) fail(name, 0, "not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)");
+    if (!format) fail(name, 0, "not a molecule file this app reads (formats: " + readableFormats() + ")");
     file.format_ = *format;
     file.name_ = std::move(name);
     file.text_ = std::move(text);
@@ -463,8 +611,41 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
         file.records_.push_back({0, file.text_.size(), 1});
     }
     if (file.records_.empty()) fail(file.name_, 0, "the file holds no molecule");
-    file.record(0);  // a file whose first record cannot be read does not open
+    const Molecule first = file.record(0);  // a file whose first record cannot be read does not open
+    if (file.format_ == MoleculeFormat::Xyz || file.format_ == MoleculeFormat::Pdb) file.readFrames(first);
     return file;
+}
+
+void MoleculeFile::readFrames(const Molecule& first) {
+    std::vector<float> positions;
+    positions.reserve(3 * first.atoms.size());
+    for (const MoleculeAtom& a : first.atoms) positions.insert(positions.end(), {a.position.x, a.position.y, a.position.z});
+    FrameReader reader{name_, first, positions};
+    const bool pdb = format_ == MoleculeFormat::Pdb;
+    std::string stop;
+    try {
+        if (pdb ? readPdbModels(text_, reader) : readXyzFrames(text_, reader))
+            stop = "Only the first " + std::to_string(reader.frames) + (pdb ? " models" : " frames") +
+                   " are kept: more would take over " + std::to_string(kMaxFrameBytes >> 20) + " MB of memory";
+    } catch (const MolfileError& e) {
+        // The frames before the one that failed stay, and the note says where it stopped.
+        stop = std::string(e.what()) + "; the animation stops at " + (pdb ? "model " : "frame ") +
+               std::to_string(reader.frames);
+    }
+    if (!stop.empty()) note_ = note_.empty() ? stop : note_ + "\n" + stop;
+    frameCount_ = reader.frames;
+    if (frameCount_ > 1) {
+        positions.shrink_to_fit();
+        framePositions_ = std::move(positions);
+    }
+}
+
+void MoleculeFile::poseFrame(Molecule& first, int index) const {
+    if (frameCount_ <= 1 || index < 0 || index >= frameCount_) return;
+    const std::size_t atoms = first.atoms.size();
+    if (framePositions_.size() != 3 * atoms * static_cast<std::size_t>(frameCount_)) return;  // not this file's atoms
+    const float* p = framePositions_.data() + 3 * atoms * static_cast<std::size_t>(index);
+    for (std::size_t k = 0; k < atoms; ++k, p += 3) first.atoms[k].position = {p[0], p[1], p[2]};
 }
 
 Molecule MoleculeFile::record(int index) const {
@@ -476,6 +657,8 @@ Molecule MoleculeFile::record(int index) const {
         case MoleculeFormat::Mdl: m = parseMolfile(text, name_, s.firstLine); break;
         case MoleculeFormat::Xyz: m = parseXyz(text, name_); break;
         case MoleculeFormat::Pdb: m = parsePdb(text, name_); break;
+        case MoleculeFormat::Mmcif: m = parseMmcif(text, name_); break;
+        case MoleculeFormat::Cif: m = parseSmallCif(text, name_); break;
     }
     requireAtoms(m, name_);
     if (m.title.empty()) m.title = name_;

@@ -13,28 +13,36 @@
 
 namespace atomscope {
 
-enum class MoleculeFormat { Mdl, Xyz, Pdb };
+// Cif is a small molecule's crystal, Mmcif a macromolecule's file.
+enum class MoleculeFormat { Mdl, Xyz, Pdb, Mmcif, Cif };
 
 // Files larger than this are refused before they are read.
 inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
+
+// The frames of a file are kept as their atoms' positions (three floats an
+// atom); frames past this much memory are left out, and the file's note says so.
+inline constexpr std::size_t kMaxFrameBytes = 64u << 20;
 
 // No two atoms of a molecule come closer than this (the shortest bond, that
 // of H2, is 0.74 Å); a file with such atoms is refused.
 inline constexpr float kMinAtomDistance = 0.4f;
 
 // The format a file's name says by its extension (.mol, .sdf, .sd, .mdl,
-// .xyz, .pdb, .ent, any case, each also with .gz after it); none for any
-// other name.
+// .xyz, .pdb, .ent, .cif, .mmcif, any case, each also with .gz after it);
+// none for any other name. A ".cif" file may hold either kind of CIF:
+// guessFormat tells them apart.
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName);
 
-// The format a file's name says (.mol, .sdf, .sd, .mdl, .xyz, .pdb, .ent,
-// any case), else the one its text looks like; none for a text in no format
-// this app reads.
+// The formats read, as the messages list them: "MOL, SDF, XYZ, PDB, …".
+std::string readableFormats();
+
+// The format a file's name says, else the one its text looks like; none for
+// a text in no format this app reads.
 std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text);
 
 // One molecule file, its records parsed when asked for: an SDF file holds
 // several molecules, every other file one (an XYZ file's first frame, a
-// PDB file's first model).
+// PDB or mmCIF file's first model, a CIF file's crystal).
 class MoleculeFile {
 public:
     // Reads a file from disk; throws MolfileError for a file that is not
@@ -57,7 +65,16 @@ public:
     // names two different atoms of the record, and there is at least one atom.
     Molecule record(int index) const;
 
+    // An XYZ file's frames (one per count line) or a PDB file's models: each
+    // lists the first record's atoms in their order, only their positions
+    // differ. Every other file has one frame. A frame whose atoms differ from
+    // the first's, or that cannot be read, ends the frames; the note names it.
+    int frameCount() const { return frameCount_; }
+    // Moves the atoms of `first` (what record(0) gave) to frame `index`.
+    void poseFrame(Molecule& first, int index) const;
+
 private:
+    void readFrames(const Molecule& first);
     struct Span {
         std::size_t begin, end;
         int firstLine;
@@ -67,6 +84,8 @@ private:
     std::string note_;
     MoleculeFormat format_ = MoleculeFormat::Mdl;
     std::vector<Span> records_;
+    int frameCount_ = 1;
+    std::vector<float> framePositions_;  // every frame's, three floats an atom (none for a file of one frame)
 };
 
 // The readers behind MoleculeFile, each for one format's text.

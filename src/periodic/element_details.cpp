@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "appdata/messages.h"
+#include "content/element_names.h"
+#include "periodic/element_texts.h"
+
 namespace atomscope {
 
 namespace {
@@ -9,24 +13,24 @@ namespace {
 using Details = OpenElementDetails;
 
 constexpr std::array<DetailsRow, 18> kRows{{
-    {"AtomicNum", &Details::AtomicNum, "Atomic number"},
-    {"AtomicMass", &Details::AtomicMass, "Most abundant isotope"},
-    {"AtomicWeight", &Details::AtomicWeight, "Standard atomic weight"},
-    {"EC", &Details::EC, "Electron configuration"},
-    {"OxidationStates", &Details::OxidationStates, "Oxidation states"},
-    {"AtomicRad", &Details::AtomicRad, "Atomic radius (calculated)"},
-    {"CovalentRad", &Details::CovalentRad, "Covalent radius"},
-    {"VanDerWaalRad", &Details::VanDerWaalRad, "Van der Waals radius"},
-    {"Phase", &Details::Phase, "Phase at 25 °C"},
-    {"Electronegativity", &Details::Electronegativity, "Electronegativity (Pauling)"},
-    {"FirstIonization", &Details::FirstIonization, "First ionisation energy"},
-    {"Density", &Details::Density, "Density"},
-    {"MeltingPoint", &Details::MeltingPoint, "Melting point"},
-    {"BoilingPoint", &Details::BoilingPoint, "Boiling point"},
-    {"SpecificHeat", &Details::SpecificHeat, "Specific heat capacity"},
-    {"NumberOfIsotopes", &Details::NumberOfIsotopes, "Stable isotopes"},
-    {"Discoverer", &Details::Discoverer, "Discovered by"},
-    {"Year", &Details::Year, "Year of discovery"},
+    {"AtomicNum", &Details::AtomicNum, "elements.details.atomic_number"},
+    {"AtomicMass", &Details::AtomicMass, "elements.details.most_abundant_isotope"},
+    {"AtomicWeight", &Details::AtomicWeight, "elements.details.atomic_weight"},
+    {"EC", &Details::EC, "elements.details.electron_configuration"},
+    {"OxidationStates", &Details::OxidationStates, "elements.details.oxidation_states"},
+    {"AtomicRad", &Details::AtomicRad, "elements.details.atomic_radius"},
+    {"CovalentRad", &Details::CovalentRad, "elements.details.covalent_radius"},
+    {"VanDerWaalRad", &Details::VanDerWaalRad, "elements.details.van_der_waals_radius"},
+    {"Phase", &Details::Phase, "elements.details.phase"},
+    {"Electronegativity", &Details::Electronegativity, "elements.details.electronegativity"},
+    {"FirstIonization", &Details::FirstIonization, "elements.details.first_ionisation_energy"},
+    {"Density", &Details::Density, "elements.details.density"},
+    {"MeltingPoint", &Details::MeltingPoint, "elements.details.melting_point"},
+    {"BoilingPoint", &Details::BoilingPoint, "elements.details.boiling_point"},
+    {"SpecificHeat", &Details::SpecificHeat, "elements.details.specific_heat"},
+    {"NumberOfIsotopes", &Details::NumberOfIsotopes, "elements.details.stable_isotopes"},
+    {"Discoverer", &Details::Discoverer, "elements.details.discoverer"},
+    {"Year", &Details::Year, "elements.details.year"},
 }};
 
 // A cell as a student reads it: without the tabs around it, "—" where the
@@ -61,32 +65,39 @@ void OpenElementDetails::openDetails(int atomicNumber) {
     PanelAnimation->play("Panel Up Animation");
     const StringGrid& basic = database->ElementsBasicData;
     const StringGrid& other = database->ElementsOtherData;
-    const std::string name = readable(basic.at(row, 0));
     const std::string sym = readable(other.at(row, 1));
     const std::string discoverer = readable(other.at(row, 10));
     std::string year = readable(other.at(row, 11));
     if (year == kUnknownValue && knownSinceAntiquity(discoverer))
-        year = discoverer == "Prehistoric" ? "known since prehistory" : "known since antiquity";
+        year = tr(discoverer == "Prehistoric" ? "elements.value.known_since_prehistory" : "elements.value.known_since_antiquity");
     std::string mass = readable(basic.at(row, 2));
-    if (mass != kUnknownValue) mass = superscript(mass) + sym + " (mass number " + mass + ")";
+    if (mass != kUnknownValue) mass = tr("elements.value.mass_number", {{"isotope", superscript(mass) + sym}, {"number", mass}});
     std::string density = readable(other.at(row, 6));
-    if (density.ends_with(" g/L")) density += " at 0 °C, 1 atm";
+    if (density.ends_with(" g/L")) density = tr("elements.value.gas_density", {{"density", localValue(density)}});
+    else if (density != kUnknownValue) density = localValue(density);
 
-    ElementName->setText(name);
+    ElementName->setText(elementNameText(sym));
     symbol->setText(sym);
-    Discoverer->setText(knownSinceAntiquity(discoverer) ? "unknown" : discoverer);
+    if (knownSinceAntiquity(discoverer)) Discoverer->setText(tr("elements.value.discoverer_unknown"));
+    else Discoverer->setText(discoverer == kUnknownValue ? discoverer : localDiscoverer(discoverer));
     Year->setText(year);
     AtomicNum->setText(readable(basic.at(row, 1)));
     AtomicMass->setText(mass);
+    // What the panel shows of the others: the value with its notes and
+    // numbers in the student's language, "—" for what is unknown.
+    auto local = [](const std::string& cell) {
+        const std::string value = readable(cell);
+        return value == kUnknownValue ? value : localValue(value);
+    };
     const std::pair<Ref<Label> OpenElementDetails::*, int> basicLabels[] = {
         {&Details::AtomicWeight, 3}, {&Details::EC, 4},          {&Details::OxidationStates, 5},
         {&Details::AtomicRad, 6},    {&Details::CovalentRad, 7}, {&Details::VanDerWaalRad, 8}};
-    for (const auto& [label, column] : basicLabels) (this->*label)->setText(readable(basic.at(row, column)));
+    for (const auto& [label, column] : basicLabels) (this->*label)->setText(local(basic.at(row, column)));
     const std::pair<Ref<Label> OpenElementDetails::*, int> otherLabels[] = {
         {&Details::Phase, 2},          {&Details::MeltingPoint, 7},      {&Details::BoilingPoint, 8},
         {&Details::SpecificHeat, 12},  {&Details::Electronegativity, 4}, {&Details::FirstIonization, 5},
         {&Details::NumberOfIsotopes, 9}};
-    for (const auto& [label, column] : otherLabels) (this->*label)->setText(readable(other.at(row, column)));
+    for (const auto& [label, column] : otherLabels) (this->*label)->setText(local(other.at(row, column)));
     Density->setText(density);
     shownRow_ = row;
 }

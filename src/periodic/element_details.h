@@ -3,8 +3,9 @@
 // panel's value labels from the element database and raises the panel;
 // PanelDown lowers it and empties them. Each value stands in a column beside
 // its caption (a label of its own, which the screen makes from detailsRows()),
-// as a student reads it: tabs taken out, "—" for what is unknown, and the
-// most abundant isotope with its mass number ("⁷⁹Br (mass number 79)").
+// as a student reads it in the chosen language: tabs taken out, "—" for what
+// is unknown, numbers and notes as the language writes them, and the most
+// abundant isotope with its mass number ("⁷⁹Br (mass number 79)").
 #include <span>
 #include <string>
 
@@ -38,7 +39,7 @@ private:
 };
 
 // One line of the panel: the object name of its value label, the label's
-// field and the caption shown beside it.
+// field and the message id of the caption shown beside it.
 struct DetailsRow {
     const char* name;
     Ref<Label> OpenElementDetails::*value;

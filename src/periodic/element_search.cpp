@@ -1,7 +1,12 @@
 #include "periodic/element_search.h"
 
+#include <array>
 #include <cctype>
 #include <string>
+
+#include "appdata/messages.h"
+#include "content/element_names.h"
+#include "content/element_properties.h"
 
 #include "content/table_position.h"
 
@@ -9,11 +14,30 @@ namespace atomscope {
 
 namespace {
 
-// Lower case, without tabs and surrounding blanks.
+// Latin letters with their marks, as UTF-8 after 0xC3, and the letter a
+// student may type for each (À..ÿ; "ß" as "ss", "æ" as "ae").
+constexpr const char* kUnmarked[64] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "",  "o", "u", "u", "u", "u", "y", "th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+
+// Lower case, without marks on the letters ("Molybdän" is "molybdan",
+// "hidrógeno" "hidrogeno"), tabs and surrounding blanks.
 std::string normal(std::string_view text) {
     std::string out;
-    for (char c : text)
-        if (c != '\t') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0xBF) {
+                out += kUnmarked[next - 0x80];
+                ++i;
+                continue;
+            }
+        }
+        if (c != '\t') out += static_cast<char>(std::tolower(c));
+    }
     const auto first = out.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return out.substr(first, out.find_last_not_of(' ') - first + 1);
@@ -41,17 +65,26 @@ std::optional<int> findElementRow(const ElementDatabase& db, std::string_view qu
         return number - 1;
     }
     if (q == "sulphur") return kSulphurRow;
+    // Each element's names: both grids' English ones and the language's.
+    std::vector<std::array<std::string, 3>> names;
+    for (int row = 0; row < rows; ++row) {
+        const std::string symbol = normal(db.ElementsOtherData.at(row, 1));
+        if (q == symbol) return row;
+        names.push_back({normal(db.ElementsBasicData.at(row, 0)), normal(db.ElementsOtherData.at(row, 0)),
+                         normal(elementNameText(allElements()[static_cast<std::size_t>(row)].symbol))});
+    }
     for (int row = 0; row < rows; ++row)
-        if (q == normal(db.ElementsOtherData.at(row, 1)) || q == normal(db.ElementsBasicData.at(row, 0)) ||
-            q == normal(db.ElementsOtherData.at(row, 0)))
-            return row;
-    // The start of exactly one name ("magn" is magnesium; "ma" is ambiguous).
+        for (const std::string& name : names[static_cast<std::size_t>(row)])
+            if (q == name) return row;
+    // The start of the names of exactly one element ("magn" is magnesium;
+    // "ma" is ambiguous).
     std::optional<int> only;
     for (int row = 0; row < rows; ++row)
-        if (normal(db.ElementsBasicData.at(row, 0)).starts_with(q)) {
-            if (only) return std::nullopt;
-            only = row;
-        }
+        for (const std::string& name : names[static_cast<std::size_t>(row)])
+            if (name.starts_with(q)) {
+                if (only && *only != row) return std::nullopt;
+                only = row;
+            }
     return only;
 }
 
@@ -59,7 +92,7 @@ void ElementSearch::OnSubmit() {
     const std::string query = field->text();
     const auto row = findElementRow(*database, query);
     if (!row) {
-        message->setText(normal(query).empty() ? "" : "No element matches \xE2\x80\x9C" + query + "\xE2\x80\x9D");
+        message->setText(normal(query).empty() ? "" : tr("elements.search.no_match", {{"query", query}}));
         return;
     }
     message->setText("");

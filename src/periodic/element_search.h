@@ -1,7 +1,9 @@
 #pragma once
-// Finding an element by what a student types: its name (either grid's
-// spelling, British or American: "aluminium", "Sulfur", "sulphur"), its
-// symbol in any case, its atomic number, or the start of one name only.
+// Finding an element by what a student types: its name in the student's
+// language or in English (either grid's spelling, British or American:
+// "aluminium", "Sulfur", "sulphur"), with or without the marks on its letters
+// ("hidrogeno", "Molybdän"), its symbol in any case, its atomic number, or
+// the start of one element's names only.
 // A match opens the element as a tap on its cell would.
 #include <optional>
 #include <string_view>

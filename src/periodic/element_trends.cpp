@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "appdata/number_text.h"
+#include "periodic/element_texts.h"
 #include "platform/screen.h"
 
 namespace atomscope {
@@ -35,9 +36,7 @@ std::optional<float> leadingNumber(const std::string& cell) {
 std::string legendNumber(float v) {
     if (v <= 0.0f || v >= 0.01f) return floatText(v);
     const int decimals = std::min(9, 2 - static_cast<int>(std::floor(std::log10(v))));  // three digits
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-    std::string s = buf;
+    std::string s = fixedText(v, decimals);
     while (s.back() == '0') s.pop_back();
     return s;
 }
@@ -56,12 +55,12 @@ std::optional<float> measured(const std::string& cell) {
 
 const std::array<TrendInfo, 6>& allTrends() {
     static const std::array<TrendInfo, 6> trends{{
-        {Trend::Category, "Colour by category", ""},
-        {Trend::Electronegativity, "Electronegativity (Pauling)", ""},
-        {Trend::AtomicRadius, "Atomic radius", " pm"},
-        {Trend::IonisationEnergy, "First ionisation energy", " eV"},
-        {Trend::MeltingPoint, "Melting point", " K"},
-        {Trend::Density, "Density", " g/cm\xC2\xB3"},
+        {Trend::Category, "elements.trend.category", ""},
+        {Trend::Electronegativity, "elements.details.electronegativity", ""},
+        {Trend::AtomicRadius, "elements.trend.atomic_radius", "pm"},
+        {Trend::IonisationEnergy, "elements.details.first_ionisation_energy", "eV"},
+        {Trend::MeltingPoint, "elements.details.melting_point", "K"},
+        {Trend::Density, "elements.details.density", "g/cm\xC2\xB3"},
     }};
     return trends;
 }
@@ -95,10 +94,10 @@ Color trendColor(float fraction) {
 
 std::string cellNumber(float v) {
     if (!std::isfinite(v)) return "";
-    if (v > 0.0f && v < 0.01f) return "<0.01";
+    if (v > 0.0f && v < 0.01f) return "<" + fixedText(0.01, 2);
     char buf[32];
     std::snprintf(buf, sizeof buf, v >= 1000.0f ? "%.0f" : "%.3g", static_cast<double>(v));
-    return buf;
+    return localNumbers(buf);
 }
 
 bool PeriodicTrends::showsValues() const {
@@ -133,8 +132,9 @@ void PeriodicTrends::OnTrendChange() {
         }
     }
     if (!byCategory && low <= high) {
-        lowest->setText(legendNumber(low) + info.unit);
-        highest->setText(legendNumber(high) + info.unit);
+        auto withUnit = [&info](float v) { return *info.unit ? quantityText(legendNumber(v), info.unit) : legendNumber(v); };
+        lowest->setText(withUnit(low));
+        highest->setText(withUnit(high));
     }
     screen().markChanged();  // the cells' colours are fields, not setters
     screen().layout();       // the cells make room for their values

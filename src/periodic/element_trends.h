@@ -19,8 +19,8 @@ enum class Trend { Category, Electronegativity, AtomicRadius, IonisationEnergy, 
 
 struct TrendInfo {
     Trend trend;
-    const char* option;  // the dropdown's text
-    const char* unit;    // after the legend's numbers
+    const char* option;  // the message id of the dropdown's text
+    const char* unit;    // of the legend's numbers, "" for none
 };
 // In the dropdown's order.
 const std::array<TrendInfo, 6>& allTrends();
@@ -30,8 +30,9 @@ const std::array<TrendInfo, 6>& allTrends();
 // only a prediction.
 std::optional<float> trendValue(const ElementDatabase& database, Trend trend, int row);
 
-// A trend's value as a cell shows it: three significant digits, whole
-// numbers from 1000 on, "<0.01" for the gases' densities in g/cm³.
+// A trend's value as a cell shows it, in the language's form: three
+// significant digits, whole numbers from 1000 on, "<0.01" for the gases'
+// densities in g/cm³.
 std::string cellNumber(float value);
 
 // The colour at a fraction (0..1) of the scale.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "appdata/messages.h"
 #include "platform/engine.h"
 #include "runner/numbers.h"
 #include "runner/script.h"
@@ -25,7 +26,7 @@ int whole(const std::string& text, const std::string& what, int max) {
 const char* usageText() {
     return "usage: atomscope [--headless] [--screen NAME] [--size WxH] [--script FILE]\n"
            "                 [--screenshot FILE] [--frames N] [--android] [--bench] [--ui-scale S]\n"
-           "                 [--open FILE]\n"
+           "                 [--open FILE] [--lang CODE]\n"
            "  --headless         run without a window (tests and demos); needs no display\n"
            "  --screen NAME      start at screen NAME (default MainMenu)\n"
            "  --size WxH         screen size in pixels (default 1280x720)\n"
@@ -35,7 +36,8 @@ const char* usageText() {
            "  --android          report Android to the app (the Escape key is the back key)\n"
            "  --bench            print frame-time statistics and exit\n"
            "  --ui-scale S       pixels per dp of the whole interface: boxes, gaps, text (e.g. 2 on a high-DPI screen)\n"
-           "  --open FILE        start by showing the molecule file FILE (MOL, SDF, XYZ, PDB)\n";
+           "  --open FILE        start by showing the molecule file FILE (MOL, SDF, XYZ, PDB)\n"
+           "  --lang CODE        the language of the texts: en, es, de, fr or pt (default: the system's)\n";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -54,7 +56,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--script") o.script = value();
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--open") o.open = value();
-        else if (a == "--frames") o.frames = whole(value(), "frame count", kMaxFrames);
+        else if (a == "--lang") {
+            o.language = value();
+            if (!isLanguage(o.language)) throw UsageError("no language '" + o.language + "' (en, es, de, fr or pt)");
+        } else if (a == "--frames") o.frames = whole(value(), "frame count", kMaxFrames);
         else if (a == "--size") {
             const std::string& s = value();
             const auto x = s.find('x');
@@ -74,7 +79,13 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     return o;
 }
 
+void followSystemLanguage(const std::vector<std::string>& wanted) {
+    for (const std::string& tag : wanted)
+        if (setLanguage(languageOfLocale(tag), LanguageSource::system)) return;
+}
+
 bool openFirstScreen(Engine& engine, const Options& options) {
+    if (!options.language.empty()) setLanguage(options.language, LanguageSource::commandLine);
     if (!engine.open(options.screen)) return false;
     if (!options.open.empty()) {
         engine.openFile({std::filesystem::path(options.open).filename().string(), options.open, {}});

@@ -8,7 +8,7 @@ namespace atomscope {
 
 // atomscope [--headless] [--screen NAME] [--size WxH] [--script FILE]
 //           [--screenshot FILE] [--frames N] [--android] [--bench] [--ui-scale S]
-//           [--open FILE]
+//           [--open FILE] [--lang CODE]
 struct Options {
     bool headless = false;
     bool bench = false;
@@ -17,7 +17,8 @@ struct Options {
     std::string screen = "MainMenu";
     std::string script;
     std::string screenshot;
-    std::string open;  // a molecule file to show at start
+    std::string open;      // a molecule file to show at start
+    std::string language;  // --lang: the run's language, over the system's and the kept one
     int width = 1280;
     int height = 720;
     std::optional<int> frames;
@@ -30,6 +31,11 @@ struct UsageError : std::runtime_error {
 };
 
 Options parseCommandLine(const std::vector<std::string>& args);
+
+// The run's language from the system's wishes, most wanted first (the
+// desktop's locale, the browser's languages): the first of them the app
+// speaks, unless the kept settings or --lang name another.
+void followSystemLanguage(const std::vector<std::string>& wanted);
 
 class Engine;
 // Opens the options' first screen, then the --open file on top of it (a

@@ -6,10 +6,10 @@
 // computed from the atoms themselves.
 #include <cmath>
 #include <cstdio>
-#include <glm/gtx/quaternion.hpp>
 
 #include "content/crystal_structures.h"
 #include "content/cut_sphere.h"
+#include "crystal/cell_outline.h"
 #include "crystal/lattice_viewer.h"
 #include "navigation/screen_names.h"
 #include "platform/renderer.h"
@@ -32,14 +32,6 @@ std::string fixed(double value, int decimals) {
 
 std::string pm(double angstrom) { return fixed(angstrom * 100.0, 1) + " pm"; }
 
-void stick(Screen& screen, Object& root, Vec3 a, Vec3 b, float radius, const MaterialPtr& material, const char* name) {
-    Object& o = screen.create(name, &root);
-    o.setLocalPosition((a + b) * 0.5f);
-    o.setLocalRotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(b - a)));
-    o.setLocalScale({2 * radius, glm::length(b - a), 2 * radius});
-    o.add<MeshRenderer>(Mesh::cylinder(), material);
-}
-
 struct Materials {
     std::vector<MaterialPtr> species;
     MaterialPtr edge, contact;
@@ -48,23 +40,16 @@ struct Materials {
 Materials materials(Screen& screen, const CrystalStructure& s) {
     Materials m;
     for (const CrystalSpecies& sp : s.species) m.species.push_back(makeMaterial(sp.symbol, atomColour(screen, sp.symbol)));
-    m.edge = makeMaterial("cell edge", {0.85f, 0.87f, 0.90f, 1});
+    m.edge = cellEdgeMaterial();
     m.contact = makeMaterial("contact", {0.62f, 0.66f, 0.72f, 1});
     return m;
 }
 
 // The cell's twelve edges about its centre.
 void cellEdges(Screen& screen, Object& root, const CrystalStructure& s, Vec3 centre, const MaterialPtr& material) {
-    for (int axis = 0; axis < 3; ++axis)
-        for (int i = 0; i <= 1; ++i)
-            for (int j = 0; j <= 1; ++j) {
-                glm::dvec3 from(0.0);
-                from[(axis + 1) % 3] = i;
-                from[(axis + 2) % 3] = j;
-                glm::dvec3 to = from;
-                to[axis] = 1;
-                stick(screen, root, cellPoint(s, from) - centre, cellPoint(s, to) - centre, 0.04f, material, "cell edge");
-            }
+    const Vec3 origin = cellPoint(s, glm::dvec3(0.0));
+    addCellEdges(screen, root, origin - centre, cellPoint(s, {1, 0, 0}) - origin, cellPoint(s, {0, 1, 0}) - origin,
+                 cellPoint(s, {0, 0, 1}) - origin, material);
 }
 
 void fitView(Object& root, float radius) { root.setLocalScale(Vec3(kViewRadius / radius)); }
@@ -122,7 +107,7 @@ Object& blockView(Screen& screen, const CrystalStructure& s, const Materials& m)
         o.setLocalScale(Vec3(2 * kBlockAtomScale * static_cast<float>(sp.radius)));
         o.add<MeshRenderer>(Mesh::sphere(), m.species[static_cast<std::size_t>(atoms[i].species)]);
     }
-    for (const auto& [i, j] : contacts) stick(screen, root, atoms[i].p, atoms[j].p, kStickRadius, m.contact, "contact");
+    for (const auto& [i, j] : contacts) addStick(screen, root, atoms[i].p, atoms[j].p, kStickRadius, m.contact, "contact");
     fitView(root, glm::length(cellPoint(s, glm::dvec3(2.0)) - cellPoint(s, glm::dvec3(0.0))) * 0.5f);
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "appdata/messages.h"
 #include "content/molecule_model.h"
 #include "navigation/menu_selectors.h"
 #include "navigation/screen_names.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct Cube {
     const char* name;     // what a tap recognises
-    const char* caption;  // what a student reads beneath it
+    std::string caption;  // what a student reads beneath it
     Color color;
     // A small model of what the cube opens, inside a see-through cube.
     const char* model = nullptr;
@@ -105,7 +106,7 @@ Camera& cubeCamera(Screen& screen) {
     return ui::camera(screen, {0, 0, -10}, 50, {0.09f, 0.13f, 0.21f, 1}).get<Camera>();
 }
 
-Object& hint(Screen& screen, const char* text) {
+Object& hint(Screen& screen, const std::string& text) {
     Object& o = ui::hint(screen, text);
     o.get<Label>().textColor = ui::kMutedInk;
     return o;
@@ -117,13 +118,13 @@ Object& hint(Screen& screen, const char* text) {
 void buildMoleculeCubes(Screen& screen) {
     Camera& camera = cubeCamera(screen);
     ui::backButton(screen, screens::kModelsMenu);
-    ui::heading(screen, "Molecule cubes");
-    hint(screen, "Tap a cube to open its molecules");
+    ui::heading(screen, tr("ui.menu.molecule_cubes"));
+    hint(screen, tr("ui.cubes.molecules_hint"));
     cubeGrid(screen, camera,
-            {{"sulphur cube", "Sulphur compounds", {0.93f, 0.82f, 0.22f, 1}},
-             {"xenon cube", "Xenon compounds", {0.30f, 0.66f, 0.76f, 1}},
-             {"ethers cube", "Ethers", {0.85f, 0.45f, 0.35f, 1}},
-             {"biomolecules cube", "Biomolecules", {0.40f, 0.75f, 0.40f, 1}}});
+            {{"sulphur cube", tr("ui.models.sulphur"), {0.93f, 0.82f, 0.22f, 1}},
+             {"xenon cube", tr("ui.models.xenon"), {0.30f, 0.66f, 0.76f, 1}},
+             {"ethers cube", tr("ui.cubes.ethers"), {0.85f, 0.45f, 0.35f, 1}},
+             {"biomolecules cube", tr("ui.cubes.biomolecules"), {0.40f, 0.75f, 0.40f, 1}}});
     screen.create("Selection").add<ProMoleculesSelection>();
 }
 
@@ -131,18 +132,18 @@ void buildMoleculeCubes(Screen& screen) {
 void buildReactionCubes(Screen& screen) {
     Camera& camera = cubeCamera(screen);
     ui::backButton(screen, screens::kMainMenu);
-    ui::heading(screen, "Reactions");
-    hint(screen, "Tap a cube to follow its mechanism step by step");
+    ui::heading(screen, tr("ui.menu.reactions"));
+    hint(screen, tr("ui.cubes.reactions_hint"));
     cubeGrid(screen, camera,
-             {{"markownikoff cube", "HBr + propene (Markovnikov's rule)", {0.80f, 0.40f, 0.30f, 1},
+             {{"markownikoff cube", tr("ui.cubes.markovnikov"), {0.80f, 0.40f, 0.30f, 1},
                "markovnikov-1-reactants"},
-              {"grignard cube", "Forming a Grignard reagent", {0.50f, 0.80f, 0.30f, 1}, "grignard-2-product"},
-              {"sn2 cube", "SN2 substitution", {0.35f, 0.50f, 0.85f, 1}, "sn2-2-transition-state"},
-              {"sn1 cube", "SN1 substitution", {0.45f, 0.60f, 0.95f, 1}, "sn1-2-carbocation"},
-              {"e2 cube", "E2 elimination", {0.85f, 0.55f, 0.25f, 1}, "e2-1-reactants"},
-              {"bromination cube", "Bromine + ethene", {0.75f, 0.35f, 0.45f, 1}, "bromination-2-bromonium"},
-              {"nitration cube", "Nitration of benzene", {0.40f, 0.70f, 0.70f, 1}, "nitration-2-arenium"},
-              {"cyanide cube", "Cyanide + ethanal", {0.60f, 0.50f, 0.85f, 1}, "cyanohydrin-2-alkoxide"}});
+              {"grignard cube", tr("ui.cubes.grignard"), {0.50f, 0.80f, 0.30f, 1}, "grignard-2-product"},
+              {"sn2 cube", tr("ui.cubes.sn2"), {0.35f, 0.50f, 0.85f, 1}, "sn2-2-transition-state"},
+              {"sn1 cube", tr("ui.cubes.sn1"), {0.45f, 0.60f, 0.95f, 1}, "sn1-2-carbocation"},
+              {"e2 cube", tr("ui.cubes.e2"), {0.85f, 0.55f, 0.25f, 1}, "e2-1-reactants"},
+              {"bromination cube", tr("ui.cubes.bromination"), {0.75f, 0.35f, 0.45f, 1}, "bromination-2-bromonium"},
+              {"nitration cube", tr("ui.cubes.nitration"), {0.40f, 0.70f, 0.70f, 1}, "nitration-2-arenium"},
+              {"cyanide cube", tr("ui.cubes.cyanide"), {0.60f, 0.50f, 0.85f, 1}, "cyanohydrin-2-alkoxide"}});
     screen.create("Selection").add<ReactionMenuSelection>();
 }
 

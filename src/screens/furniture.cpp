@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appdata/messages.h"
 #include "navigation/help_panel.h"
 #include "platform/engine.h"
 #include "navigation/navigators.h"
@@ -79,7 +80,7 @@ ManuNavigator& backButton(Screen& screen, const std::string& target) {
     Object& nav = screen.create("Navigation");
     auto& navigator = nav.add<ManuNavigator>();
     navigator.BackScene = target;
-    Object& back = button(screen, "BackButton", "\xE2\x80\xB9 Back", byLayout,
+    Object& back = button(screen, "BackButton", tr("ui.nav.back"), byLayout,
                           {bind(Ref<ManuNavigator>(navigator), &ManuNavigator::goBack, target)});
     addToHeader(back, HeaderRole::Back);
     return navigator;
@@ -90,8 +91,8 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     build(screen);
     const std::vector<Action> open{bind(help, &HelpPanel::open)};
     Object& button = headerParts(screen).back
-                         ? toolbarButton(screen, "Help", "Help", open)
-                         : ui::button(screen, "Help", "Help", topLeft({12, -12}, {88, kTouch}), open);
+                         ? toolbarButton(screen, "Help", tr("ui.nav.help"), open)
+                         : ui::button(screen, "Help", tr("ui.nav.help"), topLeft({12, -12}, {88, kTouch}), open);
     button.get<Button>().background = {0.30f, 0.35f, 0.44f, 1};
     // A veil over the screen, so that the tap that closes the help presses
     // nothing under it; the card of text in its middle, which the help
@@ -101,14 +102,14 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     veil.get<Panel>().rounding = 0;
     Object& card = panel(screen, "HelpPanel", byLayout, &veil);
     card.get<Panel>().background = kSurface;  // opaque: nothing of the screen shows through the text
-    Object& title = label(screen, "HelpTitle", "How this screen works", byLayout, &card);
+    Object& title = label(screen, "HelpTitle", tr("ui.nav.help_title"), byLayout, &card);
     title.get<Label>().fontSize = 22;
     title.get<Label>().textColor = kInk;
     title.get<Label>().align = Align::Center;
     Object& text = label(screen, "HelpText", std::string(helpText(screen.name())), byLayout, &card);
     text.get<Label>().wrap = true;
     text.get<Label>().textColor = kInk;
-    Object& hint = label(screen, "HelpHint", "Tap anywhere or press back to close", byLayout, &card);
+    Object& hint = label(screen, "HelpHint", tr("ui.nav.help_close"), byLayout, &card);
     hint.get<Label>().fontSize = kSmallText;
     hint.get<Label>().align = Align::Center;
     hint.get<Label>().textColor = {0.40f, 0.44f, 0.52f, 1};
@@ -181,7 +182,7 @@ public:
     Ref<Button> button;
     void toggle() { engine().browser().setFillScreen(!engine().browser().fillsScreen()); }
     void update() override {
-        const char* text = engine().browser().fillsScreen() ? "Leave full screen" : "Full screen";
+        const std::string text = tr(engine().browser().fillsScreen() ? "ui.nav.leave_full_screen" : "ui.nav.full_screen");
         if (button && button->text != text) {
             button->text = text;
             screen().markChanged(false);
@@ -195,13 +196,13 @@ void fullScreenButton(Screen& screen) {
     // Where the toolbar has room: not in a window as narrow as a phone.
     if (!screen.engine().browser().canFillScreen() || screen.size().x < 600.0f * screen.dp()) return;
     Ref<FullScreenSwitch> fill = screen.create("FullScreen").add<FullScreenSwitch>();
-    fill->button = toolbarButton(screen, "FullScreenButton", "Full screen", {bind(fill, &FullScreenSwitch::toggle)}).get<Button>();
+    fill->button = toolbarButton(screen, "FullScreenButton", tr("ui.nav.full_screen"), {bind(fill, &FullScreenSwitch::toggle)}).get<Button>();
 }
 
 void resetViewButton(Screen& screen) {
     Ref<ViewReset> reset = screen.create("ViewReset").add<ViewReset>();
     screen.create("Keyboard").add<KeyboardView>().reset = reset;
-    toolbarButton(screen, "ResetViewButton", "Reset view", {bind(reset, &ViewReset::resetView)});
+    toolbarButton(screen, "ResetViewButton", tr("ui.nav.reset_view"), {bind(reset, &ViewReset::resetView)});
 }
 
 void header(Frame& f) { header(f, headerParts(f.screen)); }

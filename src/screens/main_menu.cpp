@@ -1,3 +1,4 @@
+#include "appdata/messages.h"
 #include "navigation/navigators.h"
 #include "platform/animation.h"
 #include "promo/pro_ads.h"
@@ -16,7 +17,7 @@ Object& banner(Screen& screen) {
     auto& panel = strip.get<Panel>();
     panel.background = {0.16f, 0.20f, 0.28f, 0.95f};
     panel.pivot = panel.anchor = {0.5f, 0.0f};  // the closing animation slides it from the bottom middle
-    Object& fallback = ui::label(screen, "BannerText", "Chemistry you can turn in your hands", ui::byLayout, &strip);
+    Object& fallback = ui::label(screen, "BannerText", tr("ui.banner.text"), ui::byLayout, &strip);
     fallback.get<Label>().wrap = true;
     Object& picture = ui::image(screen, "BannerImage", ui::byLayout, &strip);
     picture.get<RawImage>().blocksPointer = false;
@@ -25,7 +26,7 @@ Object& banner(Screen& screen) {
     Ref<ProAds> ads = screen.create("Promotion").add<ProAds>();
     ads->rawImage = picture;
     ads->anim = strip.get<AnimationPlayer>();
-    ui::button(screen, "BannerLink", "Learn more", ui::byLayout, {bind(ads, &ProAds::GoToLink, std::string(kProjectPage))},
+    ui::button(screen, "BannerLink", tr("ui.banner.learn_more"), ui::byLayout, {bind(ads, &ProAds::GoToLink, std::string(kProjectPage))},
                &strip);
     Object& close = ui::button(screen, "BannerClose", "\xC3\x97", ui::byLayout, {bind(ads, &ProAds::endAd)}, &strip);
     close.get<Button>().background = {0.35f, 0.38f, 0.45f, 1};
@@ -68,34 +69,34 @@ void buildMainMenu(Screen& screen) {
 
     Object& title = ui::label(screen, "Title", "Atomscope", ui::byLayout);
     title.get<Label>().align = Align::Center;
-    Object& subtitle = ui::label(screen, "Subtitle", "Molecules, orbitals, elements and crystals in 3D", ui::byLayout);
+    Object& subtitle = ui::label(screen, "Subtitle", tr("ui.menu.subtitle"), ui::byLayout);
     subtitle.get<Label>().align = Align::Center;
     subtitle.get<Label>().wrap = true;
     subtitle.get<Label>().textColor = ui::kMutedInk;
 
     struct Entry {
         const char* name;
-        const char* text;
+        const char* text;  // its message id
         const char* target;
         bool corner = false;  // beside the title, by the help, rather than among the entries
     };
     const Entry entries[] = {
-        {"ModelsMenuButton", "3D molecule models", screens::kModelsMenu},
-        {"PeriodicTableButton", "Periodic table", screens::kPeriodicTable},
-        {"OrbitalsButton", "Atomic orbitals", screens::kOrbitals},
-        {"MoleculeCubesButton", "Molecule cubes", screens::kMoleculeCubes},
-        {"ReactionCubesButton", "Reactions", screens::kReactionCubes},
-        {"HcpButton", "Crystal: hexagonal close packing", screens::kHcpStructure},
-        {"CcpButton", "Crystal: cubic close packing", screens::kCcpStructure},
-        {"CreatorButton", "Molecule creator", screens::kCreatorStudio},
-        {"MyMoleculeButton", "Open a molecule file", screens::kMyMolecule},
-        {"BuilderButton", "Build a molecule", screens::kMoleculeBuilder},
-        {"SettingsButton", "Settings", screens::kSettings, true},
+        {"ModelsMenuButton", "ui.menu.models", screens::kModelsMenu},
+        {"PeriodicTableButton", "ui.menu.periodic_table", screens::kPeriodicTable},
+        {"OrbitalsButton", "ui.menu.orbitals", screens::kOrbitals},
+        {"MoleculeCubesButton", "ui.menu.molecule_cubes", screens::kMoleculeCubes},
+        {"ReactionCubesButton", "ui.menu.reactions", screens::kReactionCubes},
+        {"HcpButton", "ui.menu.hcp", screens::kHcpStructure},
+        {"CcpButton", "ui.menu.ccp", screens::kCcpStructure},
+        {"CreatorButton", "ui.menu.creator", screens::kCreatorStudio},
+        {"MyMoleculeButton", "ui.menu.open_file", screens::kMyMolecule},
+        {"BuilderButton", "ui.menu.builder", screens::kMoleculeBuilder},
+        {"SettingsButton", "ui.menu.settings", screens::kSettings, true},
     };
     std::vector<Object*> buttons, corner;
     for (const Entry& e : entries)
         (e.corner ? corner : buttons)
-            .push_back(&ui::button(screen, e.name, e.text, ui::byLayout,
+            .push_back(&ui::button(screen, e.name, tr(e.text), ui::byLayout,
                                    {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(e.target))}));
     Object& strip = banner(screen);
 

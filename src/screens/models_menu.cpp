@@ -1,3 +1,4 @@
+#include "appdata/messages.h"
 #include "navigation/menu_selectors.h"
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
@@ -11,52 +12,55 @@ namespace atomscope {
 void buildModelsMenu(Screen& screen) {
     ui::camera(screen, {0, 0, -10}, 60, {0.09f, 0.13f, 0.21f, 1});
     Ref<ManuNavigator> navigator = ui::backButton(screen, screens::kMainMenu);
-    ui::heading(screen, "3D molecule models");
+    ui::heading(screen, tr("ui.menu.models"));
 
     Ref<ModelsMenuScript> menu = screen.create("Menu").add<ModelsMenuScript>();
     // Entry order is the menu's index table.
     const struct {
         const char* name;
-        const char* caption;
+        const char* caption;  // message ids, the options' too
         const char* placeholder;
         std::vector<std::string> options;
         void (ModelsMenuScript::*operation)();
     } dropdowns[] = {
-        {"HydrocarbonDropdown", "Hydrocarbons", "Choose a hydrocarbon family",
-         {"Alkanes", "Alkenes", "Alkynes", "Aromatics (benzene)", "Cyclohexane"},
+        {"HydrocarbonDropdown", "ui.models.hydrocarbons", "ui.models.choose_hydrocarbon",
+         {"ui.models.alkanes", "ui.models.alkenes", "ui.models.alkynes", "ui.models.aromatics", "ui.models.cyclohexane"},
          &ModelsMenuScript::onHydrocarbonDropChange},
-        {"InorganicDropdown", "Inorganic molecules", "Choose an inorganic family",
-         {"Nitrogen oxy-acids", "Phosphorus oxy-acids", "Nitrogen oxides", "Sulphur compounds", "Xenon compounds"},
+        {"InorganicDropdown", "ui.models.inorganic", "ui.models.choose_inorganic",
+         {"ui.models.nitrogen_oxyacids", "ui.models.phosphorus_oxyacids", "ui.models.nitrogen_oxides", "ui.models.sulphur",
+          "ui.models.xenon"},
          &ModelsMenuScript::onInorganicDropChange},
     };
     std::vector<Object*> families;  // caption, dropdown, caption, dropdown
     for (const auto& d : dropdowns) {
-        Object& caption = ui::label(screen, std::string(d.name) + " caption", d.caption, ui::byLayout);
+        Object& caption = ui::label(screen, std::string(d.name) + " caption", tr(d.caption), ui::byLayout);
         caption.get<Label>().align = Align::Center;
-        Object& o = ui::dropdown(screen, d.name, ui::byLayout, d.options);
+        std::vector<std::string> options;
+        for (const std::string& id : d.options) options.push_back(tr(id));
+        Object& o = ui::dropdown(screen, d.name, ui::byLayout, std::move(options));
         families.insert(families.end(), {&caption, &o});
         auto& widget = o.get<Dropdown>();
         widget.setIndex(-1);  // nothing chosen yet, so every entry is a change
-        widget.placeholder = d.placeholder;
+        widget.placeholder = tr(d.placeholder);
         widget.onValueChanged.push_back(bind(menu, d.operation));
     }
 
     const struct {
         const char* name;
-        const char* text;
+        const char* text;  // its message id
         const char* target;
     } buttons[] = {
-        {"VseprButton", "VSEPR shapes", screens::kVseprShapes},
-        {"AlcoholsButton", "Alcohols", screens::kAlcohols},
-        {"MoleculeCubesButton", "Molecule cubes", screens::kMoleculeCubes},
-        {"OrbitalsButton", "Atomic orbitals", screens::kOrbitals},
-        {"HcpButton", "Crystal: hcp", screens::kHcpStructure},
-        {"CcpButton", "Crystal: ccp", screens::kCcpStructure},
-        {"CrystalLatticesButton", "Crystals: cubic, salts, carbon", screens::kCrystalLattices},
+        {"VseprButton", "ui.models.vsepr", screens::kVseprShapes},
+        {"AlcoholsButton", "ui.models.alcohols", screens::kAlcohols},
+        {"MoleculeCubesButton", "ui.menu.molecule_cubes", screens::kMoleculeCubes},
+        {"OrbitalsButton", "ui.menu.orbitals", screens::kOrbitals},
+        {"HcpButton", "ui.models.hcp", screens::kHcpStructure},
+        {"CcpButton", "ui.models.ccp", screens::kCcpStructure},
+        {"CrystalLatticesButton", "ui.models.lattices", screens::kCrystalLattices},
     };
     std::vector<Object*> entries;
     for (const auto& b : buttons)
-        entries.push_back(&ui::button(screen, b.name, b.text, ui::byLayout,
+        entries.push_back(&ui::button(screen, b.name, tr(b.text), ui::byLayout,
                                       {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(b.target))}));
 
     // The two families side by side where they fit, one above the other

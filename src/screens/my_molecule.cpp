@@ -151,13 +151,45 @@ void buildMyMolecule(Screen& screen) {
     message.get<Label>().textColor = {1.0f, 0.72f, 0.66f, 1};
     viewer.message = message.get<Label>();
 
-    Object& previous = ui::button(screen, "Previous record", "\xE2\x80\xB9 Previous", ui::byLayout,
+    // An SDF file's records: a step back and forth, a slider over them all
+    // and the number of one to type; the frames of an XYZ or PDB file: play
+    // or pause, a slider and the counter. Their rows are there only for a
+    // file that has more than one.
+    const auto& opened = screen.engine().runState<OpenedMoleculeFile>();
+    const float records = opened.file ? static_cast<float>(std::max(1, opened.file->recordCount())) : 1.0f;
+    const float frames = opened.file ? static_cast<float>(std::max(1, opened.file->frameCount())) : 1.0f;
+    Object& previous = ui::button(screen, "Previous record", "\xE2\x80\xB9", ui::byLayout,
                                   {bind(ref, &MoleculeFileViewer::previousRecord)});
-    Object& next = ui::button(screen, "Next record", "Next \xE2\x80\xBA", ui::byLayout, {bind(ref, &MoleculeFileViewer::nextRecord)});
+    Object& next = ui::button(screen, "Next record", "\xE2\x80\xBA", ui::byLayout, {bind(ref, &MoleculeFileViewer::nextRecord)});
+    Object& recordSlider = ui::slider(screen, "Record slider", ui::byLayout, 1.0f, records, true, 1.0f);
+    recordSlider.get<Slider>().onValueChanged = {bind(ref, &MoleculeFileViewer::scrubRecords)};
+    Object& recordField = ui::textField(screen, "Record number", "No.", ui::byLayout);
+    recordField.get<TextField>().onSubmit = {bind(ref, &MoleculeFileViewer::goToRecord)};
+    Object& play = ui::button(screen, "Play", "Play", ui::byLayout, {bind(ref, &MoleculeFileViewer::play)});
+    Object& frameSlider = ui::slider(screen, "Frame slider", ui::byLayout, 1.0f, frames, true, 1.0f);
+    frameSlider.get<Slider>().onValueChanged = {bind(ref, &MoleculeFileViewer::scrubFrames)};
+    Object& frameCounter = ui::label(screen, "Frame counter", "", ui::byLayout);
+    frameCounter.get<Label>().align = Align::Center;
+    frameCounter.get<Label>().fontSize = 14;
     viewer.previousButton = previous;
     viewer.nextButton = next;
-    ui::Stack controls;
-    controls.lines(formula, 1).lines(details, 2).lines(message, 2).row({{&previous}, {&next}});
+    // A crystal's block of cells (a CIF file has one crystal, no records).
+    Object& cells = ui::dropdown(screen, "CellsDropdown", ui::byLayout,
+                                 {"1 cell", "2 \xC3\x97 2 \xC3\x97 2 cells", "3 \xC3\x97 3 \xC3\x97 3 cells"});
+    cells.get<Dropdown>().onValueChanged.push_back(bind(ref, &MoleculeFileViewer::onCellsChange));
+    cells.setShown(false);
+    viewer.cellsDropdown = cells.get<Dropdown>();
+    viewer.recordSlider = recordSlider.get<Slider>();
+    viewer.recordField = recordField.get<TextField>();
+    viewer.playButton = play.get<Button>();
+    viewer.frameSlider = frameSlider.get<Slider>();
+    viewer.frameCounter = frameCounter.get<Label>();
+    ui::Stack facts, recordRow, frameRow, choices;
+    facts.lines(formula, 1).lines(details, 2).lines(message, 2);
+    recordRow.row({{&previous, ui::kTouch + 4.0f}, {&recordSlider}, {&recordField, 72.0f}, {&next, ui::kTouch + 4.0f}});
+    frameRow.row({{&play, 88.0f}, {&frameSlider}, {&frameCounter, 112.0f}});
+    ui::Stack cellsRow;
+    cellsRow.row({{&cells}});
     std::vector<ui::Item> styleRow, toggleRow;
     const struct {
         const char* name;
@@ -187,7 +219,7 @@ void buildMyMolecule(Screen& screen) {
         viewer.*(toggles[i].field) = o.get<Toggle>();
         toggleRow.push_back({&o});
     }
-    controls.row(std::move(styleRow)).row(std::move(toggleRow));
+    choices.row(std::move(styleRow)).row(std::move(toggleRow));
     measureTool(screen);
     openPanel(screen);
 
@@ -197,9 +229,14 @@ void buildMyMolecule(Screen& screen) {
     // model it builds, so each record is framed.
     Ref<MoleculeFileViewer> shown = viewer;
     Object* panel = screen.findAny("OpenPanel");
-    ui::layout(screen, [&camera, controls, shown, panel](ui::Frame& f) {
+    ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, panel](ui::Frame& f) {
         const Rect whole{{0, 0}, f.size};
         ui::header(f);
+        ui::Stack controls = facts;
+        if (shown && shown->hasRecords()) controls.append(recordRow);
+        if (shown && shown->hasFrames()) controls.append(frameRow);
+        if (shown && shown->isCrystal()) controls.append(cellsRow);
+        controls.append(choices);
         controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
         const float radius = shown && shown->current ? std::max(1.0f, modelRadius(shown->current.get())) : 1.0f;
         frameModels(camera, radius, f.free);

@@ -3,18 +3,22 @@
 #include <map>
 #include <memory>
 
+#include "appdata/messages.h"
 #include "navigation/navigators.h"
 #include "navigation/screen_names.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_history.h"
+#include "periodic/details_scroll.h"
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
+#include "periodic/element_texts.h"
 #include "periodic/element_trends.h"
 #include "periodic/table_view.h"
 #include "appdata/start_selection.h"
 #include "screens/all_screens.h"
 #include "screens/run_state.h"
 #include "screens/ui.h"
+#include "platform/text.h"
 
 namespace atomscope {
 
@@ -118,7 +122,7 @@ TrendBar trendBar(Screen& screen, PeriodicTrends& trends) {
     bar.noData->get<Panel>().background = kNoValueColor;
     bar.noData->get<Panel>().rounding = 4;
     bar.noDataText = end("TrendNoDataText", Align::Left);
-    bar.noDataText->get<Label>().setText("no data");
+    bar.noDataText->get<Label>().setText(tr("elements.trend.no_data"));
     legend.setShown(false);
     trends.trendLegend = legend;
     trends.lowest = bar.lowest->get<Label>();
@@ -140,7 +144,7 @@ void placeTrendBar(ui::Frame& f, const TrendBar& bar, Rect band) {
 
 std::vector<std::string> trendOptions() {
     std::vector<std::string> options;
-    for (const TrendInfo& t : allTrends()) options.emplace_back(t.option);
+    for (const TrendInfo& t : allTrends()) options.push_back(tr(t.option));
     return options;
 }
 
@@ -205,49 +209,102 @@ struct DetailsLine {
     Object *caption, *value;
 };
 
+// The height a label's text needs at `font` dp in a box `width` pixels wide.
+float textHeight(ui::Frame& f, const Label& label, float font, float width) {
+    const float px = f.px(font);
+    return text::fit(label.text(), {px, px, true, false}, {std::max(1.0f, width), 1e6f}).size.y;
+}
+
 // The details panel: symbol, name and the close button along its top, the
 // eighteen facts below in two columns (one on narrow screens), each a
-// caption and its value side by side, as high as the screen allows; parked
-// below the screen until it slides up.
-void placeDetails(ui::Frame& f, Object& panel, Object& symbol, Object& name, const std::vector<DetailsLine>& fields,
-                  Object& close, const std::array<Object*, 2>& links) {
+// caption and its value side by side, each line as high as its wrapped text
+// needs; between the header and the screen's foot, parked below the screen
+// until it slides up. Lines that need more than that height scroll.
+void placeDetails(ui::Frame& f, float headerBottom, Object& panel, Object& symbol, Object& name,
+                  const std::vector<DetailsLine>& fields, Object& close, const std::array<Object*, 2>& links,
+                  DetailsScroll& scroll) {
     const Rect screen{{0, 0}, f.size};
     const int columns = f.narrow() ? 1 : 2;
     const int rows = static_cast<int>(fields.size()) / columns;
     const float pad = f.px(12.0f);
     const float linksRow = f.px(ui::kTouch) + f.gap;
-    // Below the back button, with the links' row.
-    const float room = screen.height() - 2.0f * f.margin - f.px(ui::kTouch) - f.gap - linksRow;
-    const float top = f.px(ui::kTouch) + f.gap;
-    // Up to two lines of text a row, for the long values on a phone.
-    const float line = std::clamp((room - 2.0f * pad - top) / static_cast<float>(rows), f.px(16.0f), f.px(40.0f));
-    const Vec2 size{std::min(screen.width() - 2.0f * f.margin, f.px(980.0f)),
-                    2.0f * pad + top + line * static_cast<float>(rows) + linksRow};
+    const float width = std::min(screen.width() - 2.0f * f.margin, f.px(980.0f));
+    const float closeWidth = std::max(f.px(96.0f), f.textWidth(close.get<Button>().text, 18.0f) + f.px(28.0f));
+    // A name too long for the space between the symbol and the close button
+    // ("Rutherfordio" on a phone at the largest text) takes a line of its own.
+    const float nameRoom = width - 2.0f * pad - f.px(64.0f) - closeWidth - 2.0f * f.gap;
+    const bool nameBelow = f.textWidth(name.get<Label>().text(), 22.0f) > nameRoom;
+    const float nameRow = f.px(36.0f);
+    const float top = f.px(ui::kTouch) + f.gap + (nameBelow ? nameRow + f.gap : 0.0f);
+    // Below the header, with the links' row.
+    const float room = std::max(headerBottom - f.gap - f.margin - 2.0f * pad - top - linksRow, f.px(80.0f));
+    const float line = std::clamp(room / static_cast<float>(rows), f.px(16.0f), f.px(40.0f));
+    const float font = std::clamp(line / f.dp * 0.5f, 13.0f, 16.0f), captionFont = font - 1.0f;
+    // The lines leave a gutter at the right for the scroll bar.
+    const float gutter = f.px(8.0f);
+    const float inner = width - 2.0f * pad - gutter;
+    const float columnWidth = (inner - f.px(16.0f) * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    // The captions' column as wide as their longest word needs (German
+    // compounds: "Elektronenkonfiguration"), within a third and three fifths
+    // of the column; a word wider still sets its caption smaller.
+    auto widestWord = [&f](const std::string& text, float fontDp) {
+        float widest = 0.0f;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            widest = std::max(widest, f.textWidth(text.substr(at, end - at), fontDp));
+            at = end + 1;
+        }
+        return widest;
+    };
+    float longest = 0.0f;
+    for (const DetailsLine& d : fields) longest = std::max(longest, widestWord(d.caption->get<Label>().text(), captionFont));
+    const float captionWidth = std::clamp(longest + f.px(2.0f), columnWidth / 3.0f, 0.6f * columnWidth);
+    const float valueWidth = columnWidth - captionWidth - f.px(8.0f);
+    // Each row as high as the tallest of its captions and values.
+    std::vector<float> rowHeights(static_cast<std::size_t>(rows), line);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        Label& caption = fields[i].caption->get<Label>();
+        Label& value = fields[i].value->get<Label>();
+        const float word = widestWord(caption.text(), captionFont);
+        const float ownFont = word > captionWidth ? std::max(text::kMinSizeDp, captionFont * captionWidth / word) : captionFont;
+        caption.fontSize = caption.minFontSize = ownFont;
+        value.fontSize = value.minFontSize = font;
+        const float needed = std::max(textHeight(f, caption, ownFont, captionWidth), textHeight(f, value, font, valueWidth)) +
+                             f.px(6.0f);
+        float& h = rowHeights[i % static_cast<std::size_t>(rows)];
+        h = std::max(h, needed);
+    }
+    float linesHeight = 0.0f;
+    for (float h : rowHeights) linesHeight += h;
+    const float bodyHeight = std::min(linesHeight, room);
+    const Vec2 size{width, 2.0f * pad + top + bodyHeight + linksRow};
     const Rect r = ui::centred({{0, f.margin}, {screen.width(), f.margin + size.y}}, size);
     const Vec3 now = panel.position();
     ui::place(panel, r);  // its children are placed on the panel up, then all go where the panel is
-    Rect inner = ui::inset(r, pad);
-    Rect head = ui::cutTop(inner, f.px(ui::kTouch), f.gap);
-    ui::place(close, ui::cutRight(head, f.px(96.0f), f.gap));
+    Rect body = ui::inset(r, pad);
+    Rect head = ui::cutTop(body, f.px(ui::kTouch), f.gap);
+    ui::place(close, ui::cutRight(head, closeWidth, f.gap));
     symbol.get<Label>().fontSize = 30;
     name.get<Label>().fontSize = 22;
     ui::place(symbol, ui::cutLeft(head, f.px(64.0f), f.gap));
-    ui::place(name, head);
+    ui::place(name, nameBelow ? ui::cutTop(body, nameRow, f.gap) : head);
     // Where the element leads, along the panel's foot.
-    const Rect foot = ui::cutBottom(inner, f.px(ui::kTouch), f.gap);
+    const Rect foot = ui::cutBottom(body, f.px(ui::kTouch), f.gap);
     const auto linkCells = ui::columns(ui::centred(foot, {std::min(foot.width(), f.px(420.0f)), foot.height()}), 2, f.gap);
     for (std::size_t i = 0; i < links.size(); ++i) ui::place(*links[i], linkCells[i]);
-    const auto cells = ui::grid(inner, static_cast<int>(fields.size()), columns, 0.0f);
-    const float font = std::clamp(line / f.dp * 0.5f, 12.0f, 16.0f);
+    // Column by column: the first half on the left.
+    std::vector<DetailsScroll::Line> lines;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        // Column by column: the first half on the left.
-        const std::size_t at = columns == 1 ? i : (i % static_cast<std::size_t>(rows)) * 2 + i / static_cast<std::size_t>(rows);
-        Rect cell = columns == 1 ? cells[at] : Rect{cells[at].min + Vec2(f.px(8.0f), 0), cells[at].max - Vec2(f.px(8.0f), 0)};
-        ui::place(*fields[i].caption, ui::cutLeft(cell, 0.42f * cell.width(), f.px(8.0f)));
-        ui::place(*fields[i].value, cell);
-        fields[i].caption->get<Label>().fontSize = std::max(12.0f, font - 2.0f);
-        fields[i].value->get<Label>().fontSize = font;
+        const std::size_t row = i % static_cast<std::size_t>(rows), column = i / static_cast<std::size_t>(rows);
+        float rowTop = body.max.y;
+        for (std::size_t k = 0; k < row; ++k) rowTop -= rowHeights[k];
+        const float left = body.min.x + static_cast<float>(column) * (columnWidth + f.px(16.0f));
+        const Rect cell{{left, rowTop - rowHeights[row]}, {left + columnWidth, rowTop}};
+        lines.push_back({*fields[i].caption, *fields[i].value, {cell.min, {cell.min.x + captionWidth, cell.max.y}},
+                         {{cell.max.x - valueWidth, cell.min.y}, cell.max}});
     }
+    scroll.gutter = gutter;
+    scroll.setLayout(std::move(lines), ui::cutLeft(body, body.width() - gutter, 0.0f));
     auto& player = panel.get<AnimationPlayer>();
     const Vec3 up{0, f.margin, 0}, down{0, -size.y - f.px(40.0f), 0};
     player.states["Panel Up Animation"] = {up, 0.35f};
@@ -264,7 +321,7 @@ void buildPeriodicTable(Screen& screen) {
     ui::camera(screen, {0, 0, -10}, 60, {0.09f, 0.13f, 0.21f, 1});
     Ref<ManuNavigator> navigator = ui::backButton(screen, screens::kMainMenu);
     screen.create("BackKey").add<BackButtonAndroid>().backScene = screens::kMainMenu;
-    Object& title = ui::heading(screen, "Periodic table of the elements");
+    Object& title = ui::heading(screen, tr("elements.screen.title"));
     title.get<Label>().fontSize = 30;
 
     Ref<ElementDatabase> database = screen.create("Database").add<ElementDatabase>();
@@ -272,6 +329,7 @@ void buildPeriodicTable(Screen& screen) {
     Ref<OpenElementDetails> details = detailsObject.add<OpenElementDetails>();
     details->database = database;
     Ref<ElementLinks> links = detailsObject.add<ElementLinks>();
+    Ref<DetailsScroll> scroll = detailsObject.add<DetailsScroll>();
     auto& trends = screen.create("Trends").add<PeriodicTrends>();
     trends.database = database;
 
@@ -279,10 +337,13 @@ void buildPeriodicTable(Screen& screen) {
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
         // A finger that dragged or pinched the table opens nothing where it lifts.
-        Object& b = ui::button(screen, symbol, symbol, ui::byLayout, {[view, details, links, row] {
+        // The panel's lines take the height the element's values need.
+        Object& b = ui::button(screen, symbol, symbol, ui::byLayout, {[view, details, links, scroll, row, &screen] {
                                    if (!view->tapAllowed()) return;
                                    details->openDetails(row);
                                    links->showFor(row);
+                                   scroll->toTop();
+                                   screen.layout();
                                }});
         auto& button = b.get<Button>();
         button.background = categoryColor(untabbed(database->ElementsOtherData.at(row, 3)));
@@ -305,7 +366,7 @@ void buildPeriodicTable(Screen& screen) {
         Object& swatch = ui::panel(screen, std::string("Legend ") + c.name, ui::byLayout, &categoryLegend);
         swatch.get<Panel>().background = c.color;
         swatch.get<Panel>().rounding = 4;
-        Object& text = ui::label(screen, std::string("Legend text ") + c.name, c.name, ui::byLayout, &categoryLegend);
+        Object& text = ui::label(screen, std::string("Legend text ") + c.name, categoryText(c.name), ui::byLayout, &categoryLegend);
         text.get<Label>().fontSize = 13;
         legend.emplace_back(&swatch, &text);
     }
@@ -318,7 +379,7 @@ void buildPeriodicTable(Screen& screen) {
     auto& search = screen.create("Search").add<ElementSearch>();
     search.database = database;
     search.cells = trends.cells;
-    Object& field = ui::textField(screen, "ElementSearch", "Find: name, symbol or number", ui::byLayout);
+    Object& field = ui::textField(screen, "ElementSearch", tr("elements.search.hint"), ui::byLayout);
     search.field = field.get<TextField>();
     field.get<TextField>().onSubmit = {bind(Ref<ElementSearch>(search), &ElementSearch::OnSubmit)};
     Object& message = ui::label(screen, "ElementSearchMessage", "", ui::byLayout);
@@ -328,12 +389,12 @@ void buildPeriodicTable(Screen& screen) {
     // The key folds away so that the table keeps a phone's screen (folded
     // there until the student opens it); the reset undoes pinch and drag.
     auto keyChosen = std::make_shared<bool>(false);
-    Object& key = ui::toggle(screen, "KeyToggle", "Key", {}, true);
+    Object& key = ui::toggle(screen, "KeyToggle", tr("elements.screen.key"), {}, true);
     key.get<Toggle>().onClick = {[keyChosen, &screen] {
         *keyChosen = true;
         screen.layout();
     }};
-    Object& reset = ui::button(screen, "ResetTableView", "Reset", ui::byLayout, {bind(view, &PeriodicTableView::reset)});
+    Object& reset = ui::button(screen, "ResetTableView", tr("elements.screen.reset"), ui::byLayout, {bind(view, &PeriodicTableView::reset)});
     for (Object* o : {&key, &reset}) o->get<Button>().fontSize = 16;
 
     // The details panel, parked below the screen until an element is tapped.
@@ -343,6 +404,12 @@ void buildPeriodicTable(Screen& screen) {
     panelWidget.pivot = panelWidget.anchor = {0.5f, 0.0f};  // it slides up from the bottom middle
     auto& animation = panel.add<AnimationPlayer>();
     details->PanelAnimation = animation;
+    scroll->panel = panel;
+    Object& scrollBar = ui::panel(screen, "DetailsScrollBar", ui::byLayout, &panel);
+    scrollBar.get<Panel>().background = {0.55f, 0.60f, 0.68f, 1.0f};
+    scrollBar.get<Panel>().rounding = 2;
+    scrollBar.setShown(false);
+    scroll->bar = scrollBar;
     auto text = [&](const std::string& name) -> Ref<Label> {
         Object& o = ui::label(screen, name, "", ui::byLayout, &panel);
         auto& l = o.get<Label>();
@@ -355,23 +422,23 @@ void buildPeriodicTable(Screen& screen) {
     std::vector<DetailsLine> fieldObjects;
     for (const DetailsRow& row : detailsRows()) {
         Ref<Label> caption = text((std::string(row.name) + "Caption").c_str());
-        caption->setText(row.caption);
+        caption->setText(tr(row.caption));
         caption->textColor = {0.33f, 0.37f, 0.45f, 1};
         caption->wrap = true;
         fields.*row.value = text(row.name);
         (fields.*row.value)->wrap = true;
         fieldObjects.push_back({&caption->object(), &(fields.*row.value)->object()});
     }
-    Object& close = ui::button(screen, "ClosePanelButton", "Close", ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
+    Object& close = ui::button(screen, "ClosePanelButton", tr("elements.screen.close"), ui::byLayout, {bind(details, &OpenElementDetails::PanelDown)},
                                &panel);
     // Where the element leads: its orbitals, its crystal.
-    Object& orbitals = ui::button(screen, "See its orbitals", "See its orbitals", ui::byLayout,
+    Object& orbitals = ui::button(screen, "See its orbitals", tr("elements.screen.see_orbitals"), ui::byLayout,
                                   {[links, &engine = screen.engine()] {
                                        engine.runState<OrbitalRequest>().subshell = links->subshell();
                                    },
                                    bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(screens::kOrbitals))},
                                   &panel);
-    Object& crystal = ui::button(screen, "See its crystal", "See its crystal", ui::byLayout,
+    Object& crystal = ui::button(screen, "See its crystal", tr("elements.screen.see_crystal"), ui::byLayout,
                                  {[links, navigator, &engine = screen.engine()] {
                                      switch (links->packing()) {
                                          case ClosePacking::Hexagonal: navigator->MENU_ACTION_GotoPage(screens::kHcpStructure); return;
@@ -410,9 +477,10 @@ void buildPeriodicTable(Screen& screen) {
         Label* value = i < trends->values.size() ? trends->values[i].getOrNull() : nullptr;
         styleCell(*view->cells[i], value, static_cast<int>(i) + 1, r, dp(), trends->showsValues());
     };
-    ui::layout(screen, [legend, bar, &field, &message, &trend, &key, &reset, keyChosen, view, &trends,
-                        &categoryLegend, &panel, &symbol, &name, fieldObjects, &close, linkButtons](ui::Frame& f) {
+    ui::layout(screen, [legend, bar, &field, &message, &trend, &key, &reset, keyChosen, view, &trends, &categoryLegend,
+                        &panel, &symbol, &name, fieldObjects, &close, linkButtons, scroll](ui::Frame& f) {
         ui::header(f);
+        const float headerBottom = f.free.max.y;
         placeTools(f, field, message, trend, key, reset);
         f.free.min.x = f.px(4.0f);  // the table may use the whole width
         f.free.max.x = f.size.x - f.px(4.0f);
@@ -423,7 +491,7 @@ void buildPeriodicTable(Screen& screen) {
         trends.trendLegend->setShown(keyToggle.on() && trends.showsValues());
         if (keyToggle.on()) placeTrendBar(f, bar, placeLegend(f, legend));
         placeTable(f, *view);
-        placeDetails(f, panel, symbol, name, fieldObjects, close, linkButtons);
+        placeDetails(f, headerBottom, panel, symbol, name, fieldObjects, close, linkButtons, *scroll);
     });
     screen.layout();  // the panel starts parked where the layout puts it
     fields.PanelDown();  // every value starts empty; the panel stays parked

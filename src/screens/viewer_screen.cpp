@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appdata/messages.h"
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
 #include "appdata/number_text.h"
@@ -47,7 +48,7 @@ Object& viewerFrame(Screen& screen, const std::string& heading, const std::strin
     ui::resetViewButton(screen);
     if (backKeyComponent) screen.create("BackKey").add<BackButtonAndroid>().backScene = backTarget;
     ui::heading(screen, heading);
-    Object& hint = ui::hint(screen, "Drag to turn \xC2\xB7 pinch or scroll to zoom");
+    Object& hint = ui::hint(screen, tr("ui.viewer.hint"));
     hint.get<Label>().textColor = {0.62f, 0.68f, 0.76f, 1};
     return camera;
 }
@@ -71,7 +72,7 @@ void measureTool(Screen& screen) {
     ui::addToHeader(label, ui::HeaderRole::Line);
     auto& measurement = screen.create("Measuring").add<Measurement>();
     measurement.label = label.get<Label>();
-    measurement.toggle = ui::toggle(screen, "Measure", "Measure", {bind(Ref<Measurement>(measurement), &Measurement::onToggle)},
+    measurement.toggle = ui::toggle(screen, "Measure", tr("ui.viewer.measure"), {bind(Ref<Measurement>(measurement), &Measurement::onToggle)},
                                     false, &ui::toolbar(screen))
                              .get<Toggle>();
 }
@@ -88,7 +89,7 @@ void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
     ui::addToHeader(label, ui::HeaderRole::Line);
     guide.label = label.get<Label>();
     if (guide.lobes.empty()) return;
-    guide.toggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)},
+    guide.toggle = ui::toggle(screen, "Lone pairs", tr("ui.viewer.lone_pairs"), {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)},
                               false, &ui::toolbar(screen))
                        .get<Toggle>();
 }

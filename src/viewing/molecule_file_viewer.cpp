@@ -1,11 +1,16 @@
 #include "viewing/molecule_file_viewer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <numeric>
 
 #include "appdata/display_settings.h"
+#include "content/cif_files.h"
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
+#include "crystal/cell_outline.h"
 #include "viewing/atom_labels.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -17,6 +22,60 @@ namespace {
 
 std::string plural(std::size_t n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// A crystal's formula unit: the cell's contents divided by the formula
+// units the file gives, else by their greatest common divisor.
+Molecule formulaUnit(const Molecule& crystal, int& units) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (const MoleculeAtom& a : crystal.atoms) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == a.element; });
+        if (it == counts.end()) counts.emplace_back(a.element, 1);
+        else ++it->second;
+    }
+    units = crystal.cell ? crystal.cell->formulaUnits : 0;
+    const bool divides = units > 0 && std::all_of(counts.begin(), counts.end(), [&](const auto& c) { return c.second % units == 0; });
+    if (!divides) {
+        units = 0;
+        for (const auto& c : counts) units = std::gcd(units, c.second);
+    }
+    Molecule unit;
+    for (const auto& [element, n] : counts)
+        for (int k = 0; k < n / units; ++k) unit.atoms.push_back({element});
+    return unit;
+}
+
+// The cell's contents and shape: "4 Na, 4 Cl per cell (4 × NaCl) ·
+// a = b = c = 5.640 Å, α = β = γ = 90° · F m -3 m".
+std::string cellFacts(const Molecule& crystal, const Molecule& unit, int units) {
+    const MoleculeCell& c = *crystal.cell;
+    std::vector<std::pair<std::string, int>> counts;
+    for (const MoleculeAtom& a : crystal.atoms) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& k) { return k.first == a.element; });
+        if (it == counts.end()) counts.emplace_back(a.element, 1);
+        else ++it->second;
+    }
+    std::string text;
+    for (const auto& [element, n] : counts) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + element;
+    text += " per cell (" + std::to_string(units) + " \xC3\x97 " + formulaText(unit) + ") \xC2\xB7 ";
+    // Equal edges or angles are written once: "a = b = c = 5.640 Å".
+    const auto equalParts = [](const float (&v)[3], const char* const (&names)[3], int decimals, const char* unit) {
+        const std::string each[3] = {fixed(v[0], decimals), fixed(v[1], decimals), fixed(v[2], decimals)};
+        if (each[0] == each[1] && each[1] == each[2])
+            return std::string(names[0]) + " = " + names[1] + " = " + names[2] + " = " + each[0] + unit;
+        return std::string(names[0]) + " = " + each[0] + unit + ", " + names[1] + " = " + each[1] + unit + ", " + names[2] +
+               " = " + each[2] + unit;
+    };
+    const char* const axes[3] = {"a", "b", "c"};
+    const char* const angles[3] = {"\xCE\xB1", "\xCE\xB2", "\xCE\xB3"};
+    return text + equalParts(c.lengths, axes, 3, " \xC3\x85") + ", " + equalParts(c.angles, angles, 1, "\xC2\xB0") +
+           " \xC2\xB7 " + c.spaceGroup;
 }
 
 }  // namespace
@@ -33,16 +92,37 @@ void MoleculeFileViewer::start() {
             details->setText(input().touchSupported()
                                  ? "Tap Open\xE2\x80\xA6 to choose a molecule file (MOL, SDF, XYZ or PDB)"
                                  : "Drop a molecule file (MOL, SDF, XYZ or PDB) here, or click Open\xE2\x80\xA6");
-        if (previousButton) previousButton->setShown(false);
-        if (nextButton) nextButton->setShown(false);
+        showControls(false, false);
         return;
     }
+    const int frame = opened.frame;
     showRecord(opened.record);
+    if (hasFrames()) showFrame(frame);
+}
+
+bool MoleculeFileViewer::hasRecords() const {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    return opened.file && opened.file->recordCount() > 1;
+}
+
+bool MoleculeFileViewer::hasFrames() const {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    return opened.file && opened.file->frameCount() > 1;
 }
 
 void MoleculeFileViewer::update() {
     // Before a file is open there is nothing to turn or zoom.
     if (!current) return;
+    if (playing_) {
+        untilNextFrame_ -= engine().deltaTime();
+        if (untilNextFrame_ <= 0.0f) {
+            untilNextFrame_ = std::max(untilNextFrame_ + 1.0f / kFramesPerSecond, 0.0f);
+            const auto& opened = engine().runState<OpenedMoleculeFile>();
+            showFrame((opened.frame + 1) % std::max(1, opened.file->frameCount()));  // round again after the last
+        } else {
+            screen().markChanged(false);  // playing keeps the loop awake between two frames
+        }
+    }
     atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
     turn_ = current->rotation();
     turned_ = true;
@@ -95,19 +175,29 @@ void MoleculeFileViewer::showRecord(int index) {
     index = std::clamp(index, 0, file.recordCount() - 1);
     try {
         Molecule m = file.record(index);
-        molecule_ = std::move(m);
+        crystal_ = m.cell ? m : Molecule{};
+        molecule_ = m.cell ? crystalBlock(m, cells_) : std::move(m);
         opened.record = index;
         if (message) message->setText(file.note());
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
         if (message) message->setText(e.what());
+        setQuietly(recordSlider.getOrNull(), static_cast<float>(opened.record + 1));
+        if (recordField) recordField->setText(std::to_string(opened.record + 1));
         return;
     }
     int implicitH = 0;
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i) implicitH += implicitHydrogens(molecule_, i);
     if (heading) heading->setText(molecule_.title);
     if (formula) formula->setText(formulaText(molecule_));
-    if (details) {
+    if (cellsDropdown) cellsDropdown->object().setShown(crystal_.cell.has_value());
+    if (crystal_.cell) {
+        int units = 0;
+        const Molecule unit = formulaUnit(crystal_, units);
+        if (formula) formula->setText(formulaText(unit));
+        if (details)
+            details->setText(cellFacts(crystal_, unit, units) + " \xC2\xB7 " + plural(molecule_.atoms.size(), "atom") + " shown");
+    } else if (details) {
         std::string text = plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
         if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";
         // Protein files mostly leave their hydrogens out: the formula has none.
@@ -115,14 +205,17 @@ void MoleculeFileViewer::showRecord(int index) {
             return std::any_of(molecule_.atoms.begin(), molecule_.atoms.end(),
                                [&](const MoleculeAtom& a) { return a.element == element; });
         };
-        if (file.format() == MoleculeFormat::Pdb && has("C") && !has("H")) text += " (hydrogens not in the file)";
+        if ((file.format() == MoleculeFormat::Pdb || file.format() == MoleculeFormat::Mmcif) && has("C") && !has("H")) text += " (hydrogens not in the file)";
         text += " \xC2\xB7 " + plural(molecule_.bonds.size(), "bond");
         if (file.recordCount() > 1)
             text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
         details->setText(text);
     }
-    if (previousButton) previousButton->setShown(file.recordCount() > 1);
-    if (nextButton) nextButton->setShown(file.recordCount() > 1);
+    showControls(file.recordCount() > 1, file.frameCount() > 1);
+    setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
+    if (recordField) recordField->setText(std::to_string(index + 1));
+    opened.frame = 0;
+    if (file.frameCount() > 1) showFrameCounter();
     turned_ = false;
     chosen_ = -1;
     rebuildModel();
@@ -139,6 +232,22 @@ void MoleculeFileViewer::rebuildModel() {
                             : style_ == Style::Sticks     ? ModelStyle::thinSticks()
                                                           : ModelStyle::ballAndStick();
     Object& model = buildMoleculeModel(screen(), molecule_, "Molecule", parent, look);
+    if (molecule_.cell) {
+        // The edges of every cell, placed as the model places its atoms:
+        // in the world's frame about the atoms' centroid.
+        Vec3 centroid(0.0f);
+        for (const MoleculeAtom& a : molecule_.atoms) centroid += moleculeToWorld(a.position);
+        centroid /= static_cast<float>(molecule_.atoms.size());
+        const MoleculeCell& c = *molecule_.cell;
+        const MaterialPtr edge = cellEdgeMaterial();
+        for (int i = 0; i < cells_; ++i)
+            for (int j = 0; j < cells_; ++j)
+                for (int k = 0; k < cells_; ++k) {
+                    const Vec3 corner = static_cast<float>(i) * c.a + static_cast<float>(j) * c.b + static_cast<float>(k) * c.c;
+                    addCellEdges(screen(), model, moleculeToWorld(corner) - centroid, moleculeToWorld(c.a),
+                                 moleculeToWorld(c.b), moleculeToWorld(c.c), edge);
+                }
+    }
     model.setLocalRotation(turned_ ? turn_ : viewingRotation(model));
     current = model;
     rebuildMarks();
@@ -155,7 +264,8 @@ void MoleculeFileViewer::rebuildMarks() {
     lobes_.clear();
     charges_.clear();
     if (!current || static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;
-    lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
+    // A crystal's atoms have contacts, not the bonds that lone pairs sit between.
+    if (!molecule_.cell) lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
     for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
     if (!chargeMarks_) {
         Object& holder = screen().create("ChargeMarks");
@@ -171,6 +281,85 @@ void MoleculeFileViewer::rebuildMarks() {
 void MoleculeFileViewer::onLonePairs() {
     for (const Ref<Object>& lobe : lobes_)
         if (Object* o = lobe.getOrNull()) o->setShown(lonePairs && lonePairs->on());
+}
+
+void MoleculeFileViewer::onCellsChange() {
+    if (!cellsDropdown) return;
+    cells_ = cellsDropdown->index() + 1;
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (opened.file && crystal_.cell) showRecord(opened.record);
+}
+
+void MoleculeFileViewer::showControls(bool records, bool frames) {
+    const auto objectOf = [](auto& ref) { return ref ? &ref->object() : nullptr; };
+    for (Object* o : {previousButton.getOrNull(), nextButton.getOrNull(), objectOf(recordSlider), objectOf(recordField)})
+        if (o) o->setShown(records);
+    for (Object* o : {objectOf(frameSlider), objectOf(playButton), objectOf(frameCounter)})
+        if (o) o->setShown(frames);
+}
+
+void MoleculeFileViewer::showFrame(int index) {
+    auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file || opened.file->frameCount() <= 1) return;
+    index = std::clamp(index, 0, opened.file->frameCount() - 1);
+    opened.file->poseFrame(molecule_, index);
+    opened.frame = index;
+    showFrameCounter();
+    rebuildModel();
+    if (!playing_ && chosen_ >= 0) describeShape();  // the angles of this frame
+}
+
+void MoleculeFileViewer::showFrameCounter() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file) return;
+    setQuietly(frameSlider.getOrNull(), static_cast<float>(opened.frame + 1));
+    if (frameCounter)
+        frameCounter->setText((opened.file->format() == MoleculeFormat::Pdb ? "model " : "frame ") +
+                              std::to_string(opened.frame + 1) + " of " + std::to_string(opened.file->frameCount()));
+}
+
+void MoleculeFileViewer::setQuietly(Slider* slider, float value) {
+    if (!slider) return;
+    settingSlider_ = true;
+    slider->setValue(value);
+    settingSlider_ = false;
+}
+
+void MoleculeFileViewer::play() {
+    playing_ = !playing_ && hasFrames();
+    untilNextFrame_ = 1.0f / kFramesPerSecond;
+    if (playButton) playButton->text = playing_ ? "Pause" : "Play";
+    if (!playing_ && chosen_ >= 0) describeShape();
+}
+
+void MoleculeFileViewer::scrubFrames() {
+    if (settingSlider_ || !frameSlider) return;
+    playing_ = false;
+    if (playButton) playButton->text = "Play";
+    showFrame(static_cast<int>(std::lround(frameSlider->value())) - 1);
+}
+
+void MoleculeFileViewer::scrubRecords() {
+    if (settingSlider_ || !recordSlider) return;
+    showRecord(static_cast<int>(std::lround(recordSlider->value())) - 1);
+}
+
+void MoleculeFileViewer::goToRecord() {
+    const auto& opened = engine().runState<OpenedMoleculeFile>();
+    if (!opened.file || !recordField) return;
+    const std::string& typed = recordField->text();
+    const int count = opened.file->recordCount();
+    int number = 0;
+    const char* begin = typed.data() + typed.find_first_not_of(' ') % (typed.size() + 1);
+    const char* end = typed.data() + typed.size();
+    while (end > begin && end[-1] == ' ') --end;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (begin == end || error != std::errc() || stop != end || number < 1 || number > count) {
+        if (message) message->setText("Type a record number from 1 to " + std::to_string(count));
+        recordField->setText(std::to_string(opened.record + 1));
+        return;
+    }
+    showRecord(number - 1);
 }
 
 void MoleculeFileViewer::nextRecord() {

@@ -1,10 +1,14 @@
 #pragma once
 // The viewer of a molecule file of the user's ("MyMolecule"): the current
 // record of the file as a model in one of three styles, its title, formula
-// and counts, stepping through an SDF file's records, and labels on the
+// and counts, an SDF file's records stepped through, scrubbed on a slider or
+// reached by their number, an XYZ file's frames and a PDB file's models
+// played as an animation (paused, or scrubbed on a slider), and labels on the
 // atoms (element symbols or atom numbers), formal charges on their atoms,
-// the lone pairs on a toggle and the shape of a tapped atom. Turned and
-// zoomed as every viewer.
+// the lone pairs on a toggle and the shape of a tapped atom. A crystal (a
+// CIF file) shows as a block of its unit cells, as many as chosen, with the
+// cells' edges and the contacts between atoms. Turned and zoomed as every
+// viewer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@ namespace atomscope {
 struct OpenedMoleculeFile {
     std::shared_ptr<const MoleculeFile> file;
     int record = 0;
+    int frame = 0;
 };
 
 class MoleculeFileViewer : public Component {
@@ -36,6 +41,14 @@ public:
     float zoomSpeed = 0.0f;
     Ref<Label> heading, formula, details, message;
     Ref<Object> previousButton, nextButton;
+    Ref<Slider> recordSlider;    // 1 to the number of records
+    Ref<TextField> recordField;  // a record's number, typed
+    Ref<Slider> frameSlider;     // 1 to the number of frames
+    Ref<Button> playButton;      // "Play" / "Pause"
+    Ref<Label> frameCounter;     // "frame 3 of 50", "model 2 of 20"
+    // Frames shown a second while playing.
+    static constexpr float kFramesPerSecond = 10.0f;
+    Ref<Dropdown> cellsDropdown;  // a crystal's cells along each edge: entry + 1
     Ref<Toggle> symbols, numbers;
     Ref<Toggle> lonePairs;  // draws the lone pairs where the electron-domain model puts them
     Ref<Label> shape;       // the shape of the atom last tapped
@@ -45,8 +58,17 @@ public:
     void start() override;
     void update() override;
 
+    void onCellsChange();
     void nextRecord();
     void previousRecord();
+    void scrubRecords();  // the record slider moved
+    void goToRecord();    // a number was typed into the record field
+    void play();          // play the frames, or pause while they play
+    void scrubFrames();   // the frame slider moved
+    bool hasRecords() const;  // more than one record to step through
+    bool hasFrames() const;   // more than one frame to play
+    bool playing() const { return playing_; }
+    bool isCrystal() const { return crystal_.cell.has_value(); }
     void showBallAndStick() { setStyle(Style::BallAndStick); }
     void showSpaceFilling() { setStyle(Style::SpaceFilling); }
     void showSticks() { setStyle(Style::Sticks); }
@@ -60,6 +82,11 @@ public:
 private:
     void setStyle(Style style);
     void showRecord(int index);
+    void showFrame(int index);
+    void showFrameCounter();
+    // The rows of records and of frames, shown only where there is more than one.
+    void showControls(bool records, bool frames);
+    void setQuietly(Slider* slider, float value);
     void rebuildModel();
     void rebuildLabels();
     void placeLabels();
@@ -68,7 +95,9 @@ private:
     void followTaps();
     void describeShape();
 
-    Molecule molecule_;
+    Molecule molecule_;  // what is shown: the record, or a crystal's block of cells
+    Molecule crystal_;   // a crystal's cell contents (no cell: not a crystal)
+    int cells_ = 1;
     Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
     bool turned_ = false;
     Style style_ = Style::BallAndStick;
@@ -79,6 +108,9 @@ private:
     bool pressing_ = false, dragged_ = false;
     Vec2 pressAt_{0.0f};
     int pressedAtom_ = -1;
+    bool playing_ = false;
+    float untilNextFrame_ = 0.0f;  // seconds, while playing
+    bool settingSlider_ = false;
 };
 
 }  // namespace atomscope

@@ -38,6 +38,11 @@ using namespace atomscope;
 
 // clang-format off
 EM_JS(char*, page_requested_address, (), { return stringToNewUTF8(location.search); });
+// The browser's languages, most wanted first, one a line.
+EM_JS(char*, page_languages, (), {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return stringToNewUTF8(list.join("\n"));
+});
 EM_JS(void, page_started, (), { Module.atomscopeStarted(); });
 // Behind the app's own history entries lies the page before it, if any.
 EM_JS(void, page_leave, (), { Module.atomscopeLeave(); });
@@ -322,6 +327,14 @@ int main() {
                         return page_config_save(name.c_str(), text.c_str()) != 0;
                     }});
     registerAllScreens(app->screens);
+    // The texts in the first of the browser's languages that the app speaks.
+    if (char* raw = page_languages()) {
+        std::istringstream list{std::string(raw)};
+        std::free(raw);
+        std::vector<std::string> wanted;
+        for (std::string tag; std::getline(list, tag);) wanted.push_back(tag);
+        followSystemLanguage(wanted);
+    }
     setDownloadSaver([](const std::string& name, const std::string& text) {
         page_download(name.c_str(), text.data(), static_cast<int>(text.size()));
     });

@@ -294,9 +294,9 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
         {big, "huge.pdb: the file is 3072 MB; molecule files up to 64 MB open"},
         // Formats found from the content: another chemistry format, and a compressed file.
         {write("benzene.mol2", "@<TRIPOS>MOLECULE\nbenzene\n 1 0 0 0 0\nSMALL\n"),
-         "benzene.mol2: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)"},
+         "benzene.mol2: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB, mmCIF, CIF)"},
         {write("water", "<molecule><atomArray><atom id=\"a1\" elementType=\"O\"/></atomArray></molecule>\n"),
-         "water: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB)"},
+         "water: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB, mmCIF, CIF)"},
         // Compressed files: cut short, corrupt, and one that unpacks past the limit.
         {write("cut.mol.gz", gzipped(heavyEthanol()).substr(0, 40)), "cut.mol.gz: the compressed file is cut short"},
         {write("corrupt.mol.gz", [] {

@@ -48,7 +48,7 @@ WRAPPER
 chmod +x "$work/app"
 export E2E_DIR="$here" APP="$work/app" PROBE="/usr/bin/python3 $here/png_probe.py"
 # Settings the case keeps stay in its own folder, and none of the user's are read.
-export XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8  # English, whatever the developer's locale
 mkdir "$work/case"
 cd "$work/case"
 bash "$case_file"

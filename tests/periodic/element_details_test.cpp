@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appdata/messages.h"
 #include "periodic/element_details.h"
 #include "screens/all_screens.h"
 #include "support/run_app.h"
@@ -61,7 +62,7 @@ TEST_F(ElementDetails, CaptionsAndValuesStandInTwoColumns) {
     for (const DetailsRow& row : detailsRows()) {
         Object& caption = *app.screen().findAny(std::string(row.name) + "Caption");
         Object& value = *app.screen().findAny(row.name);
-        EXPECT_EQ(caption.get<Label>().text(), row.caption);
+        EXPECT_EQ(caption.get<Label>().text(), tr(row.caption));
         const Rect c = caption.get<Label>().rect(), v = value.get<Label>().rect();
         EXPECT_LE(c.max.x, v.min.x) << row.name << ": the value stands right of its caption";
         EXPECT_NEAR(c.center().y, v.center().y, 0.5f) << row.name << ": on the caption's line";

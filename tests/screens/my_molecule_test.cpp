@@ -71,6 +71,33 @@ TEST_F(MyMolecule, AFileOpensFromTheCommandLineAndTheScriptWithItsFormulaAndCoun
     }
 }
 
+// A crystal opens as its unit cell, outlined, and grows to a block of cells.
+TEST_F(MyMolecule, ACifFileOpensAsACrystalOfAChosenNumberOfCells) {
+    const std::string cif = write("salt.cif",
+                                  "data_NaCl\n_cell_length_a 5.64\n_cell_length_b 5.64\n_cell_length_c 5.64\n"
+                                  "_cell_angle_alpha 90\n_cell_angle_beta 90\n_cell_angle_gamma 90\n_cell_formula_units_Z 4\n"
+                                  "_symmetry_space_group_name_H-M 'F m -3 m'\nloop_\n_atom_site_label\n_atom_site_type_symbol\n"
+                                  "_atom_site_fract_x\n_atom_site_fract_y\n_atom_site_fract_z\nNa1 Na 0 0 0\nCl1 Cl 0.5 0.5 0.5\n");
+    const auto run = runHeadless("dump\nset CellsDropdown 1\nframes 2\ndump\n", "--open " + cif);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto dumps = dumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(text(dumps[0], "Formula"), "\"NaCl\"");
+    EXPECT_EQ(text(dumps[0], "Details"),
+              "\"4 Na, 4 Cl per cell (4 \xC3\x97 NaCl) \xC2\xB7 a = b = c = 5.640 \xC3\x85, "
+              "\xCE\xB1 = \xCE\xB2 = \xCE\xB3 = 90.0\xC2\xB0 \xC2\xB7 F m -3 m \xC2\xB7 27 atoms shown\"");
+    EXPECT_EQ(jsonField(objectJson(dumps[0], "CellsDropdown"), "shown"), "true");
+    EXPECT_EQ(jsonField(objectJson(dumps[0], "Next record"), "shown"), "false");
+    const auto count = [](const std::string& d, const std::string& name) {
+        int n = 0;
+        for (std::size_t at = d.find("\"name\":\"" + name + "\""); at != std::string::npos; at = d.find("\"name\":\"" + name + "\"", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(dumps[0], "cell edge"), 12);
+    EXPECT_EQ(count(dumps[1], "cell edge"), 8 * 12);
+    EXPECT_NE(text(dumps[1], "Details").find("125 atoms shown"), std::string::npos);
+}
+
 TEST_F(MyMolecule, SdfRecordsStepForwardAndBackAndAMolfileCountsItsImplicitHydrogens) {
     auto record = [](const std::string& title, const char* element) {
         return title + "\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n    0.0000    0.0000    0.0000 " + element +

@@ -151,6 +151,7 @@ TEST(SettingsRunner, KeptAcrossRunsAndADamagedFileIgnored) {
         {"\x89PNG\r\n\x1a\n", "line 1: not a setting"},
         {"colour-blind-safe = maybe\n", "line 1: colour-blind-safe is yes or no, not \"maybe\""},
         {"text-size = 1.25\ntext-size = 1e30\n", "line 2: no text size \"1e30\""},
+        {"language = xx\n", "line 1: no language \"xx\""},
     };
     std::vector<testing::AppRun> damagedRuns;
     for (const auto& d : damaged) {
@@ -178,6 +179,44 @@ TEST(SettingsRunner, KeptAcrossRunsAndADamagedFileIgnored) {
         EXPECT_EQ(jsonField(lines[0], "dp"), "1");
         EXPECT_EQ(jsonField(objectJson(lines[0], "ColourBlindSafe"), "on"), "false");
     }
+}
+
+// The language: the system's, until the student chooses one in the settings,
+// which is kept and wins over the system's in later runs; --lang wins over both.
+TEST(SettingsRunner, TheLanguageFollowsTheSystemUntilChosenAndTheChoiceIsKept) {
+    const std::string folder = std::filesystem::temp_directory_path() / ("atomscope-language-" + std::to_string(getpid()));
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    const std::string dump = "frames\ndump\n";
+    const auto inLocale = [&](const char* locale, const std::string& script, const std::string& args = "") {
+        setenv("LC_ALL", locale, 1);
+        return runHeadless(script, args);
+    };
+    const auto german = inLocale("de_DE.UTF-8", dump);
+    const auto chosen = inLocale("de_DE.UTF-8", "screen Settings\nframes\nset Language 1\nframes\ndump\n");
+    std::ifstream in(folder + "/atomscope/settings");
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto afterRestart = inLocale("fr_FR.UTF-8", dump);
+    const auto commandLine = inLocale("fr_FR.UTF-8", dump, "--lang pt");
+    const auto unknown = inLocale("C.UTF-8", dump, "--lang xx");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    std::filesystem::remove_all(folder);
+
+    const auto text = [](const testing::AppRun& r, const char* object) {
+        const auto lines = dumpLines(r.out);
+        return lines.empty() ? std::string() : jsonField(objectJson(lines.back(), object), "text");
+    };
+    EXPECT_EQ(text(german, "SettingsButton"), "\"Einstellungen\"") << german.out;
+    // Chosen on the settings screen: the screen is drawn again at once in it.
+    EXPECT_EQ(text(chosen, "Heading"), "\"Ajustes\"") << chosen.out;
+    EXPECT_EQ(jsonField(objectJson(dumpLines(chosen.out).back(), "Language"), "index"), "1");
+    EXPECT_NE(kept.find("language = es\n"), std::string::npos) << kept;
+    EXPECT_EQ(text(afterRestart, "SettingsButton"), "\"Ajustes\"") << afterRestart.out;
+    EXPECT_EQ(text(commandLine, "SettingsButton"), "\"Configura\u00e7\u00f5es\"") << commandLine.out;
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("no language 'xx'"), std::string::npos) << unknown.out;
 }
 
 }  // namespace

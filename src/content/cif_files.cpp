@@ -1,0 +1,325 @@
+#include "content/cif_files.h"
+
+// gemmi formats its numbers with std::snprintf rather than a bundled printf.
+#define USE_STD_SNPRINTF 1
+#include <gemmi/cif.hpp>
+#include <gemmi/mmcif.hpp>
+#include <gemmi/smcif.hpp>
+#include <gemmi/symmetry.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "content/element_properties.h"
+#include "content/molecule_files.h"
+#include "platform/utf8.h"
+
+namespace atomscope {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& source, const std::string& message) {
+    throw MolfileError(source + ": " + message);
+}
+
+// gemmi's parser names the line as "name:LINE:COL ..."; the message keeps
+// the file's name and line in this app's form.
+[[noreturn]] void failFromGemmi(const std::string& source, const std::exception& e) {
+    std::string what = e.what();
+    const std::string tag = "cif:";
+    if (what.starts_with(tag)) {
+        std::size_t at = tag.size();
+        std::size_t end = at;
+        while (end < what.size() && std::isdigit(static_cast<unsigned char>(what[end]))) ++end;
+        if (end > at) {
+            const std::string line = what.substr(at, end - at);
+            while (end < what.size() && (std::isdigit(static_cast<unsigned char>(what[end])) || what[end] == ':')) ++end;
+            while (end < what.size() && what[end] == ' ') ++end;
+            throw MolfileError(source + ":" + line + ": " + utf8::excerpt(what.substr(end), 160));
+        }
+    }
+    fail(source, utf8::excerpt(what, 160));
+}
+
+gemmi::cif::Document readCif(std::string_view text, const std::string& source) {
+    try {
+        return gemmi::cif::read_memory(text.data(), text.size(), "cif");
+    } catch (const std::exception& e) {
+        failFromGemmi(source, e);
+    }
+}
+
+std::string symbolOf(const gemmi::Element& e, const std::string& source, const std::string& atom) {
+    const ElementProperties* found = e.elem == gemmi::El::X ? nullptr : findElement(e.name());
+    if (!found) fail(source, "unknown element in atom '" + utf8::excerpt(atom, 40) + "'");
+    return std::string(found->symbol);
+}
+
+bool finite(const gemmi::Fractional& f) { return std::isfinite(f.x) && std::isfinite(f.y) && std::isfinite(f.z); }
+
+// The symmetry operations of a small-molecule block, as FTransforms, the
+// identity left out: the file's own list, else those of its space group.
+std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi::SmallStructure& st,
+                                          const std::string& source, std::string& groupName) {
+    std::vector<gemmi::FTransform> images;
+    groupName = st.spacegroup_hm;
+    for (const char* tag : {"_space_group_symop_operation_xyz", "_symmetry_equiv_pos_as_xyz"}) {
+        const gemmi::cif::Column column = block.find_values(tag);
+        if (!column) continue;
+        for (const std::string& value : column) {
+            const std::string triplet = gemmi::cif::as_string(value);
+            gemmi::Op op;
+            try {
+                op = gemmi::parse_triplet(triplet);
+            } catch (const std::exception&) {
+                fail(source, "bad symmetry operation '" + utf8::excerpt(triplet, 40) + "'");
+            }
+            if (op == gemmi::Op::identity()) continue;
+            images.push_back(gemmi::Transform{gemmi::rot_as_mat33(op), gemmi::tran_as_vec3(op)});
+        }
+        if (groupName.empty()) groupName = "as listed";
+        return images;
+    }
+    const gemmi::SpaceGroup* group = st.find_spacegroup();
+    if (!group)
+        for (const char* tag : {"_space_group_name_Hall", "_symmetry_space_group_name_Hall"})
+            if (const std::string* hall = block.find_value(tag)) {
+                try {
+                    group = gemmi::find_spacegroup_by_ops(gemmi::symops_from_hall(gemmi::cif::as_string(*hall).c_str()));
+                } catch (const std::exception&) {
+                    group = nullptr;
+                }
+                if (group) break;
+            }
+    if (!group) {
+        if (!groupName.empty()) fail(source, "unknown space group '" + utf8::excerpt(groupName, 40) + "'");
+        groupName = "P 1 (the file names none)";
+        return images;
+    }
+    groupName = group->hm;
+    for (const gemmi::Op& op : group->operations()) {
+        if (op == gemmi::Op::identity()) continue;
+        images.push_back(gemmi::Transform{gemmi::rot_as_mat33(op), gemmi::tran_as_vec3(op)});
+    }
+    return images;
+}
+
+double wrap(double f) {
+    f -= std::floor(f);
+    return f > 1.0 - 1e-6 ? 0.0 : f;
+}
+
+}  // namespace
+
+bool isMmcif(std::string_view text) { return text.find("_atom_site.") != std::string_view::npos; }
+
+Molecule parseMmcif(std::string_view text, const std::string& source) {
+    gemmi::cif::Document doc = readCif(text, source);
+    gemmi::Structure st;
+    try {
+        if (doc.blocks.empty()) fail(source, "the file holds no data block");
+        st = gemmi::make_structure_from_block(doc.blocks.front());
+    } catch (const MolfileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        failFromGemmi(source, e);
+    }
+    if (st.models.empty()) fail(source, "the file holds no atoms");
+    Molecule m;
+    m.title = st.get_info("_struct.title");
+    if (m.title.empty()) m.title = st.name;
+    std::size_t atoms = 0;
+    for (const gemmi::Chain& chain : st.models.front().chains)
+        for (const gemmi::Residue& residue : chain.residues) atoms += residue.atoms.size();
+    if (atoms > static_cast<std::size_t>(kMaxAtoms))
+        fail(source, "this file holds " + std::to_string(atoms) + " atoms; the viewer opens up to " + std::to_string(kMaxAtoms));
+    for (const gemmi::Chain& chain : st.models.front().chains)
+        for (const gemmi::Residue& residue : chain.residues) {
+            MoleculeResidue r;
+            r.name = residue.name;
+            r.first = static_cast<int>(m.atoms.size());
+            r.hetero = residue.entity_type == gemmi::EntityType::Unknown ? residue.het_flag == 'H'
+                                                                          : residue.entity_type != gemmi::EntityType::Polymer;
+            // The first alternate location of each atom that has several.
+            char alternate = 0;
+            for (const gemmi::Atom& a : residue.atoms) {
+                if (a.altloc) {
+                    if (!alternate) alternate = a.altloc;
+                    if (a.altloc != alternate) continue;
+                }
+                if (!std::isfinite(a.pos.x) || !std::isfinite(a.pos.y) || !std::isfinite(a.pos.z) ||
+                    std::abs(a.pos.x) > 1e5 || std::abs(a.pos.y) > 1e5 || std::abs(a.pos.z) > 1e5)
+                    fail(source, "atom '" + utf8::excerpt(a.name, 8) + "' of " + residue.name + " has no usable coordinates");
+                MoleculeAtom atom;
+                atom.element = symbolOf(a.element, source, a.name);
+                atom.position = {static_cast<float>(a.pos.x), static_cast<float>(a.pos.y), static_cast<float>(a.pos.z)};
+                atom.charge = std::clamp<int>(a.charge, -8, 8);
+                m.atoms.push_back(atom);
+            }
+            r.count = static_cast<int>(m.atoms.size()) - r.first;
+            if (r.count > 0) m.residues.push_back(std::move(r));
+        }
+    if (m.atoms.empty()) fail(source, "the file holds no atoms");
+    if (const auto pair = perceiveBonds(m)) {
+        char apart[32];
+        std::snprintf(apart, sizeof apart, "%.2f",
+                      glm::length(m.atoms[static_cast<std::size_t>(pair->first)].position -
+                                  m.atoms[static_cast<std::size_t>(pair->second)].position));
+        fail(source, "atoms " + std::to_string(pair->first + 1) + " and " + std::to_string(pair->second + 1) + " lie " +
+                         apart + " \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85");
+    }
+    return m;
+}
+
+Molecule parseSmallCif(std::string_view text, const std::string& source) {
+    gemmi::cif::Document doc = readCif(text, source);
+    gemmi::cif::Block* block = nullptr;
+    for (gemmi::cif::Block& b : doc.blocks)
+        if (b.find_values("_atom_site_fract_x")) {
+            block = &b;
+            break;
+        }
+    if (!block) fail(source, "the file lists no atom sites (_atom_site_fract_x)");
+    gemmi::SmallStructure st;
+    try {
+        st = gemmi::make_small_structure_from_block(*block);
+    } catch (const std::exception& e) {
+        failFromGemmi(source, e);
+    }
+    if (!st.cell.is_crystal() || !(st.cell.a > 0.5 && st.cell.b > 0.5 && st.cell.c > 0.5) ||
+        st.cell.a > 500 || st.cell.b > 500 || st.cell.c > 500 || !(st.cell.volume > 0.1))
+        fail(source, "the file gives no usable unit cell (_cell_length_a, b, c and the angles)");
+    MoleculeCell cell;
+    const std::vector<gemmi::FTransform> images = symmetryOf(*block, st, source, cell.spaceGroup);
+    const gemmi::UnitCell& uc = st.cell;
+    const auto toVec = [](const gemmi::Position& p) { return Vec3(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)); };
+    cell.a = toVec(uc.orthogonalize(gemmi::Fractional(1, 0, 0)));
+    cell.b = toVec(uc.orthogonalize(gemmi::Fractional(0, 1, 0)));
+    cell.c = toVec(uc.orthogonalize(gemmi::Fractional(0, 0, 1)));
+    cell.lengths[0] = static_cast<float>(uc.a);
+    cell.lengths[1] = static_cast<float>(uc.b);
+    cell.lengths[2] = static_cast<float>(uc.c);
+    cell.angles[0] = static_cast<float>(uc.alpha);
+    cell.angles[1] = static_cast<float>(uc.beta);
+    cell.angles[2] = static_cast<float>(uc.gamma);
+    if (const std::string* z = block->find_value("_cell_formula_units_Z")) {
+        const double value = gemmi::cif::as_number(*z, 0.0);
+        if (value >= 1 && value <= 1000 && value == std::floor(value)) cell.formulaUnits = static_cast<int>(value);
+    }
+    Molecule m;
+    m.title = st.name;
+    if (const std::string* name = block->find_value("_chemical_name_common")) m.title = gemmi::cif::as_string(*name);
+    else if (const std::string* systematic = block->find_value("_chemical_name_systematic"))
+        m.title = gemmi::cif::as_string(*systematic);
+    if (m.title.empty() || m.title == "?") m.title = st.name;
+    // Images of one site closer than this are one atom on a special position.
+    constexpr double kSamePlace = 0.4;  // Å
+    for (const gemmi::SmallStructure::Site& site : st.sites) {
+        if (site.disorder_group > 1) continue;
+        if (!finite(site.fract)) fail(source, "atom site '" + utf8::excerpt(site.label, 40) + "' has no coordinates");
+        const std::string element = symbolOf(site.element, source, site.label);
+        std::vector<gemmi::Fractional> placed;
+        const auto place = [&](gemmi::Fractional f) {
+            f = gemmi::Fractional(wrap(f.x), wrap(f.y), wrap(f.z));
+            for (const gemmi::Fractional& other : placed) {
+                gemmi::Fractional d = f - other;
+                d = gemmi::Fractional(d.x - std::round(d.x), d.y - std::round(d.y), d.z - std::round(d.z));
+                if (uc.orthogonalize_difference(d).length_sq() < kSamePlace * kSamePlace) return;
+            }
+            placed.push_back(f);
+        };
+        place(site.fract);
+        for (const gemmi::FTransform& image : images) place(image.apply(site.fract));
+        for (const gemmi::Fractional& f : placed) {
+            if (m.atoms.size() >= static_cast<std::size_t>(kMaxAtoms))
+                fail(source, "the unit cell holds more than " + std::to_string(kMaxAtoms) + " atoms; the viewer opens up to " +
+                                 std::to_string(kMaxAtoms));
+            MoleculeAtom a;
+            a.element = element;
+            a.position = toVec(uc.orthogonalize(f));
+            a.charge = site.charge;
+            m.atoms.push_back(a);
+        }
+    }
+    if (m.atoms.empty()) fail(source, "the file holds no atoms");
+    m.cell = cell;
+    return m;
+}
+
+Molecule crystalBlock(const Molecule& crystal, int cells) {
+    if (!crystal.cell || cells < 1) return crystal;
+    const MoleculeCell& c = *crystal.cell;
+    const glm::mat3 axes(c.a, c.b, c.c);
+    const glm::mat3 toFraction = glm::inverse(axes);
+    Molecule block;
+    block.title = crystal.title;
+    block.cell = crystal.cell;
+    constexpr float kOnFace = 1e-4f;
+    const float n = static_cast<float>(cells);
+    for (const MoleculeAtom& atom : crystal.atoms) {
+        const Vec3 f = toFraction * atom.position;
+        for (int i = 0; i <= cells; ++i)
+            for (int j = 0; j <= cells; ++j)
+                for (int k = 0; k <= cells; ++k) {
+                    const Vec3 g = f + Vec3(i, j, k);
+                    if (g.x > n + kOnFace || g.y > n + kOnFace || g.z > n + kOnFace) continue;
+                    MoleculeAtom copy = atom;
+                    copy.position = axes * g;
+                    block.atoms.push_back(copy);
+                }
+    }
+    // Contacts: pairs within the sum of covalent radii and a margin, found
+    // in a grid of cells as wide as the longest contact.
+    constexpr float kMargin = 0.45f;
+    std::vector<float> radius(block.atoms.size());
+    float largest = 0.0f;
+    for (std::size_t i = 0; i < block.atoms.size(); ++i) {
+        const ElementProperties* e = findElement(block.atoms[i].element);
+        radius[i] = e ? e->covalentRadius : 1.5f;
+        largest = std::max(largest, radius[i]);
+    }
+    const float width = 2.0f * largest + kMargin;
+    std::unordered_map<std::int64_t, std::vector<int>> grid;
+    const auto key = [](glm::ivec3 g) {
+        return (static_cast<std::int64_t>(g.x & 0xFFFFF) << 40) | (static_cast<std::int64_t>(g.y & 0xFFFFF) << 20) |
+               static_cast<std::int64_t>(g.z & 0xFFFFF);
+    };
+    for (std::size_t i = 0; i < block.atoms.size(); ++i)
+        grid[key(glm::ivec3(glm::floor(block.atoms[i].position / width)))].push_back(static_cast<int>(i));
+    struct Contact {
+        float excess;
+        int a, b;
+    };
+    std::vector<Contact> contacts;
+    for (std::size_t i = 0; i < block.atoms.size(); ++i) {
+        const glm::ivec3 g(glm::floor(block.atoms[i].position / width));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const auto it = grid.find(key(g + glm::ivec3(dx, dy, dz)));
+                    if (it == grid.end()) continue;
+                    for (const int j : it->second) {
+                        if (j <= static_cast<int>(i)) continue;
+                        const float d = glm::distance(block.atoms[i].position, block.atoms[static_cast<std::size_t>(j)].position);
+                        const float sum = radius[i] + radius[static_cast<std::size_t>(j)];
+                        if (d <= sum + kMargin && d >= kMinAtomDistance) contacts.push_back({d - sum, static_cast<int>(i), j});
+                    }
+                }
+    }
+    std::sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.excess < y.excess; });
+    constexpr int kMostContacts = 12;
+    std::vector<int> count(block.atoms.size(), 0);
+    for (const Contact& k : contacts) {
+        int& ca = count[static_cast<std::size_t>(k.a)];
+        int& cb = count[static_cast<std::size_t>(k.b)];
+        if (ca >= kMostContacts || cb >= kMostContacts) continue;
+        ++ca;
+        ++cb;
+        block.bonds.push_back({k.a, k.b, 1});
+    }
+    return block;
+}
+
+}  // namespace atomscope
