@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <fstream>
 #include <unistd.h>
 #include <sstream>
@@ -92,7 +93,7 @@ void checkLayout(const json& dump, const std::string& where) {
         }
         if (o.contains("font")) {
             EXPECT_GE(float(o["font"]), (cell ? 10.0f : 12.0f) * dp - 0.01f) << name << "'s text is too small";
-            EXPECT_FALSE(o.contains("shortened")) << name << "'s text is cut: " << o["text"];
+            EXPECT_FALSE(o.contains("shortened")) << name << "'s text is cut: " << o.value("text", json()).dump();
         }
     }
     for (std::size_t i = 0; i < widgets.size(); ++i)
@@ -198,10 +199,13 @@ void checkView(const json& dump, const std::string& where) {
     }
 }
 
-// A case: what is checked, the script that gets there, and what a tap in
-// the middle of the model's area must make (an object's name), if anything.
+// A case: what is checked, the script that gets there, whether a drag in
+// the model's area turns what is there (an empty screen has nothing to
+// turn), and what a tap in its middle must make (an object's name), if anything.
 struct Case {
-    std::string what, script, tapMakes;
+    std::string what, script;
+    bool turns = true;
+    std::string tapMakes{};
 };
 
 // Each screen as it opens, and a few in the states that show more widgets,
@@ -209,73 +213,81 @@ struct Case {
 class EveryScreen : public ::testing::TestWithParam<Choice> {};
 
 TEST_P(EveryScreen, FitsEveryDevice) {
+    const std::string water = "/tmp/atomscope-layout-water-" + std::to_string(::getpid()) + ".xyz";
+    std::ofstream(water) << "3\nwater\nO 0 0 0.12\nH 0 0.76 -0.47\nH 0 -0.76 -0.47\n";
     ScreenRegistry registry;
     registerAllScreens(registry);
+    // Nothing to turn until the student adds or opens a molecule.
+    const std::set<std::string> empty{"CreatorStudio", "MyMolecule"};
     std::vector<Case> cases;
     for (const std::string& name : registry.names())
-        cases.push_back({name, "screen " + quoted(name) + "\nframes 2\n", ""});
-    cases.push_back({"ALKENES, butenes", "screen ALKENES\nframes 2\nset Slider 4\n", ""});
-    cases.push_back({"Orbitals, 4f", "screen Orbitals\nframes 2\nclick n=4\nclick \"f subshell\"\nframes\n", ""});
-    cases.push_back({"Orbitals, hybrids", "screen Orbitals\nframes 2\nclick HybridsToggle\nclick FullSet\nframes\n", ""});
-    cases.push_back({"PeriodicTable, details", "screen PeriodicTable\nframes 2\nclick Rf\nframes 40\n", ""});
-    cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n", ""});
-    cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n", ""});
-    cases.push_back({"MoleculeBuilder, carbon chosen", "screen MoleculeBuilder\nframes 2\nclick \"element C\"\nframes\n", "C1"});
+        cases.push_back({name, "screen " + quoted(name) + "\nframes 2\n", !empty.contains(name),
+                         name == "MoleculeBuilder" ? "C1" : ""});  // carbon is chosen at first
+    cases.push_back({"ALKENES, butenes", "screen ALKENES\nframes 2\nset Slider 4\n"});
+    cases.push_back({"Orbitals, 4f", "screen Orbitals\nframes 2\nclick n=4\nclick \"f subshell\"\nframes\n"});
+    cases.push_back({"Orbitals, hybrids", "screen Orbitals\nframes 2\nclick HybridsToggle\nclick FullSet\nframes\n"});
+    cases.push_back({"PeriodicTable, details", "screen PeriodicTable\nframes 2\nclick Rf\nframes 40\n"});
+    cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n"});
+    cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n"});
+    cases.push_back({"MyMolecule, water open", "screen MyMolecule\nframes 2\nopen " + water + "\nframes 2\n"});
+    cases.push_back({"MoleculeBuilder, nitrogen chosen",
+                     "screen MoleculeBuilder\nframes 2\nclick Clear\nframes\nclick \"element N\"\nframes\n", true, "N1"});
     const std::string settings = "screen Settings\nframes 2\n" + GetParam().script + "frames\n";
-    // The first run dumps each case, and again after as many frames as the
-    // second run's tap and drag take; the second taps and drags in the
-    // middle of the model's area, which must reach the model.
-    constexpr int kGestureFrames = 14;
     std::string script = settings;
-    for (const Case& c : cases) script += c.script + "dump\nframes " + std::to_string(kGestureFrames) + "\ndump\n";
+    for (const Case& c : cases) script += c.script + "dump\n";
     for (const Device& d : kDevices) {
         std::ostringstream args;
         args << "--size " << d.width << 'x' << d.height << " --ui-scale " << d.dp;
         const auto run = testing::runHeadless(script, args.str());
         ASSERT_EQ(run.status, 0) << messages(run.out);
         const auto dumps = testing::dumpLines(run.out);
-        ASSERT_EQ(dumps.size(), 2 * cases.size()) << messages(run.out);
-        std::string gestures = settings;
-        std::vector<std::size_t> touched;
+        ASSERT_EQ(dumps.size(), cases.size()) << messages(run.out);
+        // A tap, then a drag, in the middle of the model's area; `waited`
+        // lets as many frames pass first, so both runs leave the same
+        // state to the cases after them, and the dumps after the wait and
+        // after the gesture differ by what the gesture did alone.
+        std::string waited = settings, touched = settings;
+        std::vector<const Case*> gestured;
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const json dump = json::parse(dumps[2 * i]);
+            const json dump = json::parse(dumps[i]);
             ASSERT_EQ(dump["size"], json::array({d.width, d.height}));
             const std::string where = cases[i].what + " at " + d.name() + ", " + GetParam().name;
             checkLayout(dump, where);
             if (dump["view"].is_null()) continue;
             checkView(dump, where);
+            if (!cases[i].turns) continue;
             const Box view = rectOf(json{{"rect", dump["view"]}});
             const int x = static_cast<int>((view.x0 + view.x1) / 2), y = static_cast<int>((view.y0 + view.y1) / 2);
             const int step = static_cast<int>(std::min(40.0f * float(dump["dp"]), (view.x1 - view.x0) / 4));
             std::ostringstream g;
-            g << cases[i].script << "dump\ntap " << x << ' ' << y << "\nframes 10\ntouch 0 " << x << ' ' << y
-              << "\nframes\ntouch 0 " << x + step << ' ' << y << "\nframes\nuntouch 0\nframes\ndump\n";
-            gestures += g.str();
-            touched.push_back(i);
+            g << "tap " << x << ' ' << y << "\nframes 10\ntouch 0 " << x << ' ' << y << "\nframes\ntouch 0 " << x + step << ' '
+              << y << "\nframes\nuntouch 0\nframes\n";
+            waited += cases[i].script + "dump\nframes 14\ndump\n" + g.str();
+            touched += cases[i].script + "dump\n" + g.str() + "dump\n";
+            gestured.push_back(&cases[i]);
         }
-        const auto run2 = testing::runHeadless(gestures, args.str());
-        ASSERT_EQ(run2.status, 0) << messages(run2.out);
-        const auto after = testing::dumpLines(run2.out);
-        ASSERT_EQ(after.size(), 2 * touched.size()) << messages(run2.out);
-        for (std::size_t k = 0; k < touched.size(); ++k) {
-            const Case& c = cases[touched[k]];
+        const auto still = testing::runHeadless(waited, args.str()), moved = testing::runHeadless(touched, args.str());
+        ASSERT_EQ(still.status, 0) << messages(still.out);
+        ASSERT_EQ(moved.status, 0) << messages(moved.out);
+        const auto left = testing::dumpLines(still.out), after = testing::dumpLines(moved.out);
+        ASSERT_EQ(left.size(), 2 * gestured.size());
+        ASSERT_EQ(after.size(), 2 * gestured.size());
+        for (std::size_t k = 0; k < gestured.size(); ++k) {
+            const Case& c = *gestured[k];
             SCOPED_TRACE(c.what + " at " + d.name() + ", " + GetParam().name);
-            const json before = json::parse(dumps[2 * touched[k]]), left = json::parse(dumps[2 * touched[k] + 1]);
-            const json again = json::parse(after[2 * k]), touchedDump = json::parse(after[2 * k + 1]);
-            // The second run got to the same place, and the gesture took as many frames as the first run waited.
-            if (!sameScene(before, again) ||
-                int(touchedDump["frame"]) - int(again["frame"]) != int(left["frame"]) - int(before["frame"])) {
-                ADD_FAILURE() << "the case does not come out the same twice, or the gesture takes other frames";
-                continue;
-            }
-            EXPECT_EQ(touchedDump["failures"]["count"], 0) << touchedDump["failures"]["kinds"].dump();
-            EXPECT_FALSE(sameScene(left, touchedDump)) << "a tap and a drag in the model's area changed nothing in 3D";
+            const json a0 = json::parse(left[2 * k]), a = json::parse(left[2 * k + 1]);
+            const json b0 = json::parse(after[2 * k]), b = json::parse(after[2 * k + 1]);
+            ASSERT_TRUE(sameScene(a0, b0)) << "the case comes out otherwise the second time";
+            ASSERT_EQ(int(a["frame"]) - int(a0["frame"]), int(b["frame"]) - int(b0["frame"])) << "the gesture takes other than 14 frames";
+            EXPECT_EQ(b["failures"]["count"], 0) << b["failures"]["kinds"].dump();
+            EXPECT_FALSE(sameScene(a, b)) << "a tap and a drag in the model's area changed nothing in 3D";
             if (c.tapMakes.empty()) continue;
             bool made = false;
-            for (const json& o : touchedDump["objects"]) made = made || (o["name"] == c.tapMakes && o["shown"]);
+            for (const json& o : b["objects"]) made = made || (o["name"] == c.tapMakes && o["shown"]);
             EXPECT_TRUE(made) << "a tap in the model's area made no " << c.tapMakes;
         }
     }
+    std::remove(water.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, ::testing::ValuesIn(settingCombinations()),
