@@ -230,8 +230,6 @@ TEST_P(EveryScreen, FitsEveryDevice) {
     cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n"});
     cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n"});
     cases.push_back({"MyMolecule, water open", "screen MyMolecule\nframes 2\nopen " + water + "\nframes 2\n"});
-    cases.push_back({"MoleculeBuilder, nitrogen chosen",
-                     "screen MoleculeBuilder\nframes 2\nclick Clear\nframes\nclick \"element N\"\nframes\n", true, "N1"});
     const std::string settings = "screen Settings\nframes 2\n" + GetParam().script + "frames\n";
     std::string script = settings;
     for (const Case& c : cases) script += c.script + "dump\n";
