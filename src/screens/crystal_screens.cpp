@@ -2,8 +2,6 @@
 // 0, with the layer controls) and the unit cell (entry 1) are the two
 // structure views; the arrow buttons turn whichever is shown.
 #include <cmath>
-#include <memory>
-#include <optional>
 #include <tuple>
 
 #include <glm/gtx/quaternion.hpp>
@@ -11,7 +9,6 @@
 #include "content/cut_sphere.h"
 #include "content/lattice.h"
 #include "crystal/layer_analysis.h"
-#include "appdata/messages.h"
 #include "appdata/number_text.h"
 #include "crystal/stack_builder.h"
 #include "crystal/stack_comparison.h"
@@ -309,19 +306,10 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
         menuItems.push_back(&ui::button(screen, std::string(name) + "Button", name, ui::byLayout,
                                         {bind(Ref<A>(analysis), operation)}, &menu));
 
-    // The facts and the teaching text fold away behind "Facts": folded at
-    // first where they would leave the crystal less than a third of the
-    // screen across (a phone at a large text size), open elsewhere; Build
-    // and Compare open them, since they tell their steps there.
-    Object& factsToggle = ui::toggle(screen, "FactsToggle", tr("layout.facts"), {});
-    auto factsOpen = std::make_shared<std::optional<bool>>();
-    factsToggle.get<Toggle>().onValueChanged.push_back([&screen, factsOpen, t = Ref<Toggle>(factsToggle.get<Toggle>())] {
-        if (*factsOpen == t->on()) return;
-        *factsOpen = t->on();
-        screen.layout();
-    });
-    for (Object* opener : {&build, &compare})
-        opener->get<Button>().onClick.push_back([t = Ref<Toggle>(factsToggle.get<Toggle>())] { t->setOn(true); });
+    // The facts and the teaching text fold away on small screens; Build and
+    // Compare open them, since they tell their steps there.
+    const FactsFold fold(screen, info, {&build, &compare});
+    Object& factsToggle = fold.toggle();
 
     // Beside the model on landscape screens (the view controls and legend at
     // the left, the facts and arrows at the right), below it otherwise.
@@ -342,24 +330,19 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     const float arrow = ui::kTouch + 8.0f;
     for (ui::Stack* s : {&more, &folded})
         s->row({{arrows[1], arrow}, {arrows[0], arrow}, {arrows[3], arrow}, {arrows[2], arrow}, {&factsToggle}});
-    viewerLayout(screen, camera, 3.2f, [view, more, folded, sideMore, sideFolded, factsOpen, &info, &factsToggle, &menu,
-                                        menuItems, analysis = Ref<A>(analysis)](ui::Frame& f) {
+    viewerLayout(screen, camera, 3.2f, [view, more, folded, sideMore, sideFolded, fold, &menu, menuItems,
+                                        analysis = Ref<A>(analysis)](ui::Frame& f) {
         const float pad = f.px(6.0f), row = f.px(48.0f), gap = f.px(4.0f);
         const bool wide = f.size.x > f.size.y;
         const int columns = wide ? 2 : 3, rows = static_cast<int>(menuItems.size()) / columns;
         const float sheetHeight = 2.0f * pad + row * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
         const ui::Stack& open = wide ? sideMore : more;
-        if (!*factsOpen) {
-            ui::Frame trial = f;
-            besideOrBelow(trial, view, open, 280.0f, 260.0f);
-            // Open where the crystal keeps a third of the screen across and,
-            // beside it, the column holds the facts whole.
-            *factsOpen = std::min(trial.free.width(), trial.free.height()) >= std::min(f.size.x, f.size.y) / 3.0f &&
-                         (!wide || open.height(f, f.px(260.0f)) <= f.free.height());
-            factsToggle.get<Toggle>().setOn(**factsOpen);
-        }
-        info.setShown(**factsOpen);
-        const std::optional<Rect> left = besideOrBelow(f, view, **factsOpen ? open : wide ? sideFolded : folded, 280.0f, 260.0f);
+        // Beside the crystal, the column must hold the facts whole.
+        const bool shown = fold.open(f, [&](ui::Frame& g) {
+            besideOrBelow(g, view, open, 280.0f, 260.0f);
+            return !wide || open.height(f, f.px(260.0f)) <= f.free.height();
+        });
+        const std::optional<Rect> left = besideOrBelow(f, view, shown ? open : wide ? sideFolded : folded, 280.0f, 260.0f);
         const Rect sheet = left ? Rect{left->min, {left->max.x, left->min.y + sheetHeight}}
                                 : Rect{{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         auto& panel = menu.get<Panel>();
