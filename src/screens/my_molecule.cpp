@@ -232,12 +232,20 @@ void buildMyMolecule(Screen& screen) {
     ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, panel](ui::Frame& f) {
         const Rect whole{{0, 0}, f.size};
         ui::header(f);
+        ui::Stack rest;
+        if (shown && shown->hasRecords()) rest.append(recordRow);
+        if (shown && shown->hasFrames()) rest.append(frameRow);
+        if (shown && shown->isCrystal()) rest.append(cellsRow);
+        rest.append(choices);
         ui::Stack controls = facts;
-        if (shown && shown->hasRecords()) controls.append(recordRow);
-        if (shown && shown->hasFrames()) controls.append(frameRow);
-        if (shown && shown->isCrystal()) controls.append(cellsRow);
-        controls.append(choices);
-        controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
+        controls.append(rest);
+        // A landscape screen too low for all of them in one column beside
+        // the molecule (a phone at a large text size) takes two.
+        if (f.size.x > f.size.y && controls.height(f, f.px(340.0f)) > f.free.height()) {
+            besideOrBelow(f, facts, rest, 240.0f, 300.0f);
+        } else {
+            controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
+        }
         const float radius = shown && shown->current ? std::max(1.0f, modelRadius(shown->current.get())) : 1.0f;
         frameModels(camera, radius, f.free);
         placeOpenPanel(f, *panel, ui::inset(whole, f.margin));
