@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <tuple>
 
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/element_properties.h"
 #include "content/table_position.h"
 #include "content/valence.h"
@@ -23,11 +24,9 @@ int atomicNumber(const Molecule& m, int atom) {
 // distorts; VSEPR's seven domains would call it a pentagonal pyramid.
 bool distortedOctahedron(int bonded, int nonBonding) { return bonded == 6 && nonBonding == 1; }
 
+// "104.5°", "90°"; a decimal comma where the language writes one.
 std::string degreesText(float angle) {
-    char text[16];
-    std::snprintf(text, sizeof text, std::abs(angle - std::round(angle)) < 0.05f ? "%.0f°" : "%.1f°",
-                  static_cast<double>(angle));
-    return text;
+    return fixedText(angle, std::abs(angle - std::round(angle)) < 0.05f ? 0 : 1) + "°";
 }
 
 // The distinct angles between the bonds of the ideal electron-domain
@@ -67,16 +66,13 @@ std::string whyTheyDiffer(const Molecule& m, const AtomShape& s, const std::vect
         off = std::max(off, std::abs(a - nearest));
     }
     if (off <= 1.0f) return {};
-    if (distortedOctahedron(s.bonded, s.nonBonding())) return "the lone pair pushes between three bonds and distorts the octahedron";
-    if (s.unpairedElectron && s.lonePairs == 0 && measured.back() > ideal.back())
-        return "a single electron pushes less than a pair, so the bonds open up";
+    if (distortedOctahedron(s.bonded, s.nonBonding())) return tr("shapes.why.distorted_octahedron");
+    if (s.unpairedElectron && s.lonePairs == 0 && measured.back() > ideal.back()) return tr("shapes.why.single_electron");
     // Lone pairs take more room than bonds: the smallest angle closes.
-    if (s.lonePairs > 0 && measured.front() < ideal.front() - 1.0f) {
-        static const char* const counts[] = {"", "one lone pair pushes", "two lone pairs push", "three lone pairs push"};
-        return std::string(s.lonePairs <= 3 ? counts[s.lonePairs] : "the lone pairs push") + " the bonds together";
-    }
-    if (hasMultipleBond(m, s.atom)) return "the multiple bond's larger domain pushes the other bonds aside";
-    return "unlike bonded atoms pull the bonds unevenly";
+    if (s.lonePairs > 0 && measured.front() < ideal.front() - 1.0f)
+        return tr(s.lonePairs <= 3 ? "shapes.why.lone_pairs." + std::to_string(s.lonePairs) : "shapes.why.lone_pairs.many");
+    if (hasMultipleBond(m, s.atom)) return tr("shapes.why.multiple_bond");
+    return tr("shapes.why.unlike_atoms");
 }
 
 }  // namespace
@@ -160,36 +156,40 @@ std::optional<AtomShape> mainCentralAtom(const Molecule& m) {
 
 std::string shapeName(const AtomShape& s) {
     const int nonBonding = s.nonBonding();
-    std::string name = distortedOctahedron(s.bonded, nonBonding) ? "distorted octahedral" : shapeName(s.bonded, nonBonding);
-    if (name.empty()) name = std::to_string(s.domains()) + " electron domains";
-    return name + ", " + axeNotation(s.bonded, nonBonding);
+    std::string name = distortedOctahedron(s.bonded, nonBonding) ? tr("shapes.name.distorted_octahedral") : shapeName(s.bonded, nonBonding);
+    if (name.empty()) name = trCount("shapes.domains", s.domains());
+    return tr("shapes.line.shape", {{"name", name}, {"axe", axeNotation(s.bonded, nonBonding)}});
 }
 
 std::string shapeLine(const Molecule& m, const AtomShape& s) {
-    std::string text = shapeName(s) + (s.unpairedElectron ? " (one E is a single electron)" : "");
+    std::string text = shapeName(s);
+    if (s.unpairedElectron) text = tr("shapes.line.single_electron", {{"shape", text}});
     const std::vector<float> ideal = idealAngles(s);
     const std::string idealText = ideal.empty() ? std::string() : anglesText(ideal, "/");
     const ElectronDomains d = electronDomains(m, s.atom);
     if (d.implicitHydrogens > 0 || s.open > 0) {
         // Bonds without a place: nothing to measure yet.
-        if (s.open > 0) text += " when filled";
-        return text + (idealText.empty() ? "" : ", ideal " + idealText);
+        if (s.open > 0) text = tr("shapes.line.when_filled", {{"shape", text}});
+        return idealText.empty() ? text : tr("shapes.line.ideal", {{"shape", text}, {"ideal", idealText}});
     }
     std::vector<float> measured = bondAngles(m, s.atom);
     if (measured.size() > 4) measured = {measured.front(), measured.back()};
-    text += " · " + anglesText(measured, measured.size() == 2 && bondAngles(m, s.atom).size() > 4 ? "–" : ", ");
-    if (!idealText.empty()) {
-        const std::string why = whyTheyDiffer(m, s, bondAngles(m, s.atom), ideal);
-        text += " (ideal " + idealText + (why.empty() ? "" : ": " + why) + ")";
-    }
-    return text;
+    const std::string measuredText =
+        anglesText(measured, measured.size() == 2 && bondAngles(m, s.atom).size() > 4 ? "–" : ", ");
+    if (idealText.empty()) return tr("shapes.line.measured", {{"shape", text}, {"measured", measuredText}});
+    const std::string why = whyTheyDiffer(m, s, bondAngles(m, s.atom), ideal);
+    if (why.empty())
+        return tr("shapes.line.measured_ideal", {{"shape", text}, {"measured", measuredText}, {"ideal", idealText}});
+    return tr("shapes.line.measured_ideal_why",
+              {{"shape", text}, {"measured", measuredText}, {"ideal", idealText}, {"why", why}});
 }
 
 std::string moleculeShapeText(const Molecule& m) {
     if (m.atoms.empty()) return {};
-    if (auto s = mainCentralAtom(m)) return m.atoms[static_cast<std::size_t>(s->atom)].element + ": " + shapeLine(m, *s);
-    if (m.atoms.size() == 2) return "linear: two atoms, no central atom";
-    return "no central atom that VSEPR describes";
+    if (auto s = mainCentralAtom(m))
+        return tr("shapes.line.atom", {{"element", m.atoms[static_cast<std::size_t>(s->atom)].element}, {"line", shapeLine(m, *s)}});
+    if (m.atoms.size() == 2) return tr("shapes.line.two_atoms");
+    return tr("shapes.line.no_central_atom");
 }
 
 }  // namespace atomscope

@@ -67,8 +67,9 @@ std::string shapeName(const AtomShape& shape);
 // The shape of `atom` as a student reads it: name, notation, the angles
 // measured on the molecule as it stands and the ideal angle of the
 // electron-domain geometry with why they differ:
-// "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)".
-// Where hidden hydrogens leave no angle to measure, the ideal alone.
+// "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)",
+// in the current language with its decimal separator ("gewinkelt, AX2E2 ·
+// 104,5° …"). Where hidden hydrogens leave no angle to measure, the ideal alone.
 std::string shapeLine(const Molecule& m, const AtomShape& shape);
 
 // What a viewer shows for the molecule: "O: bent, AX2E2 · 104.5° (…)", or

@@ -7,6 +7,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "appdata/messages.h"
 #include "content/electron_domains.h"
 #include "content/element_properties.h"
 #include "content/table_position.h"
@@ -315,29 +316,29 @@ std::vector<Vec3> domainDirections(int domains) {
 }
 
 std::string shapeName(int bonded, int lonePairs) {
-    static const std::map<std::pair<int, int>, const char*> names = {
-        {{2, 0}, "linear"},
-        {{3, 0}, "trigonal planar"},
-        {{2, 1}, "bent"},
-        {{4, 0}, "tetrahedral"},
-        {{3, 1}, "trigonal pyramidal"},
-        {{2, 2}, "bent"},
-        {{5, 0}, "trigonal bipyramidal"},
-        {{4, 1}, "see-saw"},
-        {{3, 2}, "T-shaped"},
-        {{2, 3}, "linear"},
-        {{6, 0}, "octahedral"},
-        {{5, 1}, "square pyramidal"},
-        {{4, 2}, "square planar"},
-        {{3, 3}, "T-shaped"},
-        {{2, 4}, "linear"},
-        {{7, 0}, "pentagonal bipyramidal"},
-        {{6, 1}, "pentagonal pyramidal"},
-        {{5, 2}, "pentagonal planar"},
-        {{8, 0}, "square antiprismatic"},
+    static const std::map<std::pair<int, int>, const char*> ids = {
+        {{2, 0}, "shapes.name.linear"},
+        {{3, 0}, "shapes.name.trigonal_planar"},
+        {{2, 1}, "shapes.name.bent"},
+        {{4, 0}, "shapes.name.tetrahedral"},
+        {{3, 1}, "shapes.name.trigonal_pyramidal"},
+        {{2, 2}, "shapes.name.bent"},
+        {{5, 0}, "shapes.name.trigonal_bipyramidal"},
+        {{4, 1}, "shapes.name.see_saw"},
+        {{3, 2}, "shapes.name.t_shaped"},
+        {{2, 3}, "shapes.name.linear"},
+        {{6, 0}, "shapes.name.octahedral"},
+        {{5, 1}, "shapes.name.square_pyramidal"},
+        {{4, 2}, "shapes.name.square_planar"},
+        {{3, 3}, "shapes.name.t_shaped"},
+        {{2, 4}, "shapes.name.linear"},
+        {{7, 0}, "shapes.name.pentagonal_bipyramidal"},
+        {{6, 1}, "shapes.name.pentagonal_pyramidal"},
+        {{5, 2}, "shapes.name.pentagonal_planar"},
+        {{8, 0}, "shapes.name.square_antiprismatic"},
     };
-    const auto it = names.find({bonded, lonePairs});
-    return it == names.end() ? std::string() : it->second;
+    const auto it = ids.find({bonded, lonePairs});
+    return it == ids.end() ? std::string() : tr(it->second);
 }
 
 std::string axeNotation(int bonded, int lonePairs) {

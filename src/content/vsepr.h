@@ -20,7 +20,9 @@ namespace atomscope {
 std::vector<Vec3> domainDirections(int domains);
 
 // The VSEPR shape of an atom bonded to `bonded` atoms with `lonePairs` lone
-// pairs ("tetrahedral", "bent", "see-saw"), and its AXE notation ("AX2E2").
+// pairs in the current language ("tetrahedral", "bent", "see-saw" in
+// English; empty for a count with no name), and its AXE notation ("AX2E2"),
+// the same in every language.
 std::string shapeName(int bonded, int lonePairs);
 std::string axeNotation(int bonded, int lonePairs);
 

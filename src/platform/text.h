@@ -24,7 +24,7 @@ inline constexpr const char* kFontFile = ATOMSCOPE_FONT_FILE;
 inline constexpr float kMinSizeDp = 12.0f;
 
 // The code points the interface draws, as inclusive [first, last] pairs ending
-// in 0: Latin with Latin-1 and Extended-A, Greek, the punctuation of formulas
+// in 0: Latin with Latin-1 and French's œ, Greek, the punctuation of formulas
 // and names (dashes, quotes, bullet, ellipsis), super- and subscripts, arrows
 // and the common operators. Others are drawn, and measured, as '?'.
 std::span<const std::uint16_t> glyphRanges();

@@ -1,3 +1,4 @@
+#include "appdata/messages.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
@@ -8,10 +9,11 @@ namespace atomscope {
 
 namespace {
 
-// A screen with one model turned by one finger (or a mouse drag).
+// A screen with one model turned by one finger (or a mouse drag); `heading`
+// is the id of its text.
 void singleModel(Screen& screen, const char* heading, const char* backTarget, const char* file, const char* name,
                  bool explainShape = false) {
-    Object& camera = viewerFrame(screen, heading, backTarget, true);
+    Object& camera = viewerFrame(screen, tr(heading), backTarget, true);
     float radius = 1.0f;
     const std::vector<ModelFile<SingleMoleculeScenes>> models{{&SingleMoleculeScenes::current, file, name}};
     auto& viewer = modelViewer<SingleMoleculeScenes>(screen, camera, models, radius);
@@ -22,17 +24,17 @@ void singleModel(Screen& screen, const char* heading, const char* backTarget, co
 }  // namespace
 
 void buildAromatics(Screen& screen) {
-    singleModel(screen, "Benzene", screens::kModelsMenu, "benzene", "Benzene", true);
+    singleModel(screen, "shapes.single.benzene.name", screens::kModelsMenu, "benzene", "Benzene", true);
 }
 
 void buildEthers(Screen& screen) {
-    singleModel(screen, "Diethyl ether", screens::kMoleculeCubes, "diethyl-ether", "Diethyl ether");
+    singleModel(screen, "shapes.single.diethyl_ether.name", screens::kMoleculeCubes, "diethyl-ether", "Diethyl ether");
 }
 
 // The chair of cyclohexane, turned by a drag or by four arrow buttons.
 void buildCyclohexane(Screen& screen) {
-    Object& camera = viewerFrame(screen, "Cyclohexane (chair)", screens::kModelsMenu, true);
-    screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
+    Object& camera = viewerFrame(screen, tr("shapes.single.cyclohexane.name"), screens::kModelsMenu, true);
+    screen.findAny("Hint")->get<Label>().setText(tr("ui.viewer.hint_arrows"));
     float radius = 1.0f;
     auto& rotation = modelViewer<Rotation>(screen, camera, {{&Rotation::current, "cyclohexane", "Cyclohexane"}}, radius);
     rotation.rotationSpeed = 15.0f;

@@ -4,6 +4,8 @@
 // table, the named viewers' screens with a few controls of their own.
 #include <concepts>
 
+#include "appdata/messages.h"
+
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
 #include "screens/catalogue_screen.h"
@@ -17,7 +19,7 @@ namespace {
 // The texts of the dropdown among `rows` of the family's table.
 std::vector<std::string> optionsOf(const CatalogueFamily& family, const std::vector<int>& rows) {
     std::vector<std::string> options;
-    for (int row : rows) options.emplace_back(family.entries[static_cast<std::size_t>(row)].option);
+    for (int row : rows) options.push_back(tr(family.entries[static_cast<std::size_t>(row)].option));
     return options;
 }
 
@@ -42,7 +44,7 @@ struct CatalogueParts {
 
 template <class Viewer>
 CatalogueParts<Viewer> catalogue(Screen& screen, const CatalogueFamily& family) {
-    Object& camera = viewerFrame(screen, family.entries.front().heading, family.backTarget, !family.viewerChecksBackKey);
+    Object& camera = viewerFrame(screen, tr(family.entries.front().heading), family.backTarget, !family.viewerChecksBackKey);
     Viewer& viewer = [&]() -> Viewer& {
         Object& o = screen.create("Viewer");
         if constexpr (std::is_constructible_v<Viewer, const CatalogueFamily&>)
@@ -117,11 +119,7 @@ void buildAlcohols(Screen& screen) {
     // A line of text crawling across the screen, one pixel a frame: it
     // starts at the left edge of its band, which spans the screen above the
     // controls.
-    Object& text = ui::label(screen, "Marquee",
-                             "Alcohols carry the hydroxyl group –OH on a saturated carbon atom. "
-                             "Hydrogen bonds between their OH groups give them far higher boiling points "
-                             "than alkanes of similar mass.",
-                             ui::byLayout);
+    Object& text = ui::label(screen, "Marquee", tr("shapes.alcohols.marquee"), ui::byLayout);
     text.get<Label>().fontSize = 17;
     text.get<Label>().clip = true;
     text.get<Label>().textColor = {1.0f, 0.86f, 0.45f, 1};

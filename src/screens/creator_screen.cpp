@@ -15,18 +15,63 @@ namespace {
 
 using Nudge = void (CreatorStudio::*)();
 
-// One row of the nudge table: the group's caption and a − and + button per axis.
-std::vector<ui::Item> nudgeRow(Screen& screen, Ref<CreatorStudio> studio, const char* title,
-                               const std::array<std::pair<Nudge, Nudge>, 3>& axes,
-                               const std::array<const char*, 6>& names) {
-    Object& caption = ui::label(screen, std::string(title) + " caption", title, ui::byLayout);
-    caption.get<Label>().fontSize = 15;
-    std::vector<ui::Item> row{{&caption, 52}};
+// A group of nudges (move, turn or scale the selection): a card with its
+// caption on top and, for each axis, a − and a + button either side of the
+// axis's letter in the axis's colour.
+struct NudgeGroup {
+    Object* card;
+    Object* caption;
+    std::array<Object*, 3> letters;
+    std::array<Object*, 6> buttons;  // −x, +x, −y, +y, −z, +z
+};
+
+constexpr Color kGroupCard{0.15f, 0.20f, 0.29f, 1.0f};
+constexpr Color kStepper{0.24f, 0.32f, 0.46f, 1.0f};
+// The axes' colours of the orbitals' axes, lightened to read as text on the card.
+constexpr Color kAxisInk[] = {{0.98f, 0.52f, 0.50f, 1}, {0.52f, 0.88f, 0.52f, 1}, {0.58f, 0.70f, 1.0f, 1}};
+constexpr float kCaptionDp = 18.0f, kCardPad = 4.0f, kStepGap = 3.0f;
+// The group's height: its caption and three rows of buttons a finger hits.
+constexpr float kGroupDp = 2 * kCardPad + kCaptionDp + 2.0f + 3 * 44.0f + 2 * kStepGap;
+
+NudgeGroup nudgeGroup(Screen& screen, Ref<CreatorStudio> studio, const char* title,
+                      const std::array<std::pair<Nudge, Nudge>, 3>& axes, const std::array<const char*, 6>& names) {
+    NudgeGroup g{};
+    g.card = &ui::panel(screen, std::string(title) + " group", ui::byLayout);
+    g.card->get<Panel>().background = kGroupCard;
+    g.caption = &ui::label(screen, std::string(title) + " caption", title, ui::byLayout, g.card);
+    auto& caption = g.caption->get<Label>();
+    caption.fontSize = 15;
+    caption.align = Align::Center;
+    caption.textColor = ui::kLightInk;
+    const char* letters[] = {"x", "y", "z"};
     for (std::size_t a = 0; a < 3; ++a) {
-        row.push_back({&ui::button(screen, names[2 * a], "\xE2\x88\x92", ui::byLayout, {bind(studio, axes[a].first)})});
-        row.push_back({&ui::button(screen, names[2 * a + 1], "+", ui::byLayout, {bind(studio, axes[a].second)})});
+        g.buttons[2 * a] = &ui::button(screen, names[2 * a], "\xE2\x88\x92", ui::byLayout, {bind(studio, axes[a].first)}, g.card);
+        g.letters[a] = &ui::label(screen, std::string(title) + " axis " + letters[a], letters[a], ui::byLayout, g.card);
+        g.buttons[2 * a + 1] = &ui::button(screen, names[2 * a + 1], "+", ui::byLayout, {bind(studio, axes[a].second)}, g.card);
+        auto& letter = g.letters[a]->get<Label>();
+        letter.align = Align::Center;
+        letter.fontSize = 17;
+        letter.textColor = kAxisInk[a];
+        for (Object* b : {g.buttons[2 * a], g.buttons[2 * a + 1]}) {
+            b->get<Button>().background = kStepper;
+            b->get<Button>().fontSize = 22;
+        }
     }
-    return row;
+    return g;
+}
+
+// The group's parts inside its card, where the layout put the card.
+void placeGroup(const ui::Frame& f, const NudgeGroup& g) {
+    Rect inner = ui::inset(g.card->get<Panel>().rect(), f.px(kCardPad));
+    ui::place(*g.caption, ui::cutTop(inner, f.px(kCaptionDp), f.px(2.0f)));
+    const auto rows = ui::rows(inner, 3, f.px(kStepGap));
+    for (std::size_t a = 0; a < 3; ++a) {
+        Rect row = rows[a];
+        const float button = std::clamp((row.width() - f.px(16.0f)) / 2.0f, f.px(44.0f), f.px(64.0f));
+        ui::place(*g.buttons[2 * a], ui::cutLeft(row, button));
+        ui::place(*g.buttons[2 * a + 1], ui::cutRight(row, button));
+        ui::place(*g.letters[a], row);
+    }
 }
 
 // A template of the palette with its caption beneath.
@@ -63,7 +108,7 @@ void placeTemplate(ui::Frame& f, const Camera& camera, const Template& t, Rect c
 }  // namespace
 
 // The molecule creator: a palette of one atom and one bond, the molecule in
-// the middle, and the table of nudge buttons below it (beside it on
+// the middle, and the nudges in their groups below it (beside it on
 // landscape screens).
 void buildCreatorStudio(Screen& screen) {
     Object& cameraObject = ui::camera(screen, {0, 1, -12}, 50);
@@ -107,33 +152,25 @@ void buildCreatorStudio(Screen& screen) {
 
     ui::Stack controls;
     controls.row({{&selected, 80}, {&name}}, 28);
-    std::vector<ui::Item> axes{{nullptr, 52}};
-    for (const char* axis : {"x", "y", "z"}) {
-        Object& header = ui::label(screen, std::string("Axis ") + axis, axis, ui::byLayout);
-        header.get<Label>().align = Align::Center;
-        header.get<Label>().fontSize = 15;
-        axes.push_back({&header});
-    }
-    controls.row(std::move(axes), 20, 4);
-    controls.row(nudgeRow(screen, studio, "Move",
-                          {{{&CreatorStudio::decreaseLocX, &CreatorStudio::increaseLocX},
-                            {&CreatorStudio::decreaseLocY, &CreatorStudio::increaseLocY},
-                            {&CreatorStudio::decreaseLocZ, &CreatorStudio::increaseLocZ}}},
-                          {"decreaseLocX", "increaseLocX", "decreaseLocY", "increaseLocY", "decreaseLocZ", "increaseLocZ"}),
-                 ui::kTouch, 4);
-    controls.row(nudgeRow(screen, studio, "Turn",
-                          {{{&CreatorStudio::decreaseRotX, &CreatorStudio::increaseRotX},
-                            {&CreatorStudio::decreaseRotY, &CreatorStudio::increaseRotY},
-                            {&CreatorStudio::decreaseRotZ, &CreatorStudio::increaseRotZ}}},
-                          {"decreaseRotX", "increaseRotX", "decreaseRotY", "increaseRotY", "decreaseRotZ", "increaseRotZ"}),
-                 ui::kTouch, 4);
-    controls.row(nudgeRow(screen, studio, "Scale",
-                          {{{&CreatorStudio::decreaseScaleX, &CreatorStudio::increaseScaleX},
-                            {&CreatorStudio::decreaseScaleY, &CreatorStudio::increaseScaleY},
-                            {&CreatorStudio::decreaseScaleZ, &CreatorStudio::increaseScaleZ}}},
-                          {"decreaseScaleX", "increaseScaleX", "decreaseScaleY", "increaseScaleY", "decreaseScaleZ",
-                           "increaseScaleZ"}),
-                 ui::kTouch, 4);
+    const std::array<NudgeGroup, 3> groups{
+        nudgeGroup(screen, studio, "Move",
+                   {{{&CreatorStudio::decreaseLocX, &CreatorStudio::increaseLocX},
+                     {&CreatorStudio::decreaseLocY, &CreatorStudio::increaseLocY},
+                     {&CreatorStudio::decreaseLocZ, &CreatorStudio::increaseLocZ}}},
+                   {"decreaseLocX", "increaseLocX", "decreaseLocY", "increaseLocY", "decreaseLocZ", "increaseLocZ"}),
+        nudgeGroup(screen, studio, "Turn",
+                   {{{&CreatorStudio::decreaseRotX, &CreatorStudio::increaseRotX},
+                     {&CreatorStudio::decreaseRotY, &CreatorStudio::increaseRotY},
+                     {&CreatorStudio::decreaseRotZ, &CreatorStudio::increaseRotZ}}},
+                   {"decreaseRotX", "increaseRotX", "decreaseRotY", "increaseRotY", "decreaseRotZ", "increaseRotZ"}),
+        nudgeGroup(screen, studio, "Scale",
+                   {{{&CreatorStudio::decreaseScaleX, &CreatorStudio::increaseScaleX},
+                     {&CreatorStudio::decreaseScaleY, &CreatorStudio::increaseScaleY},
+                     {&CreatorStudio::decreaseScaleZ, &CreatorStudio::increaseScaleZ}}},
+                   {"decreaseScaleX", "increaseScaleX", "decreaseScaleY", "increaseScaleY", "decreaseScaleZ",
+                    "increaseScaleZ"})};
+    // The three groups side by side, each a column of its axes.
+    controls.row({{groups[0].card}, {groups[1].card}, {groups[2].card}}, kGroupDp, 6);
     Object& join = ui::button(screen, "JoinButton", "Join to\xE2\x80\xA6", ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
     Object& del = ui::button(screen, "DeleteButton", "Delete", ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
     del.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
@@ -145,9 +182,10 @@ void buildCreatorStudio(Screen& screen) {
 
     // The palette in a strip above the molecule on upright screens, in a
     // column at its left otherwise; the molecule grows at (0, 1, 0).
-    ui::layout(screen, [&cameraObject, &camera, controls, palette](ui::Frame& f) {
+    ui::layout(screen, [&cameraObject, &camera, controls, groups, palette](ui::Frame& f) {
         ui::header(f);
         controls.place(f, ui::controlsArea(f, controls, 352.0f, 400.0f), 400.0f);
+        for (const NudgeGroup& g : groups) placeGroup(f, g);
         const bool strip = f.size.y > f.size.x;
         Rect paletteArea = strip ? f.top(f.px(kTemplateDp + 28.0f)) : f.left(f.px(120.0f));
         frameModels(cameraObject, 3.0f, f.free, 50.0f, {0, 1, 0});

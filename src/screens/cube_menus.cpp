@@ -24,6 +24,8 @@ struct Cube {
 };
 
 constexpr float kCaptionFont = 18.0f;
+// The models in the cubes: larger atoms and sticks than the viewers' own.
+constexpr ModelStyle kChunky{0.55f, 0.12f, 0.13f, false, true};
 const Quat kCubeTilt = glm::angleAxis(glm::radians(35.0f), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(-20.0f), Vec3(1, 0, 0));
 
 // Tilted cubes with their captions, in a grid over the screen's free area
@@ -38,13 +40,15 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
     for (const Cube& c : cubes) {
         Object& cube = screen.create(c.name);
         Color look = c.color;
-        if (c.model) look.a = 0.32f;
+        if (c.model) look.a = 0.26f;
         cube.add<MeshRenderer>(Mesh::box(), makeMaterial(c.name, look, c.model != nullptr));
         cube.add<Collider>(Collider::box());
         if (c.model) {
-            // Inside the cube, at its broadest towards the viewer; a tap meets the cube's face first.
-            Object& model = buildMoleculeModel(screen, c.model, std::string(c.name) + " model", &cube);
-            model.setLocalScale(Vec3(0.47f / std::max(modelRadius(model), 0.5f)));
+            // Inside the cube, at its broadest towards the viewer, filling it
+            // (its ends may reach through the glass) in balls and sticks thick
+            // enough to read on a phone; a tap meets the cube's face first.
+            Object& model = buildMoleculeModel(screen, loadMolecule(c.model), std::string(c.name) + " model", &cube, kChunky);
+            model.setLocalScale(Vec3(0.6f / std::max(modelRadius(model), 0.5f)));
             model.setLocalRotation(glm::inverse(kCubeTilt) * viewingRotation(model));
         }
         Object& caption = ui::label(screen, std::string(c.name) + " caption", c.caption, ui::byLayout);
@@ -88,7 +92,8 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
         for (std::size_t i = 0; i < placed.size(); ++i) {
             Rect cell = cells[i];
             const Rect captionBand = ui::cutBottom(cell, captionHeight);
-            const float side = std::clamp(std::min(cell.width(), cell.height()) * 0.5f, f.px(40.0f), f.px(170.0f));
+            // A tilted cube, seen in perspective, shows about 1.9 sides across and 1.7 high.
+            const float side = std::clamp(std::min(cell.width() / 1.9f, cell.height() / 1.7f), f.px(40.0f), f.px(170.0f));
             const Ray ray = camera.screenPointToRay(cell.center());
             const float t = (0.0f - ray.origin.z) / ray.direction.z;
             placed[i].cube->setPosition(ray.origin + ray.direction * t);
@@ -121,10 +126,10 @@ void buildMoleculeCubes(Screen& screen) {
     ui::heading(screen, tr("ui.menu.molecule_cubes"));
     hint(screen, tr("ui.cubes.molecules_hint"));
     cubeGrid(screen, camera,
-            {{"sulphur cube", tr("ui.models.sulphur"), {0.93f, 0.82f, 0.22f, 1}},
-             {"xenon cube", tr("ui.models.xenon"), {0.30f, 0.66f, 0.76f, 1}},
-             {"ethers cube", tr("ui.cubes.ethers"), {0.85f, 0.45f, 0.35f, 1}},
-             {"biomolecules cube", tr("ui.cubes.biomolecules"), {0.40f, 0.75f, 0.40f, 1}}});
+            {{"sulphur cube", tr("ui.models.sulphur"), {0.93f, 0.82f, 0.22f, 1}, "SF6"},
+             {"xenon cube", tr("ui.models.xenon"), {0.30f, 0.66f, 0.76f, 1}, "XeF4"},
+             {"ethers cube", tr("ui.cubes.ethers"), {0.85f, 0.45f, 0.35f, 1}, "diethyl-ether"},
+             {"biomolecules cube", tr("ui.cubes.biomolecules"), {0.40f, 0.75f, 0.40f, 1}, "alpha-D-glucopyranose"}});
     screen.create("Selection").add<ProMoleculesSelection>();
 }
 

@@ -4,6 +4,7 @@
 #include "promo/pro_ads.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
+#include "screens/card_pictures.h"
 #include "screens/ui.h"
 
 namespace atomscope {
@@ -57,6 +58,130 @@ void placeBanner(ui::Frame& f, Object& strip) {
     else if (player.lastPlayed() == "AdAnimation(end)") strip.setPosition(Vec3(0.5f * f.size.x, 0.0f, 0.0f) + closed.to);
 }
 
+// A card of the menu: the whole card is the button (under the entry's
+// name); its picture, title and line lie on it and let taps through.
+struct Card {
+    Object *button, *picture, *title, *line;
+};
+
+constexpr Color kCard{0.15f, 0.20f, 0.29f, 1.0f};
+
+Card card(Screen& screen, const std::string& name, std::string title, std::string line, PicturePtr picture,
+          std::vector<Action> open) {
+    Object& button = ui::button(screen, name, "", ui::byLayout, std::move(open));
+    button.get<Button>().background = kCard;
+    Object& image = ui::image(screen, name + " picture", ui::byLayout, &button);
+    auto& raw = image.get<RawImage>();
+    raw.blocksPointer = false;
+    raw.background.a = 0.0f;
+    raw.setPicture(std::move(picture));
+    Object& heading = ui::label(screen, name + " title", std::move(title), ui::byLayout, &button);
+    Object& text = ui::label(screen, name + " line", std::move(line), ui::byLayout, &button);
+    for (Object* o : {&heading, &text}) {
+        auto& l = o->get<Label>();
+        l.wrap = true;
+        l.minFontSize = text::kMinSizeDp;
+    }
+    heading.get<Label>().textColor = ui::kLightInk;
+    text.get<Label>().textColor = ui::kMutedInk;
+    return {&button, &image, &heading, &text};
+}
+
+// The title and the line stacked in `r`, the block centred in it (or from
+// its top); the line left out where both do not fit.
+void placeTexts(const ui::Frame& f, const Card& c, Rect r, Align align, bool middle, bool withLine) {
+    auto& title = c.title->get<Label>();
+    auto& line = c.line->get<Label>();
+    title.align = line.align = align;
+    const float titleHeight = std::min(f.textHeight(title.text(), title.fontSize, r.width()), r.height());
+    const float lineHeight = f.textHeight(line.text(), line.fontSize, r.width());
+    const float between = f.px(2.0f);
+    const bool both = withLine && titleHeight + between + lineHeight <= r.height();
+    c.line->setShown(both);
+    const float block = std::min(r.height(), both ? titleHeight + between + lineHeight : titleHeight);
+    Rect rest = middle ? ui::centred(r, {r.width(), block}) : r;
+    ui::place(*c.title, ui::cutTop(rest, std::min(titleHeight, block), between));
+    if (both) ui::place(*c.line, ui::cutTop(rest, lineHeight));
+}
+
+// A card in a row: its picture at the left, the texts beside it.
+void placeRow(const ui::Frame& f, const Card& c, Rect r, bool withLine) {
+    ui::place(*c.button, r);
+    Rect inner = ui::inset(r, f.px(r.height() < f.px(60.0f) ? 3.0f : 8.0f));
+    const float side = std::min({inner.height(), f.px(128.0f), inner.width() - f.px(120.0f)});
+    // Too little room for a picture that reads: the texts take the card.
+    c.picture->setShown(side >= f.px(28.0f));
+    if (c.picture->shownSelf()) ui::place(*c.picture, ui::centred(ui::cutLeft(inner, side, f.px(12.0f)), Vec2(side)));
+    inner.max.x -= f.px(4.0f);
+    placeTexts(f, c, inner, Align::Left, true, withLine);
+}
+
+// A tile: its picture on top, the texts centred under it.
+void placeTile(const ui::Frame& f, const Card& c, Rect r, float textBlock, bool withLine) {
+    ui::place(*c.button, r);
+    Rect inner = ui::inset(r, f.px(withLine ? 12.0f : 6.0f));
+    const Rect texts = ui::cutBottom(inner, textBlock, f.px(4.0f));
+    const float side = std::min(inner.width(), inner.height());
+    c.picture->setShown(side >= f.px(24.0f));
+    if (c.picture->shownSelf()) ui::place(*c.picture, ui::centred(inner, Vec2(side)));
+    placeTexts(f, c, texts, Align::Center, !withLine, withLine);
+}
+
+// The cards over the free area: on phones a list of rows, elsewhere the
+// grid (rows or tiles, in as many columns) that gives the pictures most room.
+void placeCards(ui::Frame& f, const std::vector<Card>& cards, bool list, float gap) {
+    const int n = static_cast<int>(cards.size());
+    // A list too long for the phone's height takes two columns.
+    const bool crowded = list && f.free.height() < (f.px(44.0f) + gap) * static_cast<float>(n);
+    for (const Card& c : cards) {
+        c.title->get<Label>().fontSize = crowded ? 14.0f : f.narrow() || f.low() ? 16.0f : 18.0f;
+        c.line->get<Label>().fontSize = f.narrow() || f.low() ? 13.0f : 14.0f;
+    }
+    const auto& title = cards.front().title->get<Label>();
+    const auto& line = cards.front().line->get<Label>();
+    // A tile's texts: the title on one line or two, the line on two (none when crowded).
+    const float tileText = f.px(2.0f * title.fontSize + (crowded ? 0.0f : 2.0f * line.fontSize) + 4.0f);
+    struct Choice {
+        int columns = 1;
+        bool tiles = false;
+        float picture = -1e9f;
+    } best;
+    // A cell's size for a count of columns: what the free area gives, up to
+    // what a card's contents need (a tile a little higher than wide).
+    const auto cellFor = [&](int columns, bool tiles) {
+        const int rows = (n + columns - 1) / columns;
+        const float width = (f.free.width() - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        const float height = (f.free.height() - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+        if (tiles) {
+            const float w = std::min(width, f.px(320.0f));
+            return Vec2(w, std::min(height, w + tileText));
+        }
+        return Vec2(std::min(width, f.px(list ? 560.0f : 520.0f)), std::min(height, f.px(144.0f)));
+    };
+    for (int columns = 1; columns <= (list ? (crowded ? 2 : 1) : 5); ++columns) {
+        // A last row left half empty looks unfinished: such a grid must do better.
+        const float orphans = n % columns == 0 ? 1.0f : 0.85f;
+        const Vec2 row = cellFor(columns, false), tile = cellFor(columns, true);
+        // A row holds its picture beside at least 200 dp of text.
+        const float rowPicture = (std::min(row.y, row.x - f.px(200.0f)) - f.px(16.0f)) * orphans;
+        const float tilePicture = (std::min(tile.x, tile.y - tileText - f.px(8.0f)) - f.px(24.0f)) * orphans;
+        // Cards lower than a finger's touch come last, whatever their pictures.
+        const float touchable = row.y >= f.px(44.0f) ? 0.0f : -1e6f;
+        if (rowPicture + touchable > best.picture) best = {columns, false, rowPicture + touchable};
+        if ((!list || crowded) && tile.x >= f.px(crowded ? 120.0f : 150.0f) && tile.y >= f.px(44.0f) && tilePicture > best.picture)
+            best = {columns, true, tilePicture};
+    }
+    const int rows = (n + best.columns - 1) / best.columns;
+    const Vec2 cell = cellFor(best.columns, best.tiles);
+    const Vec2 size{cell.x * static_cast<float>(best.columns) + gap * static_cast<float>(best.columns - 1),
+                    cell.y * static_cast<float>(rows) + gap * static_cast<float>(rows - 1)};
+    const auto cells = ui::grid(ui::centred(f.free, size), n, best.columns, gap);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (best.tiles) placeTile(f, cards[i], cells[i], tileText, !crowded);
+        else placeRow(f, cards[i], cells[i], !crowded);  // crowded: the names alone, all alike
+    }
+}
+
 }  // namespace
 
 // The home screen: large entries to every part of the app, the banner strip
@@ -78,31 +203,38 @@ void buildMainMenu(Screen& screen) {
         const char* name;
         const char* text;  // its message id
         const char* target;
-        bool corner = false;  // beside the title, by the help, rather than among the entries
+        const char* line = nullptr;  // the message id of the card's line of what it is for
+        ui::CardPicture picture = ui::CardPicture::Molecule;
     };
+    using P = ui::CardPicture;
     const Entry entries[] = {
-        {"ModelsMenuButton", "ui.menu.models", screens::kModelsMenu},
-        {"PeriodicTableButton", "ui.menu.periodic_table", screens::kPeriodicTable},
-        {"OrbitalsButton", "ui.menu.orbitals", screens::kOrbitals},
-        {"MoleculeCubesButton", "ui.menu.molecule_cubes", screens::kMoleculeCubes},
-        {"ReactionCubesButton", "ui.menu.reactions", screens::kReactionCubes},
-        {"HcpButton", "ui.menu.hcp", screens::kHcpStructure},
-        {"CcpButton", "ui.menu.ccp", screens::kCcpStructure},
-        {"CreatorButton", "ui.menu.creator", screens::kCreatorStudio},
-        {"MyMoleculeButton", "ui.menu.open_file", screens::kMyMolecule},
-        {"BuilderButton", "ui.menu.builder", screens::kMoleculeBuilder},
-        {"SettingsButton", "ui.menu.settings", screens::kSettings, true},
+        {"ModelsMenuButton", "ui.menu.models", screens::kModelsMenu, "menu.card.models", P::Molecule},
+        {"PeriodicTableButton", "ui.menu.periodic_table", screens::kPeriodicTable, "menu.card.periodic_table", P::PeriodicTable},
+        {"OrbitalsButton", "ui.menu.orbitals", screens::kOrbitals, "menu.card.orbitals", P::Orbital},
+        {"MoleculeCubesButton", "ui.menu.molecule_cubes", screens::kMoleculeCubes, "menu.card.molecule_cubes", P::MoleculeCube},
+        {"ReactionCubesButton", "ui.menu.reactions", screens::kReactionCubes, "menu.card.reactions", P::Reaction},
+        {"HcpButton", "ui.menu.hcp", screens::kHcpStructure, "menu.card.hcp", P::Hcp},
+        {"CcpButton", "ui.menu.ccp", screens::kCcpStructure, "menu.card.ccp", P::Ccp},
+        {"CreatorButton", "ui.menu.creator", screens::kCreatorStudio, "menu.card.creator", P::Creator},
+        {"MyMoleculeButton", "ui.menu.open_file", screens::kMyMolecule, "menu.card.open_file", P::MoleculeFile},
+        {"BuilderButton", "ui.menu.builder", screens::kMoleculeBuilder, "menu.card.builder", P::Builder},
+        {"SettingsButton", "ui.menu.settings", screens::kSettings},  // beside the title, by the help
     };
-    std::vector<Object*> buttons, corner;
-    for (const Entry& e : entries)
-        (e.corner ? corner : buttons)
-            .push_back(&ui::button(screen, e.name, tr(e.text), ui::byLayout,
-                                   {bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(e.target))}));
+    std::vector<Card> cards;
+    std::vector<Object*> corner;
+    for (const Entry& e : entries) {
+        const std::vector<Action> open{bind(navigator, &ManuNavigator::MENU_ACTION_GotoPage, std::string(e.target))};
+        if (!e.line) {
+            corner.push_back(&ui::button(screen, e.name, tr(e.text), ui::byLayout, open));
+            continue;
+        }
+        cards.push_back(card(screen, e.name, tr(e.text), tr(e.line), ui::cardPicture(e.picture), open));
+    }
     Object& strip = banner(screen);
 
     // The title on top, the banner at the bottom, and between them the
-    // entries: two columns where they fit side by side, else one.
-    ui::layout(screen, [&title, &subtitle, buttons, corner, &strip](ui::Frame& f) {
+    // cards: a list on phones, a grid on tablets and desktops.
+    ui::layout(screen, [&title, &subtitle, cards, corner, &strip](ui::Frame& f) {
         const bool compact = f.narrow() || f.low();
         title.get<Label>().fontSize = compact ? 30.0f : 48.0f;
         subtitle.get<Label>().fontSize = compact ? 14.0f : 18.0f;
@@ -120,21 +252,19 @@ void buildMainMenu(Screen& screen) {
         }
         if (!compact) titleBand.min.x += side - titleBand.width();
         ui::place(title, titleBand);
-        const auto& sub = subtitle.get<Label>();
-        ui::place(subtitle, f.top(std::min(f.textHeight(sub.text(), sub.fontSize, f.free.width()), f.px(2.0f * sub.fontSize))));
         placeBanner(f, strip);
-        const int columns = f.free.width() >= f.px(560.0f) ? 2 : 1;
-        const int rows = (static_cast<int>(buttons.size()) + columns - 1) / columns;
-        const float gap = f.px(compact ? 4.0f : ui::kGap);
-        const float height = std::clamp((f.free.height() - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows),
-                                        f.px(ui::kTouch), f.px(60.0f));
-        const Vec2 size{std::min(f.free.width(), f.px(columns == 2 ? 824.0f : 420.0f)),
-                        height * static_cast<float>(rows) + gap * static_cast<float>(rows - 1)};
-        const auto cells = ui::grid(ui::centred(f.free, size), static_cast<int>(buttons.size()), columns, gap);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            buttons[i]->get<Button>().fontSize = compact ? 17.0f : 20.0f;
-            ui::place(*buttons[i], cells[i]);
-        }
+        // The subtitle only where the cards keep room for their pictures:
+        // the cards themselves say what each part is for.
+        auto& sub = subtitle.get<Label>();
+        const float subHeight = std::min(f.textHeight(sub.text(), sub.fontSize, f.free.width()), f.px(2.0f * sub.fontSize));
+        const float gap = f.px(compact ? 6.0f : 12.0f);
+        const int n = static_cast<int>(cards.size());
+        const bool list = f.narrow();
+        const float rowNeed = f.px(56.0f) * static_cast<float>(n) + gap * static_cast<float>(n - 1);
+        const bool withSubtitle = !list || f.free.height() - subHeight - f.gap >= rowNeed;
+        subtitle.setShown(withSubtitle);
+        if (withSubtitle) ui::place(subtitle, f.top(subHeight));
+        placeCards(f, cards, list, gap);
     });
 }
 

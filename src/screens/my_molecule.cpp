@@ -1,106 +1,116 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "appdata/messages.h"
 #include "content/molecule_files.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "platform/engine.h"
 #include "screens/all_screens.h"
 #include "screens/viewer_screen.h"
+#include "viewing/file_browser.h"
 #include "viewing/molecule_file_viewer.h"
 
 namespace atomscope {
 
 namespace {
 
-namespace fs = std::filesystem;
+// The "Open…" panel: the file browser over the middle of the screen. Where
+// the front end has a chooser of its own (a browser's), "Open…" shows that.
+constexpr std::size_t kBrowserRows = 16;  // the most rows a page shows, on the tallest screens
 
-// The places a student's molecule files usually are, newest files first.
-std::vector<fs::path> moleculeFilesNearby(std::size_t most) {
-    std::vector<fs::path> folders{fs::current_path()};
-    if (const char* home = std::getenv("HOME")) {
-        folders.push_back(fs::path(home) / "Downloads");
-        folders.push_back(fs::path(home) / "Documents");
-        folders.push_back(fs::path(home) / "Documents" / "Atomscope");
-        folders.push_back(fs::path(home));
-    }
-    std::vector<std::pair<fs::file_time_type, fs::path>> found;
-    for (const fs::path& folder : folders) {
-        std::error_code error;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            std::error_code e;
-            if (!it->is_regular_file(e)) continue;
-            if (!formatOfName(it->path().filename().string())) continue;
-            found.emplace_back(it->last_write_time(e), it->path());
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<fs::path> out;
-    for (const auto& [time, p] : found)
-        if (out.size() < most && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
-    return out;
-}
-
-// The "Open…" panel: the molecule files nearby as buttons, a tap opens one.
-// Where the front end has a chooser of its own (a browser's), it shows that.
-class OpenPanel : public Component {
-public:
-    Ref<Object> panel;
-    void open() {
-        if (!engine().browser().chooseFile()) toggle();
-    }
-    void toggle() {
-        if (!panel) return;
-        panel->setShown(!panel->shown());
-    }
-};
-
-void openPanel(Screen& screen) {
+FileBrowser& openPanel(Screen& screen) {
     Object& panel = ui::panel(screen, "OpenPanel", ui::byLayout);
     panel.get<Panel>().background = {0.16f, 0.20f, 0.28f, 0.97f};
-    Object& title = ui::label(screen, "OpenPanelTitle", "Open a molecule file", ui::byLayout, &panel);
+    auto& browser = panel.add<FileBrowser>();
+    browser.panel = panel;
+    Ref<FileBrowser> ref = browser;
+    Object& title = ui::label(screen, "OpenPanelTitle", tr("files.browser.title"), ui::byLayout, &panel);
     title.get<Label>().fontSize = 20;
-    const auto files = moleculeFilesNearby(6);
-    Engine& engine = screen.engine();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string path = files[i].string();
-        Object& b = ui::button(screen, "open " + files[i].filename().string(), files[i].filename().string(),
-                               ui::byLayout, {}, &panel);
-        b.get<Button>().onClick = {[&engine, path] { engine.openFile({fs::path(path).filename().string(), path, {}}); }};
+    ui::button(screen, "OpenPanelClose", "\xC3\x97", ui::byLayout, {bind(ref, &FileBrowser::hide)}, &panel);
+    const struct {
+        const char* name;
+        const char* text;
+        void (FileBrowser::*go)();
+        Ref<Button> FileBrowser::*field;
+    } places[] = {{"Recent files", "files.browser.recent", &FileBrowser::showRecent, &FileBrowser::recentButton},
+                  {"Home folder", "files.browser.home", &FileBrowser::goHome, &FileBrowser::homeButton},
+                  {"Documents folder", "files.browser.documents", &FileBrowser::goDocuments, &FileBrowser::documentsButton},
+                  {"Downloads folder", "files.browser.downloads", &FileBrowser::goDownloads, &FileBrowser::downloadsButton},
+                  {"Up a folder", "files.browser.up", &FileBrowser::goUp, &FileBrowser::upButton}};
+    for (const auto& place : places) {
+        Object& b = ui::button(screen, place.name, tr(place.text), ui::byLayout, {bind(ref, place.go)}, &panel);
+        b.get<Button>().fontSize = ui::kBodyText;
+        browser.*(place.field) = b.get<Button>();
     }
-    Object& hint = ui::label(screen, "OpenPanelHint",
-                             files.empty() ? "No molecule files in this folder, Downloads or Documents. Drop a file on the window to open it."
-                                           : "Or drop any MOL, SDF, XYZ or PDB file on the window.",
-                             ui::byLayout, &panel);
-    hint.get<Label>().wrap = true;
+    Object& where = ui::label(screen, "OpenPanelFolder", "", ui::byLayout, &panel);
+    where.get<Label>().fontSize = 14;
+    where.get<Label>().textColor = {0.80f, 0.86f, 0.94f, 1};
+    browser.where = where.get<Label>();
+    for (std::size_t i = 0; i < kBrowserRows; ++i) {
+        Object& row = ui::button(screen, "entry " + std::to_string(i + 1), "", ui::byLayout,
+                                 {Action([ref, i] { if (ref) ref->choose(i); })}, &panel);
+        row.get<Button>().fontSize = ui::kBodyText;
+        row.setShown(false);
+        browser.rows.push_back(row.get<Button>());
+    }
+    Object& earlier = ui::button(screen, "Earlier files", "\xE2\x86\x91", ui::byLayout, {bind(ref, &FileBrowser::pageEarlier)}, &panel);
+    Object& later = ui::button(screen, "Later files", "\xE2\x86\x93", ui::byLayout, {bind(ref, &FileBrowser::pageLater)}, &panel);
+    browser.earlierButton = earlier.get<Button>();
+    browser.laterButton = later.get<Button>();
+    Object& status = ui::label(screen, "OpenPanelStatus", "", ui::byLayout, &panel);
+    status.get<Label>().fontSize = 14;
+    status.get<Label>().align = Align::Center;
+    status.get<Label>().wrap = true;
+    browser.status = status.get<Label>();
+    Object& all = ui::toggle(screen, "All files", tr("files.browser.all_files"), {bind(ref, &FileBrowser::onAllFiles)}, false,
+                             &panel);
+    all.get<Toggle>().fontSize = ui::kBodyText;
+    browser.allFiles = all.get<Toggle>();
+    Object& hint = ui::label(screen, "OpenPanelHint", tr("files.browser.hint"), ui::byLayout, &panel);
     hint.get<Label>().align = Align::Center;
     hint.get<Label>().fontSize = 14;
-    auto& opener = screen.create("OpenPanelSwitch").add<OpenPanel>();
-    opener.panel = panel;
-    ui::button(screen, "OpenPanelClose", "\xC3\x97", ui::byLayout, {bind(Ref<OpenPanel>(opener), &OpenPanel::toggle)},
-               &panel);
     panel.setShown(false);
-    OpenParts::of(screen).add([panel = Ref<Object>(panel)] { return panel && panel->shown(); },
-                              [panel = Ref<Object>(panel)] { panel->setShown(false); });
-    ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {bind(Ref<OpenPanel>(opener), &OpenPanel::open)});
+    OpenParts::of(screen).add([ref] { return ref && ref->shown(); }, [ref] { if (ref) ref->hide(); });
+    Engine& engine = screen.engine();
+    ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {Action([ref, &engine] {
+                          if (engine.browser().chooseFile() || !ref) return;
+                          if (ref->shown()) ref->hide();
+                          else ref->show();
+                      })});
+    return browser;
 }
 
-// The open panel in the middle of `area`: its title and close button on top,
-// a row for each file, the hint at the bottom.
-void placeOpenPanel(ui::Frame& f, Object& panel, Rect area) {
-    const auto& parts = panel.children();  // title, files…, hint, close
-    const int files = static_cast<int>(parts.size()) - 3;
-    const float row = f.px(ui::kTouch);
-    const float height = row * static_cast<float>(files + 1) + f.gap * static_cast<float>(files + 1) + f.px(56.0f) +
-                         2.0f * f.px(12.0f);
-    const Rect r = ui::centred(area, {f.px(640.0f), height});
+// The open panel over `area` (up to 640 dp wide): its title and close button
+// on top, the places, the folder shown, a page of rows, and at the foot the
+// page arrows, the count, the all-files toggle and the hint.
+void placeOpenPanel(ui::Frame& f, FileBrowser& browser, Rect area) {
+    Object& panel = *browser.panel;
+    const Rect r = ui::centred(area, {f.px(640.0f), area.height()});
     ui::place(panel, r);
+    const float row = f.px(44.0f), gap = f.px(6.0f);
+    const auto named = [&](const char* name) -> Object& { return *f.screen.findAny(name); };
     Rect inner = ui::inset(r, f.px(12.0f));
-    Rect top = ui::cutTop(inner, row, f.gap);
-    ui::place(*parts.back(), ui::cutRight(top, row, f.gap));
-    ui::place(*parts.front(), top);
-    ui::place(*parts[parts.size() - 2], ui::cutBottom(inner, f.px(56.0f), f.gap));
-    for (int i = 0; i < files; ++i) ui::place(*parts[static_cast<std::size_t>(i) + 1], ui::cutTop(inner, row, f.gap));
+    Rect top = ui::cutTop(inner, row, gap);
+    ui::place(named("OpenPanelClose"), ui::cutRight(top, row, gap));
+    ui::place(named("OpenPanelTitle"), top);
+    const char* places[] = {"Recent files", "Home folder", "Documents folder", "Downloads folder", "Up a folder"};
+    const int columns = ui::columnsFitting(inner.width(), f.px(100.0f), gap, 5);
+    const int placeRows = (5 + columns - 1) / columns;
+    const Rect placesBand = ui::cutTop(inner, row * static_cast<float>(placeRows) + gap * static_cast<float>(placeRows - 1), gap);
+    const auto cells = ui::grid(placesBand, 5, columns, gap);
+    for (int i = 0; i < 5; ++i) ui::place(named(places[i]), cells[static_cast<std::size_t>(i)]);
+    ui::place(named("OpenPanelFolder"), ui::cutTop(inner, f.px(22.0f), gap));
+    ui::place(named("OpenPanelHint"), ui::cutBottom(inner, f.px(20.0f), gap));
+    Rect foot = ui::cutBottom(inner, row, gap);
+    ui::place(named("Earlier files"), ui::cutLeft(foot, row + f.px(8.0f), gap));
+    ui::place(named("All files"), ui::cutRight(foot, std::min(f.px(120.0f), foot.width() / 3.0f), gap));
+    ui::place(named("Later files"), ui::cutRight(foot, row + f.px(8.0f), gap));
+    ui::place(named("OpenPanelStatus"), foot);
+    const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor((inner.height() + gap) / (row + gap))));
+    browser.setRowsShown(fit);
+    for (std::size_t i = 0; i < browser.rows.size() && i < fit; ++i)
+        if (browser.rows[i]) ui::place(browser.rows[i]->object(), ui::cutTop(inner, row, gap));
 }
 
 }  // namespace
@@ -110,6 +120,7 @@ void openMoleculeFile(Engine& engine, const UserFile& file) {
         auto opened = std::make_shared<const MoleculeFile>(
             file.text ? MoleculeFile::fromText(file.name, *file.text) : MoleculeFile::read(file.path));
         engine.runState<OpenedMoleculeFile>() = {std::move(opened), 0};
+        if (!file.path.empty()) rememberRecentFile(file.path);
         engine.loadScreen(screens::kMyMolecule);
     } catch (const MolfileError& e) {
         if (!engine.hasScreen()) return;
@@ -163,9 +174,9 @@ void buildMyMolecule(Screen& screen) {
     Object& next = ui::button(screen, "Next record", "\xE2\x80\xBA", ui::byLayout, {bind(ref, &MoleculeFileViewer::nextRecord)});
     Object& recordSlider = ui::slider(screen, "Record slider", ui::byLayout, 1.0f, records, true, 1.0f);
     recordSlider.get<Slider>().onValueChanged = {bind(ref, &MoleculeFileViewer::scrubRecords)};
-    Object& recordField = ui::textField(screen, "Record number", "No.", ui::byLayout);
+    Object& recordField = ui::textField(screen, "Record number", tr("files.records.number_placeholder"), ui::byLayout);
     recordField.get<TextField>().onSubmit = {bind(ref, &MoleculeFileViewer::goToRecord)};
-    Object& play = ui::button(screen, "Play", "Play", ui::byLayout, {bind(ref, &MoleculeFileViewer::play)});
+    Object& play = ui::button(screen, "Play", tr("files.frames.play"), ui::byLayout, {bind(ref, &MoleculeFileViewer::play)});
     Object& frameSlider = ui::slider(screen, "Frame slider", ui::byLayout, 1.0f, frames, true, 1.0f);
     frameSlider.get<Slider>().onValueChanged = {bind(ref, &MoleculeFileViewer::scrubFrames)};
     Object& frameCounter = ui::label(screen, "Frame counter", "", ui::byLayout);
@@ -221,17 +232,16 @@ void buildMyMolecule(Screen& screen) {
     }
     choices.row(std::move(styleRow)).row(std::move(toggleRow));
     measureTool(screen);
-    openPanel(screen);
+    Ref<FileBrowser> browser = openPanel(screen);
 
     // The file's facts and the record, style and label controls below the
     // molecule (beside it on wide low screens); the open panel over the
     // middle of the screen. The viewer lays the screen out anew for every
     // model it builds, so each record is framed.
     Ref<MoleculeFileViewer> shown = viewer;
-    Object* panel = screen.findAny("OpenPanel");
-    ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, panel](ui::Frame& f) {
-        const Rect whole{{0, 0}, f.size};
+    ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, browser](ui::Frame& f) {
         ui::header(f);
+        const Rect belowHeader = f.free;  // the open panel leaves the toolbar free: "Open…" closes it again
         ui::Stack rest;
         if (shown && shown->hasRecords()) rest.append(recordRow);
         if (shown && shown->hasFrames()) rest.append(frameRow);
@@ -248,7 +258,7 @@ void buildMyMolecule(Screen& screen) {
         }
         const float radius = shown && shown->current ? std::max(1.0f, modelRadius(shown->current.get())) : 1.0f;
         frameModels(camera, radius, f.free);
-        placeOpenPanel(f, *panel, ui::inset(whole, f.margin));
+        if (browser) placeOpenPanel(f, *browser, belowHeader);
     });
 }
 

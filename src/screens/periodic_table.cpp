@@ -151,9 +151,15 @@ std::vector<std::string> trendOptions() {
 // The search field with its message, the trend dropdown, the key's fold and
 // the view's reset: one row under the header, two on a narrow screen.
 void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend, Object& key, Object& reset) {
+    // The two buttons as wide as the longer of their words needs in the
+    // language ("Zurücksetzen"), at their text's size.
+    float buttons = 76.0f;
+    for (Object* o : {&key, &reset})
+        buttons = std::max(buttons, f.textWidth(o->get<Button>().text, o->get<Button>().fontSize) / f.dp + 24.0f);
+    buttons = std::min(buttons, 0.4f * f.free.width() / f.dp);
     ui::Stack tools;
-    if (f.narrow()) tools.row({{&search}, {&key, 76}}).row({{&trend}, {&reset, 76}}).row({{&message}}, 18);
-    else tools.row({{&search, 260}, {&message}, {&key, 76}, {&reset, 88}, {&trend, 280}});
+    if (f.narrow()) tools.row({{&search}, {&key, buttons}}).row({{&trend}, {&reset, buttons}}).row({{&message}}, 18);
+    else tools.row({{&search, 260}, {&message}, {&key, buttons}, {&reset, std::max(88.0f, buttons)}, {&trend, 280}});
     tools.place(f, f.top(tools.height(f, f.free.width())), 1e9f);
 }
 

@@ -169,7 +169,7 @@ void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows) {
 }
 
 CatalogueSlider catalogueSlider(Screen& screen, const char* caption, int min, int max, int value) {
-    Object& text = ui::label(screen, "Slider caption", caption, ui::byLayout);
+    Object& text = ui::label(screen, "Slider caption", tr(caption), ui::byLayout);
     text.get<Label>().align = Align::Center;
     text.get<Label>().fontSize = 15;
     Object& slider = ui::slider(screen, "Slider", ui::byLayout, static_cast<float>(min), static_cast<float>(max), true,

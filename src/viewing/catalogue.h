@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "appdata/messages.h"
 #include "navigation/back_key.h"
 #include "platform/camera.h"
 #include "platform/component.h"
@@ -26,13 +27,13 @@ namespace atomscope {
 struct CatalogueEntry {
     const char* file;     // assets/molecules/<file>.mol
     const char* object;   // the model object's name
-    const char* heading;  // written into the heading when the model is chosen
+    const char* heading;  // the id of the text written into the heading when the model is chosen
     // What chooses it: the slider's value (the number of carbon or oxygen
     // atoms), or its index in the dropdown.
     float value;
-    // Its text in a dropdown: the family's dropdown, or on a slider screen
-    // the variant dropdown among the models of one slider value (its variant
-    // group, in table order).
+    // The id of its text in a dropdown: the family's dropdown, or on a slider
+    // screen the variant dropdown among the models of one slider value (its
+    // variant group, in table order).
     const char* option = nullptr;
 };
 
@@ -42,7 +43,7 @@ struct CatalogueFamily {
     bool viewerChecksBackKey = false;         // the viewer's per-frame step makes the check, not the screen
     GestureForm form = GestureForm::Standard;
     // A slider screen (from the first entry's value to the last's) has its
-    // caption; a dropdown screen has none.
+    // caption (a message id); a dropdown screen has none.
     const char* sliderCaption = nullptr;
     bool explainShapes = false;  // the "Shape" line and the lone pairs
 
@@ -89,7 +90,7 @@ protected:
         v.current->setShown(false);
         v.current = model(row);
         v.current->setShown(true);
-        v.heading->setText(family().entries[static_cast<std::size_t>(row)].heading);
+        v.heading->setText(tr(family().entries[static_cast<std::size_t>(row)].heading));
     }
 
     // Chooses the row of every value that equals the slider's value exactly,

@@ -7,6 +7,8 @@
 #include <numeric>
 
 #include "appdata/display_settings.h"
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/cif_files.h"
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
@@ -178,7 +180,6 @@ void MoleculeFileViewer::showRecord(int index) {
         crystal_ = m.cell ? m : Molecule{};
         molecule_ = m.cell ? crystalBlock(m, cells_) : std::move(m);
         opened.record = index;
-        if (message) message->setText(file.note());
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
         if (message) message->setText(e.what());
@@ -211,6 +212,8 @@ void MoleculeFileViewer::showRecord(int index) {
             text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
         details->setText(text);
     }
+    if (message) message->setText(recordNotes(file));
+    allowLabels(static_cast<int>(molecule_.atoms.size()) <= kMaxLabelledAtoms);
     showControls(file.recordCount() > 1, file.frameCount() > 1);
     setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
     if (recordField) recordField->setText(std::to_string(index + 1));
@@ -290,6 +293,30 @@ void MoleculeFileViewer::onCellsChange() {
     if (opened.file && crystal_.cell) showRecord(opened.record);
 }
 
+std::string MoleculeFileViewer::recordNotes(const MoleculeFile& file) const {
+    std::string text = file.note();
+    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+    // A molfile drawn in the plane (every z 0) is a drawing, not a shape in space.
+    const bool mdl = file.format() == MoleculeFormat::Mdl;
+    if (mdl && molecule_.atoms.size() >= 3 &&
+        std::all_of(molecule_.atoms.begin(), molecule_.atoms.end(), [](const MoleculeAtom& a) { return a.position.z == 0.0f; }))
+        add(tr("files.viewer.flat_drawing"));
+    const int atoms = static_cast<int>(molecule_.atoms.size());
+    if (atoms > kMaxLabelledAtoms)
+        add(tr("files.viewer.too_many_for_labels",
+               {{"most", integerText(kMaxLabelledAtoms)}, {"count", integerText(atoms)}}));
+    return text;
+}
+
+void MoleculeFileViewer::allowLabels(bool allowed) {
+    // Off and greyed where they would draw nothing, so none looks on.
+    for (Toggle* t : {symbols.getOrNull(), numbers.getOrNull(), lonePairs.getOrNull()}) {
+        if (!t) continue;
+        if (!allowed) t->setOn(false);
+        t->setEnabled(allowed);
+    }
+}
+
 void MoleculeFileViewer::showControls(bool records, bool frames) {
     const auto objectOf = [](auto& ref) { return ref ? &ref->object() : nullptr; };
     for (Object* o : {previousButton.getOrNull(), nextButton.getOrNull(), objectOf(recordSlider), objectOf(recordField)})
@@ -314,8 +341,9 @@ void MoleculeFileViewer::showFrameCounter() {
     if (!opened.file) return;
     setQuietly(frameSlider.getOrNull(), static_cast<float>(opened.frame + 1));
     if (frameCounter)
-        frameCounter->setText((opened.file->format() == MoleculeFormat::Pdb ? "model " : "frame ") +
-                              std::to_string(opened.frame + 1) + " of " + std::to_string(opened.file->frameCount()));
+        frameCounter->setText(tr(opened.file->format() == MoleculeFormat::Pdb ? "files.frames.model_of" : "files.frames.frame_of",
+                                 {{"index", std::to_string(opened.frame + 1)},
+                                  {"count", std::to_string(opened.file->frameCount())}}));
 }
 
 void MoleculeFileViewer::setQuietly(Slider* slider, float value) {
@@ -328,14 +356,14 @@ void MoleculeFileViewer::setQuietly(Slider* slider, float value) {
 void MoleculeFileViewer::play() {
     playing_ = !playing_ && hasFrames();
     untilNextFrame_ = 1.0f / kFramesPerSecond;
-    if (playButton) playButton->text = playing_ ? "Pause" : "Play";
+    if (playButton) playButton->text = tr(playing_ ? "files.frames.pause" : "files.frames.play");
     if (!playing_ && chosen_ >= 0) describeShape();
 }
 
 void MoleculeFileViewer::scrubFrames() {
     if (settingSlider_ || !frameSlider) return;
     playing_ = false;
-    if (playButton) playButton->text = "Play";
+    if (playButton) playButton->text = tr("files.frames.play");
     showFrame(static_cast<int>(std::lround(frameSlider->value())) - 1);
 }
 
@@ -355,7 +383,7 @@ void MoleculeFileViewer::goToRecord() {
     while (end > begin && end[-1] == ' ') --end;
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (begin == end || error != std::errc() || stop != end || number < 1 || number > count) {
-        if (message) message->setText("Type a record number from 1 to " + std::to_string(count));
+        if (message) message->setText(tr("files.records.type_number", {{"count", std::to_string(count)}}));
         recordField->setText(std::to_string(opened.record + 1));
         return;
     }
@@ -401,11 +429,7 @@ void MoleculeFileViewer::rebuildLabels() {
     labels_.clear();
     const bool bySymbol = symbols && symbols->on(), byNumber = numbers && numbers->on();
     if ((!bySymbol && !byNumber) || !current) return;
-    if (static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) {
-        if (message)
-            message->setText("Labels are drawn for molecules of up to " + std::to_string(kMaxLabelledAtoms) + " atoms");
-        return;
-    }
+    if (static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;  // the toggles are off then
     for (std::size_t i = 0; i < molecule_.atoms.size(); ++i) {
         Object& o = screen().create("atom label");
         auto& l = o.add<Label>(bySymbol ? molecule_.atoms[i].element : std::to_string(i + 1));

@@ -32,7 +32,8 @@ struct OpenedMoleculeFile {
 class MoleculeFileViewer : public Component {
 public:
     enum class Style { BallAndStick, SpaceFilling, Sticks };
-    // Atom labels are drawn for molecules up to this size.
+    // Atom labels, lone pairs and charges are drawn for molecules up to this
+    // size; for larger ones their toggles are off and greyed, and the message says why.
     static constexpr int kMaxLabelledAtoms = 300;
 
     Ref<Camera> cam;
@@ -84,6 +85,11 @@ private:
     void showRecord(int index);
     void showFrame(int index);
     void showFrameCounter();
+    // What the message line says of the record shown: the file's note, a
+    // flat drawing, labels that a molecule this big does without.
+    std::string recordNotes(const MoleculeFile& file) const;
+    // The label and lone-pair toggles: usable, or off and greyed.
+    void allowLabels(bool allowed);
     // The rows of records and of frames, shown only where there is more than one.
     void showControls(bool records, bool frames);
     void setQuietly(Slider* slider, float value);

@@ -10,6 +10,8 @@
 #include "content/molecule_model.h"
 #include "appdata/bond_order.h"
 #include "appdata/display_settings.h"
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "viewing/gestures.h"
@@ -19,7 +21,7 @@ namespace atomscope {
 namespace {
 
 constexpr float kSpeeds[] = {1.0f, 0.5f, 0.25f};
-const char* const kSpeedTexts[] = {"Speed 1\xC3\x97", "Speed \xC2\xBD\xC3\x97", "Speed \xC2\xBC\xC3\x97"};  // 1×, ½×, ¼×
+const char* const kSpeedTexts[] = {"reactions.speed.1", "reactions.speed.half", "reactions.speed.quarter"};  // 1×, ½×, ¼×
 
 // The sticks of a ball-and-stick bond, as the molecule models draw them.
 constexpr float kBondRadius = 0.085f;
@@ -106,7 +108,7 @@ void ReactionSteps::start() {
         if (!step || modelsOf(*step).front() == step) continue;
         for (Object* part : step->children()) layouts_[k].push_back({*part, part->localPosition()});
     }
-    if (speedButton) speedButton->text = kSpeedTexts[speedIndex_];
+    if (speedButton) speedButton->text = tr(kSpeedTexts[speedIndex_]);
     showAt(0.0f);
 }
 
@@ -307,7 +309,7 @@ void ReactionSteps::showAt(float position) {
     const int nearest = step();
     if (static_cast<std::size_t>(nearest) < captions.size() && caption)
         caption->setText(captions[static_cast<std::size_t>(nearest)]);
-    if (stepCounter) stepCounter->setText("Step " + std::to_string(nearest + 1) + " of " + std::to_string(steps.size()));
+    if (stepCounter) stepCounter->setText(tr("reactions.step_counter", {{"step", integerText(nearest + 1)}, {"count", integerText(static_cast<long>(steps.size()))}}));
     const float heading = glideRate_ > 0.0f ? target_ : position;
     if (previousButton) previousButton->setEnabled(heading > 0.0f);
     if (nextButton) nextButton->setEnabled(heading < last);
@@ -359,7 +361,7 @@ void ReactionSteps::update() {
             if (next >= last) {
                 next = last;
                 playing_ = false;
-                if (playButton) playButton->text = "Play";
+                if (playButton) playButton->text = tr("reactions.play");
             }
             showAt(next);
         }
@@ -379,7 +381,7 @@ void ReactionSteps::glideTo(float target) {
     target_ = std::clamp(target, 0.0f, last);
     playing_ = false;
     resting_ = 0.0f;
-    if (playButton) playButton->text = "Play";
+    if (playButton) playButton->text = tr("reactions.play");
     glideRate_ = std::max(std::abs(target_ - at_), 1e-3f) / std::max(morphSeconds, 1e-3f);
     if (target_ == at_) glideRate_ = 0.0f;
     const float shown = at_;
@@ -407,7 +409,7 @@ void ReactionSteps::play() {
         playing_ = last > 0.0f;
         resting_ = 0.0f;
     }
-    if (playButton) playButton->text = playing_ ? "Pause" : "Play";
+    if (playButton) playButton->text = tr(playing_ ? "reactions.pause" : "reactions.play");
 }
 
 void ReactionSteps::scrub() {
@@ -416,7 +418,7 @@ void ReactionSteps::scrub() {
     if (!s) return;
     playing_ = false;
     glideRate_ = 0.0f;
-    if (playButton) playButton->text = "Play";
+    if (playButton) playButton->text = tr("reactions.play");
     showAt(s->value());
 }
 
@@ -431,7 +433,7 @@ void ReactionSteps::showArrows() {
 
 void ReactionSteps::changeSpeed() {
     speedIndex_ = (speedIndex_ + 1) % static_cast<int>(std::size(kSpeeds));
-    if (speedButton) speedButton->text = kSpeedTexts[speedIndex_];
+    if (speedButton) speedButton->text = tr(kSpeedTexts[speedIndex_]);
 }
 
 }  // namespace atomscope

@@ -9,6 +9,8 @@
 #include "appdata/messages.h"
 #include "appdata/number_text.h"
 #include "platform/failures.h"
+#include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace atomscope {
 namespace {
@@ -45,6 +47,26 @@ TEST_F(Messages, EveryLanguageHasEnglishsIdsAndPlaceholdersAndNoOthers) {
         for (const std::string& id : ids(texts))
             if (id.ends_with("[one]")) EXPECT_TRUE(texts.count(id.substr(0, id.size() - 5) + "[other]")) << id;
     }
+}
+
+// The window and the web font hold the glyphs of these ranges only; a
+// character outside them would be drawn as "?".
+TEST_F(Messages, TheFontHasAGlyphForEveryCharacterOfEveryText) {
+    const auto ranges = text::glyphRanges();
+    const auto drawn = [&](std::uint32_t c) {
+        for (std::size_t i = 0; i + 1 < ranges.size() && ranges[i] != 0; i += 2)
+            if (c >= ranges[i] && c <= ranges[i + 1]) return true;
+        return c == '\n';
+    };
+    for (const auto& [language, texts] : messageCatalogue())
+        for (const auto& [id, text] : texts)
+            for (std::string_view rest = text; !rest.empty();) {
+                const auto [c, length] = utf8::decode(rest);
+                EXPECT_NE(c, utf8::kReplacement) << language << " " << id << ": not UTF-8";
+                EXPECT_TRUE(drawn(c)) << language << " " << id << ": no glyph for U+" << std::hex << c << " in \"" << text
+                                      << "\"";
+                rest.remove_prefix(length);
+            }
 }
 
 TEST_F(Messages, TextsFollowTheLanguageAndFallBackToEnglishThenToTheId) {

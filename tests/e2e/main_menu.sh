@@ -1,5 +1,5 @@
-# The main menu in a real window: title, entry buttons and banner are drawn, the
-# pointer's hover shows on a button, and a click on an entry opens its screen.
+# The main menu in a real window: title, entry cards and banner are drawn, the
+# pointer's hover shows on a card, and a click on an entry opens its screen.
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
 
@@ -34,13 +34,16 @@ at_most "$($PROBE differs menu.png 0 600 260 720 $bg)" 0.0 "bottom corner shows 
 at_least "$($PROBE near menu.png 290 606 700 630 41 51 71)" 0.9 "banner strip drawn"
 at_least "$($PROBE near menu.png $(object_box "$layout" BannerLink) 41 115 191)" 0.5 "banner link button drawn"
 
-# The button's left part is the theme's accent blue (its label is in the middle).
-at_least "$($PROBE near menu.png $((bx - 190)) $((iy - 10)) $((bx - 150)) $((iy + 10)) 41 115 191)" 0.9 \
-  "ModelsMenuButton drawn at its rectangle in accent blue"
+# The card's top strip, above its picture, is the card's own colour.
+read -r x0 y0 x1 y1 < <(object_box "$layout" ModelsMenuButton)
+at_least "$($PROBE near menu.png $((x0 + 16)) $((y0 + 3)) $((x1 - 16)) $((y0 + 9)) 38 51 74)" 0.9 \
+  "ModelsMenuButton drawn at its rectangle as a card"
+# Its picture, painted by the app, shows in the card's middle.
+at_least "$($PROBE differs menu.png $(object_box "$layout" "ModelsMenuButton picture") 38 51 74)" 0.1 "card picture drawn"
 
-# Hovering lightens that button and nothing else.
-at_least "$($PROBE changed menu.png hover.png $((bx - 190)) $((iy - 20)) $((bx - 150)) $((iy + 20)))" 0.9 "hover highlight"
-at_most "$($PROBE changed menu.png hover.png 0 0 1280 $((iy - 40)))" 0.0 "nothing above the button changes"
+# Hovering lightens that card and nothing outside it.
+at_least "$($PROBE changed menu.png hover.png $((x0 + 16)) $((y0 + 3)) $((x1 - 16)) $((y0 + 9)))" 0.9 "hover highlight"
+at_most "$($PROBE changed menu.png hover.png $((x1 + 4)) 0 1280 720)" 0.0 "nothing right of the card changes"
 
 # The click leads to the entry's screen.
 same "$(json_field "$(dump_line dumps.txt 2)" 'd["screen"]')" 3DmodelsMenu "screen after the click"

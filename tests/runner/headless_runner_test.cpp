@@ -209,8 +209,13 @@ TEST(HeadlessRunner, ALongScriptIsPlayedInTheMemoryOfOneLine) {
 // As in the window, a finger presses a button where it lands and releases
 // it where it lifts, also within one frame.
 TEST(HeadlessRunner, AFingerPressesButtons) {
-    for (const char* tap : {"touch 0 428 470\nframes 2\nuntouch 0\n", "touch 0 428 470\nuntouch 0\n"}) {
-        const auto run = testing::runHeadless(std::string("frames\n") + tap + "frames 3\ndump\n");
+    const auto menu = testing::parseDump(testing::dumpLines(runHeadless("dump\n").out).at(0));
+    std::string at;  // the entry's middle
+    for (const auto& o : menu["objects"])
+        if (o["name"] == "ModelsMenuButton") at = std::to_string(float(o["position"][0])) + " " + std::to_string(float(o["position"][1]));
+    ASSERT_FALSE(at.empty());
+    for (const std::string tap : {"touch 0 " + at + "\nframes 2\nuntouch 0\n", "touch 0 " + at + "\nuntouch 0\n"}) {
+        const auto run = testing::runHeadless("frames\n" + tap + "frames 3\ndump\n");
         ASSERT_EQ(run.status, 0) << run.out;
         EXPECT_NE(run.out.find("\"screen\":\"3DmodelsMenu\""), std::string::npos) << tap;
     }

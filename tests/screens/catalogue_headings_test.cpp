@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "appdata/messages.h"
 #include "screens/all_screens.h"
 #include "support/test_app.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 // Every choice of a catalogue dropdown writes a heading that names the same
 // molecule as the option the student picked: the option is the heading, or
-// the heading followed by a note in parentheses ("XeF₂ (linear)").
+// the heading followed by a note in parentheses ("XeF₂ (linear)"), in every
+// language.
 struct DropdownCase {
     const char* screen;
     float slider;  // set first, to show the dropdown; 0: the screen as it opens
@@ -22,7 +24,9 @@ TEST(CatalogueHeadings, AgreeWithTheDropdownOptions) {
         {"Nitrogen Oxy-Acids", 0, "Dropdown"},     {"Phosphorus Oxy-Acids", 0, "Dropdown"},
         {"S_Molecules", 0, "Dropdown"},            {"Xe- molecules", 0, "Dropdown"},
     };
+    for (const LanguageInfo& language : kLanguages)
     for (const DropdownCase& c : cases) {
+        setLanguage(language.code, LanguageSource::chosen);
         testing::TestApp app;
         registerAllScreens(app.registry);
         Screen& s = app.open(c.screen);
@@ -34,9 +38,11 @@ TEST(CatalogueHeadings, AgreeWithTheDropdownOptions) {
             const std::string heading = s.findShown("Heading").get<Label>().text();
             const std::string& option = dropdown.options[static_cast<std::size_t>(i)];
             const bool agrees = option == heading || option.rfind(heading + " (", 0) == 0;
-            EXPECT_TRUE(agrees) << c.screen << " option " << i << ": \"" << option << "\" under \"" << heading << "\"";
+            EXPECT_TRUE(agrees) << language.code << " " << c.screen << " option " << i << ": \"" << option
+                                << "\" under \"" << heading << "\"";
         }
     }
+    resetLanguage();
 }
 
 // The slider catalogues open on their first model under its heading.

@@ -27,8 +27,8 @@ TEST(ModelViewers, EveryOneHasResetViewMeasureAndItsHint) {
     for (const std::string& name : app.registry.names()) {
         Screen& screen = app.open(name);
         app.frame(2);
-        // The reaction menu's cubes carry small models, but it is a menu.
-        if (!showsAMolecule(screen) || name == "ReactionCubes") continue;
+        // The cube menus' cubes carry small models, but they are menus.
+        if (!showsAMolecule(screen) || name == "ReactionCubes" || name == "MoleculeCubes") continue;
         ++viewers;
         SCOPED_TRACE(name);
         const Object* reset = screen.find("ResetViewButton");
