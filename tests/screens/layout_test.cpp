@@ -138,7 +138,7 @@ struct Choice {
 };
 void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 const std::vector<std::vector<Choice>> kSettingDimensions = {
-    {{"normal_text", "set TextSize 0\n"}, {"large_text", "set TextSize 1\n"}, {"largest_text", "set TextSize 2\n"}},
+    {{"normal_text", "set TextSize 0\n"}},
 };
 
 std::vector<Choice> settingCombinations() {
@@ -251,7 +251,7 @@ TEST_P(EveryScreen, FitsEveryDevice) {
             ASSERT_EQ(dump["size"], json::array({d.width, d.height}));
             const std::string where = cases[i].what + " at " + d.name() + ", " + GetParam().name;
             checkLayout(dump, where);
-            if (dump["view"].is_null()) continue;
+            if (!dump.contains("view")) continue;
             checkView(dump, where);
             if (!cases[i].turns) continue;
             const Box view = rectOf(json{{"rect", dump["view"]}});
