@@ -131,7 +131,10 @@ TrendBar trendBar(Screen& screen, PeriodicTrends& trends) {
 }
 
 void placeTrendBar(ui::Frame& f, const TrendBar& bar, Rect band) {
-    const float ends = f.px(110.0f), noData = f.px(80.0f);
+    // "no data" as wide as the language's words need.
+    const float ends = f.px(110.0f);
+    const Label& noDataText = bar.noDataText->get<Label>();
+    const float noData = std::max(f.px(80.0f), f.textWidth(noDataText.text(), noDataText.fontSize) + f.px(28.0f));
     const float width = std::min(band.width(), f.px(700.0f));
     Rect row = ui::centred(band, {width, std::min(band.height(), f.px(22.0f))});
     ui::place(*bar.lowest, ui::cutLeft(row, ends, f.gap));
@@ -243,7 +246,7 @@ void placeDetails(ui::Frame& f, float headerBottom, Object& panel, Object& symbo
     const float nameRow = f.px(36.0f);
     const float top = f.px(ui::kTouch) + f.gap + (nameBelow ? nameRow + f.gap : 0.0f);
     // Below the header, with the links' row.
-    const float room = std::max(headerBottom - f.gap - f.margin - 2.0f * pad - top - linksRow, f.px(80.0f));
+    const float room = std::max(headerBottom - f.gap - f.margin - 2.0f * pad - top - linksRow, f.px(24.0f));
     const float line = std::clamp(room / static_cast<float>(rows), f.px(16.0f), f.px(40.0f));
     const float font = std::clamp(line / f.dp * 0.5f, 13.0f, 16.0f), captionFont = font - 1.0f;
     // The lines leave a gutter at the right for the scroll bar.

@@ -13,6 +13,7 @@
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
 #include "crystal/cell_outline.h"
+#include "navigation/open_parts.h"
 #include "viewing/atom_labels.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -85,6 +86,7 @@ std::string cellFacts(const Molecule& crystal, const Molecule& unit, int units) 
 void MoleculeFileViewer::start() {
     // The safe palette names its colours by the symbols on the atoms.
     if (symbols && engine().runState<DisplaySettings>().colourBlindSafe) symbols->setOn(true);
+    if (OpenParts* parts = OpenParts::find(screen())) openParts_ = *parts;  // once: frames search nothing by name
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (!opened.file) {
         if (heading) heading->setText("Your own molecule");
@@ -125,7 +127,10 @@ void MoleculeFileViewer::update() {
             screen().markChanged(false);  // playing keeps the loop awake between two frames
         }
     }
-    atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
+    // A panel open over the model (the file browser, whose rows the wheel
+    // scrolls) takes the pointer and the wheel for itself.
+    if (!openParts_ || !openParts_->anyOpen())
+        atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
     turn_ = current->rotation();
     turned_ = true;
     placeLabels();

@@ -15,6 +15,7 @@
 
 #include "content/molecule_files.h"
 #include "content/molecule_model.h"
+#include "navigation/open_parts.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -114,6 +115,7 @@ private:
     bool pressing_ = false, dragged_ = false;
     Vec2 pressAt_{0.0f};
     int pressedAtom_ = -1;
+    Ref<OpenParts> openParts_;  // the screen's panels over the model
     bool playing_ = false;
     float untilNextFrame_ = 0.0f;  // seconds, while playing
     bool settingSlider_ = false;

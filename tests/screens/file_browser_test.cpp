@@ -112,6 +112,15 @@ TEST_F(FileBrowserTree, TheFilesOpenedLatelyAreThereAfterARestartNewestFirst) {
     EXPECT_EQ(rows(d[0]), (std::vector<std::string>{"a.xyz", "B.sdf"}));
     EXPECT_EQ(text(d[1], "Heading"), "\"x\"");
 
+    // The wheel over the open browser scrolls it and leaves the model behind as it was.
+    const auto wheel = runHeadless("frames 2\ndump\nclick OpenButton\nframes 2\npointer 640 400\nwheel 3\nframes 2\ndump\n",
+                                   "--open " + a);
+    ASSERT_EQ(wheel.status, 0) << wheel.out;
+    const auto w = dumpLines(wheel.out);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(jsonField(w[0], "fov"), jsonField(w[1], "fov"));
+    EXPECT_EQ(jsonField(objectJson(w[0], "Main Camera"), "position"), jsonField(objectJson(w[1], "Main Camera"), "position"));
+
     // A file gone from the disk leaves the list.
     fs::remove(home / "a.xyz");
     const auto later = runHeadless("screen MyMolecule\nframes 2\nclick OpenButton\nframes 2\ndump\n");
