@@ -1,5 +1,7 @@
-// A user's molecule file (MOL/SDF V2000 and V3000, XYZ, PDB): the first byte
-// picks the file's name, the rest is its text. Every record that reads is a
+// A user's molecule file (MOL/SDF V2000 and V3000, MOL2, CML, XYZ, PDB,
+// mmCIF, CIF, any of them gzip-compressed): the first byte picks the file's
+// name, the rest is its text. A crystal's block of cells keeps to the atom
+// limit too. Every record that reads is a
 // molecule of at least one atom and at most kMaxAtoms, each with an element,
 // finite coordinates and a charge within ±15, whose bonds join two different
 // atoms of the record, each pair once, and no atom bonded to more atoms than
@@ -10,20 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "content/cif_files.h"
 #include "content/molecule_files.h"
 #include "content/valence.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static const char* const names[] = {"user.mol", "user.sdf", "user.xyz", "user.pdb", "user.txt"};
-    const std::string name = names[data[0] % 5];
+    static const char* const names[] = {"user.mol", "user.sdf", "user.xyz", "user.pdb", "user.txt",
+                                        "user.mol2", "user.cml", "user.cif", "user.pdb.gz"};
+    const std::string name = names[data[0] % (sizeof names / sizeof names[0])];
     try {
         const auto file = atomscope::MoleculeFile::fromText(name, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
         FUZZ_CHECK(file.recordCount() >= 1);
         for (int i = 0; i < file.recordCount() && i < 4; ++i) {
             try {
-                const atomscope::Molecule m = file.record(i);
+                atomscope::Molecule m = file.record(i);
+                if (m.cell) {
+                    for (const auto& a : m.atoms) FUZZ_CHECK(a.charge >= -15 && a.charge <= 15);
+                    m = atomscope::crystalBlock(m, atomscope::crystalCellsAllowed(m, 3));
+                }
                 const int atoms = static_cast<int>(m.atoms.size());
                 FUZZ_CHECK(atoms >= 1 && atoms <= atomscope::kMaxAtoms);
                 for (const auto& a : m.atoms) {

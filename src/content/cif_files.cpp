@@ -233,9 +233,9 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
         place(site.fract);
         for (const gemmi::FTransform& image : images) place(image.apply(site.fract));
         for (const gemmi::Fractional& f : placed) {
-            if (m.atoms.size() >= static_cast<std::size_t>(kMaxAtoms))
-                fail(source, "the unit cell holds more than " + std::to_string(kMaxAtoms) + " atoms; the viewer opens up to " +
-                                 std::to_string(kMaxAtoms));
+            if (m.atoms.size() >= static_cast<std::size_t>(kMaxCellAtoms))
+                fail(source, "the unit cell holds more than " + std::to_string(kMaxCellAtoms) + " atoms; crystals open with up to " +
+                                 std::to_string(kMaxCellAtoms) + " a cell");
             MoleculeAtom a;
             a.element = element;
             a.position = toVec(uc.orthogonalize(f));
@@ -246,6 +246,13 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
     if (m.atoms.empty()) fail(source, "the file holds no atoms");
     m.cell = cell;
     return m;
+}
+
+int crystalCellsAllowed(const Molecule& crystal, int wanted) {
+    int n = std::max(1, wanted);
+    // (n + 1)³ images of each atom at most: those on faces, edges and corners.
+    while (n > 1 && crystal.atoms.size() * static_cast<std::size_t>((n + 1) * (n + 1) * (n + 1)) > static_cast<std::size_t>(kMaxAtoms)) --n;
+    return n;
 }
 
 Molecule crystalBlock(const Molecule& crystal, int cells) {

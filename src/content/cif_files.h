@@ -9,6 +9,10 @@
 
 namespace atomscope {
 
+// The most atoms a crystal's unit cell may hold: a cell's block, with the
+// images on its faces, edges and corners, then stays within kMaxAtoms.
+inline constexpr int kMaxCellAtoms = kMaxAtoms / 8;
+
 // Whether a CIF text is mmCIF (its atoms in an "_atom_site." loop) rather
 // than a small molecule's crystal ("_atom_site_fract_x").
 bool isMmcif(std::string_view text);
@@ -30,5 +34,9 @@ Molecule parseSmallCif(std::string_view text, const std::string& source);
 // radii allow (as bonds are found in files without them), at most 12 to an
 // atom, the closest first. Without a cell, the molecule as it is.
 Molecule crystalBlock(const Molecule& crystal, int cells);
+
+// The most cells along an edge, up to `wanted` (at least 1), whose block
+// keeps within kMaxAtoms atoms.
+int crystalCellsAllowed(const Molecule& crystal, int wanted);
 
 }  // namespace atomscope

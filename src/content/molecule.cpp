@@ -186,7 +186,7 @@ void readV2000(Molecule& m, const Reader& r) {
     r.fail(r.size() - 1, "no 'M  END' line");
 }
 
-// V3000: "M  V30" lines, a trailing '-' continuing a line on the next.
+// V3000: "M  V30" lines (or "M V30"), a trailing '-' continuing a line on the next.
 struct V30Line {
     std::string text;
     std::size_t line;
@@ -202,9 +202,11 @@ std::vector<V30Line> v30Lines(const Reader& r) {
             if (!pending.empty()) r.fail(i, "continued line never ends");
             return out;
         }
-        if (!l.starts_with("M  V30 ")) continue;
+        // Some writers put one blank after the "M" ("M V30"), as some readers accept.
+        const std::size_t body = l.starts_with("M  V30 ") ? 7 : l.starts_with("M V30 ") ? 6 : 0;
+        if (body == 0) continue;
         if (pending.empty()) start = i;
-        std::string part = trim(l.substr(7));
+        std::string part = trim(l.substr(body));
         const bool continued = !part.empty() && part.back() == '-';
         if (continued) part.pop_back();
         pending += part;

@@ -11,7 +11,10 @@
 #include <unordered_set>
 
 #include "content/cif_files.h"
+#include "content/cml_files.h"
+#include "content/mol2_files.h"
 #include "content/element_properties.h"
+#include "content/file_reading.h"
 #include "content/gzip.h"
 #include "content/text_lines.h"
 #include "content/valence.h"
@@ -22,72 +25,7 @@ namespace atomscope {
 
 namespace {
 
-constexpr float kMaxCoordinate = 1.0e5f;
-
-[[noreturn]] void fail(const std::string& source, int line, const std::string& message) {
-    throw MolfileError(source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::vector<std::string_view> tokens(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-bool parseInt(std::string_view s, long& value) {
-    s = trimmed(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return !s.empty() && error == std::errc() && end == s.data() + s.size();
-}
-
-float coordinate(std::string_view s, const std::string& source, int line, const char* axis) {
-    s = trimmed(s);
-    float value = 0.0f;
-    const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size())
-        fail(source, line, std::string("bad ") + axis + " coordinate '" + utf8::excerpt(s) + "'");
-    if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate)
-        fail(source, line, std::string(axis) + " coordinate " + utf8::excerpt(s) + " is out of range");
-    return value;
-}
-
-void requireAtoms(const Molecule& m, const std::string& source) {
-    if (m.atoms.empty()) fail(source, 0, "the file holds no atoms");
-}
-
-void requireAtomLimit(std::size_t atoms, const std::string& source, int line) {
-    if (atoms > static_cast<std::size_t>(kMaxAtoms))
-        fail(source, line, "this file holds " + std::to_string(atoms) + " atoms; the viewer opens up to " +
-                               std::to_string(kMaxAtoms));
-}
-
-// Bonds from distances; atoms on top of each other refuse the file at the
-// second one's line (`lineOf` gives an atom's line).
-template <class LineOf>
-void perceiveOrFail(Molecule& m, const std::string& source, LineOf lineOf) {
-    if (const auto pair = perceiveBonds(m)) {
-        const auto [a, b] = *pair;
-        const float d = glm::length(m.atoms[static_cast<std::size_t>(a)].position - m.atoms[static_cast<std::size_t>(b)].position);
-        char apart[32];
-        std::snprintf(apart, sizeof apart, "%.2f", d);
-        fail(source, lineOf(b), "atoms " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " lie " + apart +
-                                    " \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85");
-    }
-}
+using namespace reading;
 
 constexpr std::size_t kMaxTitleLength = 200;  // characters
 
@@ -285,6 +223,7 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
     std::string title;
     std::vector<int> lineOfAtom;
     std::size_t atomRecords = 0;  // counted on past the limit, to say how many there are
+    std::string_view lastResidue;
     const auto lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view l = lines[i];
@@ -311,6 +250,14 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
                 a.charge = (q[0] - '0') * (q[1] == '+' ? 1 : -1);
             long serial = 0;
             if (parseInt(columns(l, 7, 11), serial)) bySerial.emplace(serial, static_cast<int>(m.atoms.size()));
+            // A residue: the atoms in a row with one name, chain, number and insertion code.
+            const std::string_view residue = columns(l, 18, 27);
+            if (m.residues.empty() || residue != lastResidue || (record == "HETATM") != m.residues.back().hetero) {
+                m.residues.push_back({std::string(trimmed(columns(l, 18, 20))), static_cast<int>(m.atoms.size()), 0,
+                                      record == "HETATM"});
+                lastResidue = residue;
+            }
+            ++m.residues.back().count;
             m.atoms.push_back(a);
             lineOfAtom.push_back(n);
         } else if (record == "CONECT") {
@@ -404,7 +351,12 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
     for (std::size_t i = 0; i < n; ++i) {
         const ElementProperties* e = findElement(m.atoms[i].element);
         radius[i] = e ? e->covalentRadius : 1.5f;
-        room[i] = maxNeighbours(m.atoms[i].element);
+        // Distance finds bonds as valence allows them: a hydrogen takes one
+        // partner (no H-H bond beside a C-H), a carbon four; the closest win,
+        // so the longest of an atom's would-be bonds is the one left out.
+        // Bonds the file lists may go up to maxNeighbours (diborane's bridges).
+        const std::string& element = m.atoms[i].element;
+        room[i] = element == "H" ? 1 : element == "C" ? 4 : maxNeighbours(element);
         largest = std::max(largest, radius[i]);
     }
     const auto pairKey = [](int a, int b) {
@@ -507,10 +459,12 @@ std::optional<MoleculeFormat> formatOfName(const std::string& fileName) {
     if (ext == ".pdb" || ext == ".ent") return MoleculeFormat::Pdb;
     if (ext == ".cif") return MoleculeFormat::Cif;
     if (ext == ".mmcif") return MoleculeFormat::Mmcif;
+    if (ext == ".mol2" || ext == ".ml2") return MoleculeFormat::Mol2;
+    if (ext == ".cml") return MoleculeFormat::Cml;
     return std::nullopt;
 }
 
-std::string readableFormats() { return "MOL, SDF, XYZ, PDB, mmCIF, CIF"; }
+std::string readableFormats() { return "MOL, SDF, MOL2, CML, XYZ, PDB, mmCIF, CIF"; }
 
 std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text) {
     const auto named = formatOfName(fileName);
@@ -526,6 +480,11 @@ std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::stri
         return false;
     };
     if (cif || cifStart()) return isMmcif(text) ? MoleculeFormat::Mmcif : MoleculeFormat::Cif;
+    const std::string_view head = text.substr(0, 4096);
+    if (head.find("@<TRIPOS>") != std::string_view::npos) return MoleculeFormat::Mol2;
+    if (head.find("<molecule") != std::string_view::npos || head.find("<cml") != std::string_view::npos ||
+        head.find(":molecule") != std::string_view::npos)
+        return MoleculeFormat::Cml;
     if (text.find("M  END") != std::string_view::npos) return MoleculeFormat::Mdl;
     for (const std::string_view l : splitLines(text.substr(0, 4096)))
         if (l.starts_with("ATOM  ") || l.starts_with("HETATM") || l.starts_with("HEADER")) return MoleculeFormat::Pdb;
@@ -596,7 +555,9 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
         };
         while (at < t.size()) {
             const std::size_t end = std::min(t.find('\n', at), t.size());
-            if (trimmed(std::string_view(t).substr(at, end - at)) == "$$$$") {
+            // "$$$$" ends a record; some writers add a fifth '$'.
+            const std::string_view mark = trimmed(std::string_view(t).substr(at, end - at));
+            if (mark.size() >= 4 && mark.size() <= 5 && mark.find_first_not_of('$') == std::string_view::npos) {
                 if (blank(begin, at)) ++empty;
                 else file.records_.push_back({begin, at, firstLine});
                 begin = end + 1;
@@ -607,6 +568,21 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
         }
         if (begin < t.size() && !blank(begin, t.size())) file.records_.push_back({begin, t.size(), firstLine});
         if (empty > 0) file.note_ = "Skipped " + std::to_string(empty) + (empty == 1 ? " empty record" : " empty records");
+    } else if (file.format_ == MoleculeFormat::Mol2) {
+        // Each molecule starts at its "@<TRIPOS>MOLECULE" line.
+        const std::string& t = file.text_;
+        std::size_t at = 0;
+        int line = 1;
+        while (at < t.size()) {
+            const std::size_t end = std::min(t.find('\n', at), t.size());
+            if (trimmed(std::string_view(t).substr(at, end - at)) == "@<TRIPOS>MOLECULE") {
+                if (!file.records_.empty()) file.records_.back().end = at;
+                file.records_.push_back({at, t.size(), line});
+            }
+            at = end + 1;
+            ++line;
+        }
+        if (file.records_.empty()) fail(file.name_, 0, "no @<TRIPOS>MOLECULE line");
     } else {
         file.records_.push_back({0, file.text_.size(), 1});
     }
@@ -659,6 +635,8 @@ Molecule MoleculeFile::record(int index) const {
         case MoleculeFormat::Pdb: m = parsePdb(text, name_); break;
         case MoleculeFormat::Mmcif: m = parseMmcif(text, name_); break;
         case MoleculeFormat::Cif: m = parseSmallCif(text, name_); break;
+        case MoleculeFormat::Mol2: m = parseMol2(text, name_, s.firstLine); break;
+        case MoleculeFormat::Cml: m = parseCml(text, name_); break;
     }
     requireAtoms(m, name_);
     if (m.title.empty()) m.title = name_;

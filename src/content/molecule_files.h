@@ -14,7 +14,7 @@
 namespace atomscope {
 
 // Cif is a small molecule's crystal, Mmcif a macromolecule's file.
-enum class MoleculeFormat { Mdl, Xyz, Pdb, Mmcif, Cif };
+enum class MoleculeFormat { Mdl, Xyz, Pdb, Mmcif, Cif, Mol2, Cml };
 
 // Files larger than this are refused before they are read.
 inline constexpr std::uintmax_t kMaxMoleculeFileBytes = 64u << 20;
@@ -28,20 +28,20 @@ inline constexpr std::size_t kMaxFrameBytes = 64u << 20;
 inline constexpr float kMinAtomDistance = 0.4f;
 
 // The format a file's name says by its extension (.mol, .sdf, .sd, .mdl,
-// .xyz, .pdb, .ent, .cif, .mmcif, any case, each also with .gz after it);
+// .mol2, .cml, .xyz, .pdb, .ent, .cif, .mmcif, any case, each also with .gz after it);
 // none for any other name. A ".cif" file may hold either kind of CIF:
 // guessFormat tells them apart.
 std::optional<MoleculeFormat> formatOfName(const std::string& fileName);
 
-// The formats read, as the messages list them: "MOL, SDF, XYZ, PDB, …".
+// The formats read, as the messages list them: "MOL, SDF, MOL2, …".
 std::string readableFormats();
 
 // The format a file's name says, else the one its text looks like; none for
 // a text in no format this app reads.
 std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::string_view text);
 
-// One molecule file, its records parsed when asked for: an SDF file holds
-// several molecules, every other file one (an XYZ file's first frame, a
+// One molecule file, its records parsed when asked for: an SDF or MOL2 file
+// holds several molecules, every other file one (an XYZ file's first frame, a
 // PDB or mmCIF file's first model, a CIF file's crystal).
 class MoleculeFile {
 public:
@@ -95,7 +95,8 @@ Molecule parsePdb(std::string_view text, const std::string& source);
 // Adds a single bond between two atoms closer than the sum of their covalent
 // radii plus `tolerance` ångström, as viewers do for files that list no
 // bonds; bonds already there stay. The closest pairs (against their radii)
-// are bonded first, and no atom gets more bonds than maxNeighbours() allows.
+// are bonded first, and no atom gets more bonds than maxNeighbours() allows;
+// a hydrogen gets one and a carbon four at most, listed bonds counted.
 // Stops at the first two atoms closer than kMinAtomDistance and returns them
 // (no bonds added then): such a file is no molecule. Grows with the number
 // of atoms, not its square, however the atoms lie.

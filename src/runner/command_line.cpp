@@ -36,7 +36,7 @@ const char* usageText() {
            "  --android          report Android to the app (the Escape key is the back key)\n"
            "  --bench            print frame-time statistics and exit\n"
            "  --ui-scale S       pixels per dp of the whole interface: boxes, gaps, text (e.g. 2 on a high-DPI screen)\n"
-           "  --open FILE        start by showing the molecule file FILE (MOL, SDF, XYZ, PDB)\n"
+           "  --open FILE        start by showing the molecule file FILE (MOL, SDF, MOL2, CML, XYZ, PDB, mmCIF, CIF)\n"
            "  --lang CODE        the language of the texts: en, es, de, fr or pt (default: the system's)\n";
 }
 

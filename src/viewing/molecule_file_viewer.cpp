@@ -9,6 +9,7 @@
 #include "appdata/display_settings.h"
 #include "appdata/messages.h"
 #include "appdata/number_text.h"
+#include "content/biomolecule_parts.h"
 #include "content/cif_files.h"
 #include "content/electron_domains.h"
 #include "content/lone_pair_model.h"
@@ -94,8 +95,8 @@ void MoleculeFileViewer::start() {
         // What the student can do here: a phone has no window to drop on.
         if (details)
             details->setText(input().touchSupported()
-                                 ? "Tap Open\xE2\x80\xA6 to choose a molecule file (MOL, SDF, XYZ or PDB)"
-                                 : "Drop a molecule file (MOL, SDF, XYZ or PDB) here, or click Open\xE2\x80\xA6");
+                                 ? "Tap Open\xE2\x80\xA6 to choose a molecule file (" + readableFormats() + ")"
+                                 : "Drop a molecule file (" + readableFormats() + ") here, or click Open\xE2\x80\xA6");
         showControls(false, false);
         return;
     }
@@ -183,7 +184,7 @@ void MoleculeFileViewer::showRecord(int index) {
     try {
         Molecule m = file.record(index);
         crystal_ = m.cell ? m : Molecule{};
-        molecule_ = m.cell ? crystalBlock(m, cells_) : std::move(m);
+        molecule_ = m.cell ? crystalBlock(m, crystalCellsAllowed(m, cells_)) : std::move(m);
         opened.record = index;
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
@@ -195,7 +196,9 @@ void MoleculeFileViewer::showRecord(int index) {
     int implicitH = 0;
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i) implicitH += implicitHydrogens(molecule_, i);
     if (heading) heading->setText(molecule_.title);
-    if (formula) formula->setText(formulaText(molecule_));
+    // A protein's formula line is the polymer's; its waters, ions and ligands head the details.
+    const FormulaParts parts = formulaParts(molecule_);
+    if (formula) formula->setText(parts.formula);
     if (cellsDropdown) cellsDropdown->object().setShown(crystal_.cell.has_value());
     if (crystal_.cell) {
         int units = 0;
@@ -204,7 +207,8 @@ void MoleculeFileViewer::showRecord(int index) {
         if (details)
             details->setText(cellFacts(crystal_, unit, units) + " \xC2\xB7 " + plural(molecule_.atoms.size(), "atom") + " shown");
     } else if (details) {
-        std::string text = plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
+        std::string text = parts.others.empty() ? "" : parts.others + " \xC2\xB7 ";
+        text += plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
         if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";
         // Protein files mostly leave their hydrogens out: the formula has none.
         const auto has = [&](const char* element) {
@@ -293,9 +297,14 @@ void MoleculeFileViewer::onLonePairs() {
 
 void MoleculeFileViewer::onCellsChange() {
     if (!cellsDropdown) return;
-    cells_ = cellsDropdown->index() + 1;
+    const int wanted = cellsDropdown->index() + 1;
+    cells_ = crystalCellsAllowed(crystal_, wanted);
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (opened.file && crystal_.cell) showRecord(opened.record);
+    if (cells_ < wanted) {
+        cellsDropdown->setIndex(cells_ - 1);
+        if (message) message->setText("More cells would hold more than " + std::to_string(kMaxAtoms) + " atoms");
+    }
 }
 
 std::string MoleculeFileViewer::recordNotes(const MoleculeFile& file) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/biomolecule_parts.h"
 #include "content/cif_files.h"
 #include "content/molecule_files.h"
 
@@ -147,6 +148,8 @@ TEST(Mmcif, TheFirstModelWithItsResiduesTitleAndBonds) {
     EXPECT_EQ(m.residues[2].name, "HOH");
     EXPECT_EQ(m.atoms[4].charge, 1);
     EXPECT_EQ(m.bonds.size(), 3u);  // N-CA, CA-C, C-O
+    EXPECT_EQ(formulaParts(m).formula, "protein C\xE2\x82\x82NO");
+    EXPECT_EQ(formulaParts(m).others, "1 water \xC2\xB7 1 ion (NA)");
 }
 
 TEST(Cif, BadFilesAreRefusedWithTheReason) {

@@ -6,9 +6,11 @@
 #include <functional>
 #include <random>
 #include <regex>
+#include <unistd.h>
 
 #include <zlib.h>
 
+#include "content/biomolecule_parts.h"
 #include "content/element_properties.h"
 #include "content/molecule_files.h"
 #include "content/valence.h"
@@ -262,8 +264,56 @@ TEST(Pdb, AtomsElementsAlternatesConectAndTheFirstModel) {
     EXPECT_EQ(m.bonds.size(), 4u);
 }
 
+// A PDB atom record: serial, atom name, residue, its number, position, element.
+std::string pdbAtom(bool hetero, int serial, const char* name, const char* residue, int number, Vec3 p, const char* element) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%-6s%5d %-4s %3s A%4d    %8.3f%8.3f%8.3f  1.00  0.00          %2s\n", hetero ? "HETATM" : "ATOM",
+                  serial, name, residue, number, p.x, p.y, p.z, element);
+    return buf;
+}
+
+TEST(Pdb, WatersIonsAndLigandsStandApartInTheFormulaLine) {
+    const auto backbone = [](const char* residue) {
+        return pdbAtom(false, 1, " N", residue, 1, {0, 0, 0}, "N") + pdbAtom(false, 2, " CA", residue, 1, {1.46f, 0, 0}, "C") +
+               pdbAtom(false, 3, " C", residue, 1, {2.0f, 1.42f, 0}, "C") + pdbAtom(false, 4, " O", residue, 1, {1.25f, 2.39f, 0}, "O");
+    };
+    const auto water = [](int serial, int number, float x) { return pdbAtom(true, serial, " O", "HOH", number, {x, 10, 0}, "O"); };
+    std::string sulfate = pdbAtom(true, 20, " S", "SO4", 301, {-10, 0, 0}, "S");
+    const Vec3 ends[] = {{0.89f, 0.89f, 0.89f}, {-0.89f, -0.89f, 0.89f}, {-0.89f, 0.89f, -0.89f}, {0.89f, -0.89f, -0.89f}};
+    for (int k = 0; k < 4; ++k) sulfate += pdbAtom(true, 21 + k, " O", "SO4", 301, Vec3(-10, 0, 0) + ends[k], "O");
+    const std::string zinc = pdbAtom(true, 30, "ZN", " ZN", 401, {0, -10, 0}, "Zn");
+    struct Case {
+        const char* what;
+        std::string text, formula, others;
+    } cases[] = {
+        {"a protein with waters, a ligand and an ion", backbone("GLY") + water(10, 201, 0) + water(11, 202, 5) + sulfate + zinc,
+         "protein C\xE2\x82\x82NO", "2 waters \xC2\xB7 1 ligand (SO4) \xC2\xB7 1 ion (ZN)"},
+        {"DNA with a water", backbone(" DA") + water(10, 201, 0), "DNA C\xE2\x82\x82NO", "1 water"},
+        {"a protein alone: its formula", backbone("GLY"), "C\xE2\x82\x82NO", ""},
+        {"a ligand alone: its formula", sulfate, "SO\xE2\x82\x84", ""},
+    };
+    for (const Case& c : cases) {
+        const FormulaParts parts = formulaParts(firstRecord("p.pdb", c.text));
+        EXPECT_EQ(parts.formula, c.formula) << c.what;
+        EXPECT_EQ(parts.others, c.others) << c.what;
+    }
+}
+
+// "M V30" with one blank, as some writers put it, and records ending "$$$$$".
+TEST(Sdf, OneBlankAfterMAndAFifthDollarAreRead) {
+    const std::string v3000 =
+        "water\n  test\n\n  0  0  0     0  0            999 V3000\n"
+        "M V30 BEGIN CTAB\nM V30 COUNTS 1 0 0 0 0\nM V30 BEGIN ATOM\nM V30 1 O 0 0 0 0\nM V30 END ATOM\n"
+        "M V30 END CTAB\nM  END\n";
+    const MoleculeFile file = MoleculeFile::fromText("two.sdf", v3000 + "$$$$$\n" + heavyEthanol() + "$$$$$\n");
+    ASSERT_EQ(file.recordCount(), 2);
+    EXPECT_EQ(chargedFormula(file.record(0)), "H2O");
+    EXPECT_EQ(chargedFormula(file.record(1)), "C2H6O");
+}
+
 TEST(MoleculeFile, BadInputGetsAClearMessage) {
-    const fs::path dir = fs::temp_directory_path() / "atomscope-bad-molecules";
+    // A folder of this run's own: test runs of other builds may share the machine.
+    const fs::path dir = fs::temp_directory_path() / ("atomscope-bad-molecules-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
@@ -280,7 +330,7 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
     };
     const Case cases[] = {
         {(dir / "missing.mol").string(), "missing.mol: no such file"},
-        {dir.string(), "atomscope-bad-molecules: this is a folder, not a molecule file"},
+        {dir.string(), dir.filename().string() + ": this is a folder, not a molecule file"},
         {write("empty.sdf", "\n \n"), "empty.sdf: the file is empty"},
         {write("junk.mol", std::string("\x89PNG\r\n\x1a\n\0\0\0", 12)), "junk.mol: this is binary data, not a molecule file"},
         {write("cut.mol", truncated), "cut.mol:9: the counts line promises 3 atoms and 2 bonds, but the file ends before"},
@@ -292,11 +342,9 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
         {write("none.xyz", "0\nnothing\n"), "none.xyz:1: the file holds no atoms"},
         {write("none.pdb", "HEADER    NOTHING\nEND\n"), "none.pdb: the file holds no atoms"},
         {big, "huge.pdb: the file is 3072 MB; molecule files up to 64 MB open"},
-        // Formats found from the content: another chemistry format, and a compressed file.
-        {write("benzene.mol2", "@<TRIPOS>MOLECULE\nbenzene\n 1 0 0 0 0\nSMALL\n"),
-         "benzene.mol2: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB, mmCIF, CIF)"},
-        {write("water", "<molecule><atomArray><atom id=\"a1\" elementType=\"O\"/></atomArray></molecule>\n"),
-         "water: not a molecule file this app reads (formats: MOL, SDF, XYZ, PDB, mmCIF, CIF)"},
+        // A format this app does not read.
+        {write("benzene.smi", "c1ccccc1 benzene\n"),
+         "benzene.smi: not a molecule file this app reads (formats: MOL, SDF, MOL2, CML, XYZ, PDB, mmCIF, CIF)"},
         // Compressed files: cut short, corrupt, and one that unpacks past the limit.
         {write("cut.mol.gz", gzipped(heavyEthanol()).substr(0, 40)), "cut.mol.gz: the compressed file is cut short"},
         {write("corrupt.mol.gz", [] {
@@ -321,10 +369,10 @@ TEST(MoleculeFile, BadInputGetsAClearMessage) {
 
 TEST(PerceiveBonds, FindsEveryNeighbourOfALargeGridAndNoMore) {
     Molecule m;
-    constexpr int n = 20;  // 8,000 atoms 1.5 Å apart: bonds along the axes, none on the diagonals
+    constexpr int n = 20;  // 8,000 silicons 2.2 Å apart: bonds along the axes, none on the diagonals
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y)
-            for (int z = 0; z < n; ++z) m.atoms.push_back({"C", Vec3(x, y, z) * 1.5f, 0, false, 0});
+            for (int z = 0; z < n; ++z) m.atoms.push_back({"Si", Vec3(x, y, z) * 2.2f, 0, false, 0});
     perceiveBonds(m);
     EXPECT_EQ(m.bonds.size(), static_cast<std::size_t>(3 * n * n * (n - 1)));
 }
@@ -481,8 +529,8 @@ TEST(PerceiveBonds, NoAtomGetsMoreBondsThanItsElementAllowsAndTheClosestComeFirs
         ++degree[static_cast<std::size_t>(b.from)];
         ++degree[static_cast<std::size_t>(b.to)];
     }
-    EXPECT_EQ(*std::max_element(degree.begin(), degree.end()), maxNeighbours("C"));
-    // A hydrogen among four carbons bonds to the two nearest.
+    EXPECT_EQ(*std::max_element(degree.begin(), degree.end()), 4);  // a carbon's valence, not its most neighbours
+    // A hydrogen among four carbons bonds to the nearest.
     Molecule h;
     h.atoms = {{"H", Vec3(0.0f), 0, false, 0}, {"C", Vec3(1.12f, 0, 0), 0, false, 0}, {"C", Vec3(0, 1.0f, 0), 0, false, 0},
                {"C", Vec3(-1.05f, 0, 0), 0, false, 0}, {"C", Vec3(0, -1.15f, 0), 0, false, 0}};
@@ -490,7 +538,35 @@ TEST(PerceiveBonds, NoAtomGetsMoreBondsThanItsElementAllowsAndTheClosestComeFirs
     std::vector<int> partners;
     for (const MoleculeBond& b : h.bonds)
         if (b.from == 0) partners.push_back(b.to);
-    EXPECT_EQ(partners, (std::vector<int>{2, 3}));
+    EXPECT_EQ(partners, (std::vector<int>{2}));
+}
+
+// Files whose atoms crowd (a model with hydrogens placed too close, a ligand
+// over a carbon): distance alone would bond two hydrogens, or a carbon to
+// five atoms; the longest offending bond is left out.
+TEST(PerceiveBonds, NoHydrogenToHydrogenBondAndNoCarbonWithFiveBonds) {
+    // Two methyl groups whose facing hydrogens come 0.95 Å apart.
+    const std::string clash =
+        "8\ntwo methyls\nC 0 0 0\nH 1.03 0.36 0\nH -0.36 -0.5 0.89\nH -0.36 -0.5 -0.89\n"
+        "C 3.0 0 0\nH 1.98 0.36 0\nH 3.36 -0.5 0.89\nH 3.36 -0.5 -0.89\n";
+    const Molecule m = firstRecord("clash.xyz", clash);
+    for (const MoleculeBond& b : m.bonds)
+        EXPECT_FALSE(m.atoms[static_cast<std::size_t>(b.from)].element == "H" && m.atoms[static_cast<std::size_t>(b.to)].element == "H")
+            << "atoms " << b.from + 1 << " and " << b.to + 1;
+    EXPECT_EQ(m.bonds.size(), 6u);
+    // Methane with a chlorine 1.95 Å from its carbon: the carbon keeps its four hydrogens.
+    const std::string crowded =
+        "6\nmethane and a chloride\nC 0 0 0\nH 0.63 0.63 0.63\nH -0.63 -0.63 0.63\nH -0.63 0.63 -0.63\nH 0.63 -0.63 -0.63\n"
+        "Cl 1.95 0 0\n";
+    const Molecule c = firstRecord("crowded.xyz", crowded);
+    int carbonBonds = 0;
+    for (const MoleculeBond& b : c.bonds) {
+        if (b.from == 0 || b.to == 0) ++carbonBonds;
+        EXPECT_NE(b.to, 5) << "the chlorine, farthest, is the bond left out";
+    }
+    EXPECT_EQ(carbonBonds, 4);
+    // Hydrogen itself keeps its bond.
+    EXPECT_EQ(firstRecord("h2.xyz", "2\nhydrogen\nH 0 0 0\nH 0.74 0 0\n").bonds.size(), 1u);
 }
 
 }  // namespace

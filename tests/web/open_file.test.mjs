@@ -1,9 +1,15 @@
 // A molecule file of the student's on the phone: picked with the app's
 // Open… (the page's file input), it opens on "MyMolecule"; a file that
-// cannot be read leaves the molecule shown and says why.
+// cannot be read leaves the molecule shown and says why. The picker offers
+// every format the app reads, and a compressed crystal opens as one.
+import { gzipSync } from "node:zlib";
 import { check, dump, openApp, webTest } from "./harness.mjs";
 
 const water = "3\nwater\nO 0 0 0.1173\nH 0 0.7572 -0.4692\nH 0 -0.7572 -0.4692\n";
+const rockSalt =
+  "data_NaCl\n_cell_length_a 5.64\n_cell_length_b 5.64\n_cell_length_c 5.64\n_cell_angle_alpha 90\n" +
+  "_cell_angle_beta 90\n_cell_angle_gamma 90\n_symmetry_space_group_name_H-M 'F m -3 m'\nloop_\n_atom_site_label\n" +
+  "_atom_site_type_symbol\n_atom_site_fract_x\n_atom_site_fract_y\n_atom_site_fract_z\nNa1 Na 0 0 0\nCl1 Cl 0.5 0.5 0.5\n";
 const textOf = (state, name) => state.objects.find((o) => o.name === name)?.text;
 
 await webTest(process.argv[2], async ({ server, context }) => {
@@ -22,5 +28,13 @@ await webTest(process.argv[2], async ({ server, context }) => {
   const after = await dump(page);
   check(textOf(after, "Heading") === "water", "a bad file leaves the molecule");
   check((textOf(after, "FileMessage") || "").includes("bad.pdb: the file holds no atoms"), `the message: ${textOf(after, "FileMessage")}`);
+  const accepted = await page.getAttribute("#file", "accept");
+  for (const type of [".mol", ".sdf", ".mol2", ".cml", ".xyz", ".pdb", ".cif", ".mmcif", ".gz"])
+    check(accepted.split(",").includes(type), `the picker offers ${type}: ${accepted}`);
+  await page.setInputFiles("#file", { name: "salt.cif.gz", mimeType: "application/gzip", buffer: gzipSync(rockSalt) });
+  await page.waitForTimeout(300);
+  const crystal = await dump(page);
+  check(textOf(crystal, "Formula") === "NaCl", `a compressed CIF opens as its crystal: ${textOf(crystal, "Formula")}`);
+  check((textOf(crystal, "Details") || "").startsWith("4 Na, 4 Cl per cell"), `its cell: ${textOf(crystal, "Details")}`);
   check(problems.length === 0, problems.join("\n"));
 });

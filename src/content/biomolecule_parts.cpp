@@ -1,0 +1,91 @@
+#include "content/biomolecule_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace atomscope {
+
+namespace {
+
+bool isWater(std::string_view name) {
+    static constexpr std::array<std::string_view, 7> kWaters{"HOH", "WAT", "H2O", "DOD", "SOL", "TIP", "TIP3"};
+    return std::find(kWaters.begin(), kWaters.end(), name) != kWaters.end();
+}
+
+// The kind of polymer a residue belongs to, by its name.
+const char* polymerKind(std::string_view name) {
+    static constexpr std::array<std::string_view, 25> kAminoAcids{
+        "ALA", "ARG", "ASN", "ASP", "CYS", "GLN", "GLU", "GLY", "HIS", "ILE", "LEU", "LYS", "MET",
+        "PHE", "PRO", "SER", "THR", "TRP", "TYR", "VAL", "SEC", "PYL", "MSE", "HID", "HIE"};
+    static constexpr std::array<std::string_view, 4> kDeoxy{"DA", "DC", "DG", "DT"};
+    static constexpr std::array<std::string_view, 4> kRibo{"A", "C", "G", "U"};
+    const auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), name) != list.end(); };
+    if (in(kAminoAcids)) return "protein";
+    if (in(kDeoxy)) return "DNA";
+    if (in(kRibo)) return "RNA";
+    return "polymer";
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "(HEM, SO4)": the distinct names, the first three of them.
+std::string names(const std::vector<std::string>& all) {
+    std::vector<std::string> distinct;
+    for (const std::string& n : all)
+        if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(n);
+    std::string out;
+    for (std::size_t k = 0; k < distinct.size() && k < 3; ++k) {
+        if (k) out += ", ";
+        out += distinct[k];
+    }
+    if (distinct.size() > 3) out += ", \xE2\x80\xA6";
+    out.insert(0, " (");
+    return out + ")";
+}
+
+}  // namespace
+
+FormulaParts formulaParts(const Molecule& m) {
+    Molecule polymer;
+    std::vector<const char*> kinds;
+    std::size_t waters = 0;
+    std::vector<std::string> ligands, ions;
+    for (const MoleculeResidue& r : m.residues) {
+        if (!r.hetero) {
+            for (int k = r.first; k < r.first + r.count && k < static_cast<int>(m.atoms.size()); ++k)
+                polymer.atoms.push_back(m.atoms[static_cast<std::size_t>(k)]);
+            const char* kind = polymerKind(r.name);
+            if (std::find_if(kinds.begin(), kinds.end(), [&](const char* k) { return std::string_view(k) == kind; }) == kinds.end())
+                kinds.push_back(kind);
+        } else if (isWater(r.name)) {
+            ++waters;
+        } else if (r.count == 1) {
+            ions.push_back(r.name);
+        } else {
+            ligands.push_back(r.name);
+        }
+    }
+    if (polymer.atoms.empty() || polymer.atoms.size() == m.atoms.size()) return {formulaText(m), ""};
+    std::string text;
+    for (const char* kind : kinds) {
+        if (!text.empty()) text += " + ";
+        text += kind;
+    }
+    text += ' ';
+    text += formulaText(polymer);
+    std::string others;
+    const auto add = [&](const std::string& part) {
+        if (!others.empty()) others += " \xC2\xB7 ";
+        others += part;
+    };
+    if (waters > 0) add(counted(waters, "water", "waters"));
+    if (!ligands.empty()) add(counted(ligands.size(), "ligand", "ligands") + names(ligands));
+    if (!ions.empty()) add(counted(ions.size(), "ion", "ions") + names(ions));
+    return {text, others};
+}
+
+}  // namespace atomscope
