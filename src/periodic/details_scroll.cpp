@@ -36,7 +36,11 @@ Rect DetailsScroll::shownBody() const {
     return {body_.min + moved, body_.max + moved};
 }
 
-float DetailsScroll::range() const { return std::max(0.0f, contentHeight_ - body_.height()); }
+// Less than a pixel over is the rounding of the layout's sums, not a line out of view.
+float DetailsScroll::range() const {
+    const float over = contentHeight_ - body_.height();
+    return over > 1.0f ? over : 0.0f;
+}
 
 void DetailsScroll::scrollBy(float pixels) {
     if (!std::isfinite(pixels)) return;

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "appdata/messages.h"
+#include "periodic/details_scroll.h"
 #include "periodic/element_database.h"
 #include "periodic/element_details.h"
 #include "periodic/element_search.h"
@@ -139,6 +140,63 @@ TEST(ElementLanguages, SearchFindsTheNameInTheChosenLanguageAndInEnglish) {
         InLanguage language(c.language);
         EXPECT_EQ(findElementRow(db, c.query), c.row) << c.language << " \"" << c.query << '"';
     }
+}
+
+// The panel's lines on a phone at the largest text in German: each as high
+// as its wrapped text, none shown cut at the body's edges, a drag reads on
+// to the last line; on a desktop they all fit and nothing scrolls.
+TEST(ElementLanguages, TheDetailsPanelScrollsWhereItsLinesNeedMoreRoomThanThePhoneHas) {
+    InLanguage language("de");
+    testing::TestApp app;
+    registerAllScreens(app.registry);
+    app.engine.setScreenSize({412, 915});
+    app.engine.setDp(1.5f);
+    Screen& screen = app.open("PeriodicTable");
+    screen.find("Fe")->get<Button>().press();
+    app.frame(40);
+    DetailsScroll& scroll = screen.findAny("Details")->get<DetailsScroll>();
+    ASSERT_GT(scroll.range(), 0.0f);
+    EXPECT_TRUE(screen.findAny("DetailsScrollBar")->shown());
+    const Rect panel = screen.findAny("DetailsPanel")->get<Panel>().rect();
+    auto shownLines = [&] {
+        std::vector<std::string> shown;
+        for (const DetailsRow& row : detailsRows()) {
+            const Object& value = *screen.findAny(row.name);
+            if (!value.shown()) continue;
+            shown.push_back(row.name);
+            const Rect r = value.get<Label>().rect();
+            EXPECT_GE(r.min.y, panel.min.y) << row.name;
+            EXPECT_LE(r.max.y, panel.max.y) << row.name;
+        }
+        return shown;
+    };
+    const auto atTop = shownLines();
+    ASSERT_FALSE(atTop.empty());
+    EXPECT_EQ(atTop.front(), "AtomicNum");
+    EXPECT_NE(atTop.back(), "Year");
+    // A finger drags the lines up across the panel.
+    const Vec2 from = panel.center();
+    app.input.pointerMoved(from);
+    app.input.pointerPressed();
+    app.frame();
+    for (int i = 1; i <= 20; ++i) {
+        app.input.pointerMoved(from + Vec2(0.0f, 60.0f * static_cast<float>(i)));
+        app.frame();
+    }
+    app.input.pointerReleased();
+    app.frame();
+    EXPECT_FLOAT_EQ(scroll.offset(), scroll.range());
+    const auto atEnd = shownLines();
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_EQ(atEnd.back(), "Year");
+    EXPECT_EQ(screen.findAny("Year")->get<Label>().text(), "seit der Vorgeschichte bekannt");
+
+    app.engine.setScreenSize({1280, 800});
+    app.engine.setDp(1.0f);
+    app.frame(2);
+    EXPECT_EQ(scroll.range(), 0.0f);
+    EXPECT_FALSE(screen.findAny("DetailsScrollBar")->shown());
+    EXPECT_EQ(shownLines().size(), detailsRows().size());
 }
 
 }  // namespace
