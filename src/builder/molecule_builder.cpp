@@ -9,7 +9,10 @@
 #include <glm/gtx/quaternion.hpp>
 
 
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/electron_domains.h"
+#include "content/element_names.h"
 #include "content/element_properties.h"
 #include "content/lone_pair_model.h"
 #include "content/element_style.h"
@@ -45,18 +48,34 @@ std::string atomName(const Molecule& m, int atom) {
     return m.atoms[static_cast<std::size_t>(atom)].element + std::to_string(atom + 1);
 }
 
+// An element's name inside a sentence: "carbon", "Kohlenstoff" (German
+// writes nouns capitalised), "carbone", "étain".
+std::string elementInSentence(const std::string& symbol) {
+    if (currentLanguage() == kSourceLanguage || currentLanguage() == kPseudoLanguage) return std::string(elementName(symbol));
+    std::string name = elementNameText(symbol);
+    if (currentLanguage() == "de" || name == symbol || name.empty()) return name;
+    const auto c = static_cast<unsigned char>(name[0]);
+    if (std::isupper(c)) name[0] = static_cast<char>(std::tolower(c));
+    // A capital of Latin-1 (É, Ó) is the small one 0x20 further on.
+    else if (c == 0xC3 && name.size() > 1 && static_cast<unsigned char>(name[1]) >= 0x80 &&
+             static_cast<unsigned char>(name[1]) <= 0x9E && static_cast<unsigned char>(name[1]) != 0x97)
+        name[1] = static_cast<char>(static_cast<unsigned char>(name[1]) + 0x20);
+    return name;
+}
+
 // "carbon", "nitrogen with a charge of +1".
 std::string described(const MoleculeAtom& a) {
-    std::string out(elementName(a.element));
-    if (a.charge != 0) out += " with a charge of " + std::string(a.charge > 0 ? "+" : "−") + std::to_string(std::abs(a.charge));
-    return out;
+    const std::string name = elementInSentence(a.element);
+    if (a.charge == 0) return name;
+    return tr("ui.builder.charged",
+              {{"element", name}, {"charge", std::string(a.charge > 0 ? "+" : "−") + std::to_string(std::abs(a.charge))}});
 }
 
 // "carbon forms 4 bonds", "sulphur forms at most 6 bonds".
 std::string rule(const MoleculeAtom& a) {
     const int most = maxValence(a.element, a.charge);
     const bool several = usualValences(a.element, a.charge).size() > 1;
-    return described(a) + " forms " + (several ? "at most " : "") + std::to_string(most) + (most == 1 ? " bond" : " bonds");
+    return trCount(several ? "ui.builder.rule_most" : "ui.builder.rule", most, {{"element", described(a)}});
 }
 
 int openValences(const Molecule& m) {
@@ -83,8 +102,7 @@ int crowdedCentre(const Molecule& m) {
 }
 
 std::string numberWord(int n) {
-    static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight"};
-    return n >= 0 && n <= 8 ? words[n] : std::to_string(n);
+    return n >= 0 && n <= 8 ? tr("ui.builder.number." + std::to_string(n)) : integerText(n);
 }
 
 // The name typed, as a file of the documents folder: ".mol" added where it is missing.
@@ -131,7 +149,7 @@ void MoleculeBuilder::redo() {
 void MoleculeBuilder::clear() {
     if (molecule_.atoms.empty()) return;
     show({});
-    notice_ = "Cleared. Undo brings the molecule back.";
+    notice_ = tr("ui.builder.cleared");
     describe();
 }
 
@@ -173,7 +191,7 @@ void MoleculeBuilder::markPalette() {
 void MoleculeBuilder::tapEmpty() {
     if (!molecule_.atoms.empty()) return;
     if (element_.empty()) {
-        notice_ = "Choose an element first, then tap here to place it.";
+        notice_ = tr("ui.builder.choose_element_here");
         return describe();
     }
     MoleculeAtom a;
@@ -189,7 +207,7 @@ std::optional<std::string> MoleculeBuilder::overValence(int atom, int extra, con
     const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(atom)];
     const int would = electronDomains(molecule_, atom).bondOrders + extra;
     if (would <= maxValence(a.element, a.charge)) return std::nullopt;
-    return std::string("Refused ") + what + ": " + rule(a) + "; this one would have " + std::to_string(would) + ".";
+    return tr("ui.builder.refused", {{"what", tr(what)}, {"rule", rule(a)}, {"count", integerText(would)}});
 }
 
 void MoleculeBuilder::refuse(int atom, std::string message) {
@@ -204,9 +222,9 @@ void MoleculeBuilder::tapAtom(int atom) {
     marked_ = -1;
     notice_.clear();
     if (element_.empty()) return changed();
-    if (auto refusal = overValence(atom, 1, "a new bond")) return refuse(atom, *refusal);
+    if (auto refusal = overValence(atom, 1, "ui.builder.what.new_bond")) return refuse(atom, *refusal);
     if (static_cast<int>(molecule_.atoms.size()) >= kMaxAtoms) {
-        notice_ = "The builder holds " + std::to_string(kMaxAtoms) + " atoms at most.";
+        notice_ = tr("ui.builder.max_atoms", {{"count", integerText(kMaxAtoms)}});
         return changed();
     }
     addBondedAtom(molecule_, atom, element_);
@@ -216,7 +234,8 @@ void MoleculeBuilder::tapAtom(int atom) {
 void MoleculeBuilder::tapBond(int bond) {
     MoleculeBond& b = molecule_.bonds[static_cast<std::size_t>(bond)];
     const int next = b.order % 3 + 1;
-    static const char* const kinds[] = {"", "a single bond", "a double bond", "a triple bond"};
+    static const char* const kinds[] = {"", "ui.builder.what.single", "ui.builder.what.double",
+                                           "ui.builder.what.triple"};
     notice_.clear();
     marked_ = -1;
     // An order that would overload an end is passed over: the cycle goes
@@ -230,7 +249,7 @@ void MoleculeBuilder::tapBond(int bond) {
                     arrangeAround(molecule_, b.from);
                     arrangeAround(molecule_, b.to);
                     changed();
-                    *refusal += " The bond is single again.";
+                    *refusal += " " + tr("ui.builder.single_again");
                 }
                 return refuse(end, *refusal);
             }
@@ -244,7 +263,7 @@ void MoleculeBuilder::deleteSelected() {
     notice_.clear();
     marked_ = -1;
     if (selected_ < 0 || selected_ >= static_cast<int>(molecule_.atoms.size())) {
-        notice_ = "Select an atom first: tap Select, then the atom.";
+        notice_ = tr("ui.builder.select_first");
         return describe();
     }
     const int gone = selected_;
@@ -265,7 +284,7 @@ void MoleculeBuilder::fillWithHydrogen() {
     for (int i = 0; i < atoms; ++i)
         for (int open = electronDomains(molecule_, i).open; open > 0; --open) {
             if (static_cast<int>(molecule_.atoms.size()) >= kMaxAtoms) {
-                notice_ = "The builder holds " + std::to_string(kMaxAtoms) + " atoms at most.";
+                notice_ = tr("ui.builder.max_atoms", {{"count", integerText(kMaxAtoms)}});
                 return changed();
             }
             addBondedAtom(molecule_, i, "H");
@@ -284,7 +303,7 @@ void MoleculeBuilder::cycleCharge() {
     notice_.clear();
     marked_ = -1;
     if (selected_ < 0) {
-        notice_ = "Select an atom first: tap Select, then the atom.";
+        notice_ = tr("ui.builder.select_first");
         return describe();
     }
     int& charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
@@ -314,12 +333,12 @@ std::string MoleculeBuilder::defaultFileName() const {
 void MoleculeBuilder::save() {
     marked_ = -1;
     if (molecule_.atoms.empty()) {
-        notice_ = "Nothing to save yet: build a molecule first.";
+        notice_ = tr("ui.builder.nothing_to_save");
         return describe();
     }
     if (!savePanel || !saveName) return writeFile(false);  // no question to ask: a numbered name where taken
     saveName->setText(defaultFileName());
-    if (saveQuestion) saveQuestion->setText("Save the molecule as:");
+    if (saveQuestion) saveQuestion->setText(tr("ui.builder.save_as"));
     for (Object* o : {replaceButton.getOrNull(), keepBothButton.getOrNull()})
         if (o) o->setShown(false);
     if (Object* o = saveButton.getOrNull()) o->setShown(true);
@@ -336,12 +355,12 @@ void MoleculeBuilder::confirmSave() {
     if (!saveQuestionOpen() || !saveName) return;
     const std::string typed = saveName->text();
     if (typed.find_first_not_of(" .") == std::string::npos) {
-        if (saveQuestion) saveQuestion->setText("Type a name for the file first:");
+        if (saveQuestion) saveQuestion->setText(tr("ui.builder.type_name"));
         return;
     }
     if (userFileExists(molFileName(typed))) {
         if (saveQuestion)
-            saveQuestion->setText("A file named " + molFileName(typed) + " is there already. Replace it, or keep both?");
+            saveQuestion->setText(tr("ui.builder.file_exists", {{"file", molFileName(typed)}}));
         if (Object* o = saveButton.getOrNull()) o->setShown(false);
         for (Object* o : {replaceButton.getOrNull(), keepBothButton.getOrNull()})
             if (o) o->setShown(true);
@@ -367,11 +386,10 @@ void MoleculeBuilder::writeFile(bool replace) {
     const std::string text = writeMolfile(out);
     const std::string name = saveName ? molFileName(saveName->text()) : defaultFileName() + ".mol";
     const SavedFile saved = saveUserFile(name, text, replace);
-    if (!saved.ok) notice_ = "Not saved: " + saved.message;
+    if (!saved.ok) notice_ = tr("ui.builder.not_saved", {{"reason", saved.message}});
     else {
         session().saved = UserFile{std::filesystem::path(saved.path).filename().string(), {}, text};
-        notice_ = "Saved to " + saved.path;
-        if (openValences(molecule_) > 0) notice_ += " (a reader fills its open valences with hydrogens)";
+        notice_ = tr(openValences(molecule_) > 0 ? "ui.builder.saved_open_valences" : "ui.builder.saved", {{"path", saved.path}});
     }
     describe();
 }
@@ -469,15 +487,16 @@ void MoleculeBuilder::rebuildObjects() {
 }
 
 std::string MoleculeBuilder::shapeText() const {
-    if (selected_ < 0) return "Shape: select an atom to see it";
+    if (selected_ < 0) return tr("ui.builder.shape_select");
     const int charge = molecule_.atoms[static_cast<std::size_t>(selected_)].charge;
-    const std::string who = "Shape of " + atomName(molecule_, selected_) + chargeText(charge) + ": ";
+    const std::string who = atomName(molecule_, selected_) + chargeText(charge);
     const ElectronDomains d = electronDomains(molecule_, selected_);
-    if (d.bonded() == 0) return who + "a lone atom";
-    if (d.bonded() == 1) return who + "one bond, no angle";
     const std::optional<AtomShape> s = atomShape(molecule_, selected_);
-    if (!s) return who + "no shape: its electrons do not add up";
-    return who + shapeLine(molecule_, *s);
+    const std::string shape = d.bonded() == 0 ? tr("ui.builder.lone_atom")
+                              : d.bonded() == 1 ? tr("ui.builder.one_bond")
+                              : !s              ? tr("ui.builder.no_shape")
+                                                : shapeLine(molecule_, *s);
+    return tr("ui.builder.shape_of", {{"atom", who}, {"shape", shape}});
 }
 
 void MoleculeBuilder::toggleLonePairs() {
@@ -491,40 +510,39 @@ void MoleculeBuilder::toggleLonePairs() {
 std::string MoleculeBuilder::feedbackText() const {
     if (!notice_.empty()) return notice_;
     if (molecule_.atoms.empty())
-        return element_.empty() ? "Choose an element, then tap the empty space to place the first atom."
-                                : "Tap the empty space to place a " + element_ + " atom, or choose another element first.";
+        return element_.empty() ? tr("ui.builder.start") : tr("ui.builder.place", {{"element", element_}});
     for (int i = 0; i < static_cast<int>(molecule_.atoms.size()); ++i)
         if (const ElectronDomains d = electronDomains(molecule_, i); d.over())
-            return "Too many bonds on " + atomName(molecule_, i) + ": " + rule(molecule_.atoms[static_cast<std::size_t>(i)]) +
-                   "; this one has " + std::to_string(d.bondOrders) + ".";
+            return tr("ui.builder.too_many", {{"atom", atomName(molecule_, i)},
+                                              {"rule", rule(molecule_.atoms[static_cast<std::size_t>(i)])},
+                                              {"count", integerText(d.bondOrders)}});
     if (known_ && known_->likeness == Likeness::Same)
-        return "You built " + inSentence(known_->title) + "." +
-               (viewers.contains(known_->file) ? " Open it in the viewer to compare." : "");
+        return tr(viewers.contains(known_->file) ? "ui.builder.built_compare" : "ui.builder.built",
+                  {{"name", inSentence(known_->title)}});
     if (known_)
-        return "The same atoms and bonds as " + inSentence(known_->title) +
-               ", arranged differently in space: a stereoisomer.";
+        return tr("ui.builder.stereoisomer", {{"name", inSentence(known_->title)}});
     if (const int open = openValences(molecule_); open > 0)
-        return std::to_string(open) + (open == 1 ? " open valence" : " open valences") +
-               " (grey stubs): tap an atom to bond to it, or Fill with H.";
+        return trCount("ui.builder.open_valences", open);
     if (const int crowded = crowdedCentre(molecule_); crowded >= 0) {
         const std::string& element = molecule_.atoms[static_cast<std::size_t>(crowded)].element;
-        return "No such molecule is known, " + formulaText(molecule_) + ": no " + std::string(elementName(element)) +
-               " atom holds more than " + numberWord(mostDomains(element)) +
-               " electron domains (bonds and lone pairs) around it; " + atomName(molecule_, crowded) + " has " +
-               numberWord(electronDomains(molecule_, crowded).domains()) + ".";
+        return tr("ui.builder.crowded", {{"formula", formulaText(molecule_)},
+                                         {"element", elementInSentence(element)},
+                                         {"most", numberWord(mostDomains(element))},
+                                         {"atom", atomName(molecule_, crowded)},
+                                         {"count", numberWord(electronDomains(molecule_, crowded).domains())}});
     }
-    return "A complete molecule, " + formulaText(molecule_) + ", though not one of the app's models.";
+    return tr("ui.builder.complete", {{"formula", formulaText(molecule_)}});
 }
 
 // Pieces that no bond joins (what a deleted atom leaves) are named one by
 // one: "Fragments: H + H".
 std::string MoleculeBuilder::formulaLine() const {
-    if (molecule_.atoms.empty()) return "Formula: –";
+    if (molecule_.atoms.empty()) return tr("ui.builder.formula", {{"formula", "–"}});
     const std::vector<Molecule> pieces = fragmentsOf(molecule_);
-    if (pieces.size() < 2) return "Formula: " + formulaText(molecule_);
-    std::string line = std::to_string(pieces.size()) + " fragments: ";
-    for (std::size_t i = 0; i < pieces.size(); ++i) line += (i ? " + " : "") + formulaText(pieces[i]);
-    return line;
+    if (pieces.size() < 2) return tr("ui.builder.formula", {{"formula", formulaText(molecule_)}});
+    std::string list;
+    for (std::size_t i = 0; i < pieces.size(); ++i) list += (i ? " + " : "") + formulaText(pieces[i]);
+    return tr("ui.builder.fragments", {{"count", integerText(static_cast<long>(pieces.size()))}, {"list", list}});
 }
 
 void MoleculeBuilder::describe() {

@@ -102,7 +102,7 @@ private:
     void tapBond(int bond);
     void tapEmpty();
     // The refusal when `atom` would carry `extra` more bond orders, or none.
-    std::optional<std::string> overValence(int atom, int extra, const char* what) const;
+    std::optional<std::string> overValence(int atom, int extra, const char* what) const;  // what: a message id
     void refuse(int atom, std::string message);
     // After every change: centre the atoms, rebuild their objects, recognise, describe.
     void changed();

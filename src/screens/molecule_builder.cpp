@@ -5,6 +5,7 @@
 #include "builder/molecule_builder.h"
 #include <tuple>
 
+#include "appdata/messages.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
 #include "screens/all_screens.h"
@@ -75,7 +76,7 @@ void placeSavePanel(ui::Frame& f, Object& panel, const std::vector<Object*>& ans
 }  // namespace
 
 void buildMoleculeBuilder(Screen& screen) {
-    Object& camera = viewerFrame(screen, "Molecule builder", screens::kMainMenu, true);
+    Object& camera = viewerFrame(screen, tr("ui.builder.heading"), screens::kMainMenu, true);
     Object& model = screen.create("Molecule");
     // Tilted, so that no bond along the molecule's own axes points straight
     // at the viewer and hides the atom behind it.
@@ -100,7 +101,7 @@ void buildMoleculeBuilder(Screen& screen) {
         keys.push_back(&o);
     };
     for (const char* symbol : kPalette) paletteKey(std::string("element ") + symbol, symbol, symbol);
-    paletteKey("Select", "Select", "");
+    paletteKey("Select", tr("ui.builder.select"), "");
     // The same choice in one dropdown, for screens too small for the keys.
     std::vector<std::string> entries;
     for (const char* symbol : kPalette) {
@@ -130,20 +131,21 @@ void buildMoleculeBuilder(Screen& screen) {
     // The actions; the saved file's button shows once there is one.
     const struct {
         const char* name;
+        const char* text;  // its message id
         void (MoleculeBuilder::*operation)();
-    } actions[] = {{"Undo", &MoleculeBuilder::undo},
-                   {"Redo", &MoleculeBuilder::redo},
-                   {"Clear", &MoleculeBuilder::clear},
-                   {"Delete", &MoleculeBuilder::deleteSelected},
-                   {"Fill with H", &MoleculeBuilder::fillWithHydrogen},
-                   {"Tidy", &MoleculeBuilder::tidy},
-                   {"Charge", &MoleculeBuilder::cycleCharge},
-                   {"Open in viewer", &MoleculeBuilder::openInViewer},
-                   {"Save", &MoleculeBuilder::save},
-                   {"Open saved file", &MoleculeBuilder::openSaved}};
+    } actions[] = {{"Undo", "ui.builder.undo", &MoleculeBuilder::undo},
+                   {"Redo", "ui.builder.redo", &MoleculeBuilder::redo},
+                   {"Clear", "ui.builder.clear", &MoleculeBuilder::clear},
+                   {"Delete", "ui.builder.delete", &MoleculeBuilder::deleteSelected},
+                   {"Fill with H", "ui.builder.fill_h", &MoleculeBuilder::fillWithHydrogen},
+                   {"Tidy", "ui.builder.tidy", &MoleculeBuilder::tidy},
+                   {"Charge", "ui.builder.charge", &MoleculeBuilder::cycleCharge},
+                   {"Open in viewer", "ui.builder.open_in_viewer", &MoleculeBuilder::openInViewer},
+                   {"Save", "ui.builder.save", &MoleculeBuilder::save},
+                   {"Open saved file", "ui.builder.open_saved", &MoleculeBuilder::openSaved}};
     std::vector<Object*> buttons;
     for (const auto& a : actions) {
-        Object& b = ui::button(screen, a.name, a.name, ui::byLayout, {bind(builder, a.operation)});
+        Object& b = ui::button(screen, a.name, tr(a.text), ui::byLayout, {bind(builder, a.operation)});
         b.get<Button>().fontSize = ui::kBodyText;
         buttons.push_back(&b);
         if (a.operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
@@ -154,7 +156,7 @@ void buildMoleculeBuilder(Screen& screen) {
     }
 
     // Lone pairs drawn where the shared electron-domain model puts them.
-    builder->lonePairsToggle = ui::toggle(screen, "Lone pairs", "Lone pairs", {bind(builder, &MoleculeBuilder::toggleLonePairs)},
+    builder->lonePairsToggle = ui::toggle(screen, "Lone pairs", tr("ui.viewer.lone_pairs"), {bind(builder, &MoleculeBuilder::toggleLonePairs)},
                                           false, &ui::toolbar(screen))
                                    .get<Toggle>();
     // Save's question, over the screen: the name, then Save (or, where a
@@ -164,14 +166,14 @@ void buildMoleculeBuilder(Screen& screen) {
     Object& question = ui::label(screen, "SaveQuestion", "", ui::byLayout, &savePanel);
     question.get<Label>().wrap = true;
     question.get<Label>().fontSize = ui::kBodyText;
-    Object& name = ui::textField(screen, "SaveName", "File name", ui::byLayout, &savePanel);
+    Object& name = ui::textField(screen, "SaveName", tr("ui.builder.file_name"), ui::byLayout, &savePanel);
     name.get<TextField>().onSubmit = {bind(builder, &MoleculeBuilder::confirmSave)};
     std::vector<Object*> answers;
-    for (const auto& [id, text, operation] : {std::tuple{"SaveConfirm", "Save", &MoleculeBuilder::confirmSave},
-                                              std::tuple{"SaveReplace", "Replace it", &MoleculeBuilder::replaceSaved},
-                                              std::tuple{"SaveKeepBoth", "Keep both", &MoleculeBuilder::keepBothSaved},
-                                              std::tuple{"SaveCancel", "Cancel", &MoleculeBuilder::cancelSave}}) {
-        Object& b = ui::button(screen, id, text, ui::byLayout, {bind(builder, operation)}, &savePanel);
+    for (const auto& [id, text, operation] : {std::tuple{"SaveConfirm", "ui.builder.save", &MoleculeBuilder::confirmSave},
+                                              std::tuple{"SaveReplace", "ui.builder.replace", &MoleculeBuilder::replaceSaved},
+                                              std::tuple{"SaveKeepBoth", "ui.builder.keep_both", &MoleculeBuilder::keepBothSaved},
+                                              std::tuple{"SaveCancel", "ui.builder.cancel", &MoleculeBuilder::cancelSave}}) {
+        Object& b = ui::button(screen, id, tr(text), ui::byLayout, {bind(builder, operation)}, &savePanel);
         b.get<Button>().fontSize = ui::kBodyText;
         answers.push_back(&b);
     }

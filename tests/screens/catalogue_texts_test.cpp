@@ -60,7 +60,8 @@ bool neverTranslated(const std::string& text) {
 
 // The screens whose texts are all in the catalogue so far; on every other
 // screen, the header and the help card's own parts.
-const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings"};
+const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings",
+                                          "MoleculeBuilder"};
 const std::set<std::string> kFurniture{"BackButton", "Help", "HelpTitle", "HelpHint", "ResetViewButton", "FullScreenButton"};
 
 std::string lastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
