@@ -67,10 +67,16 @@ void placeGroup(const ui::Frame& f, const NudgeGroup& g) {
     const auto rows = ui::rows(inner, 3, f.px(kStepGap));
     for (std::size_t a = 0; a < 3; ++a) {
         Rect row = rows[a];
-        const float button = std::clamp((row.width() - f.px(16.0f)) / 2.0f, f.px(44.0f), f.px(64.0f));
+        // Too narrow for the letter between two buttons a finger hits (the
+        // largest text on a small phone): the buttons share the row, the
+        // rows still in x, y, z order.
+        const bool letter = row.width() >= f.px(2.0f * 44.0f + 12.0f);
+        g.letters[a]->setShown(letter);
+        const float button = letter ? std::clamp((row.width() - f.px(16.0f)) / 2.0f, f.px(44.0f), f.px(64.0f))
+                                    : (row.width() - f.px(kStepGap)) / 2.0f;
         ui::place(*g.buttons[2 * a], ui::cutLeft(row, button));
         ui::place(*g.buttons[2 * a + 1], ui::cutRight(row, button));
-        ui::place(*g.letters[a], row);
+        if (letter) ui::place(*g.letters[a], row);
     }
 }
 

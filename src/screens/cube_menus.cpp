@@ -23,7 +23,8 @@ struct Cube {
     const char* model = nullptr;
 };
 
-constexpr float kCaptionFont = 18.0f;
+// Captions a little smaller on phones, so that two columns hold their words.
+constexpr float kCaptionFont = 18.0f, kPhoneCaptionFont = 15.0f;
 // The models in the cubes: larger atoms and sticks than the viewers' own.
 constexpr ModelStyle kChunky{0.55f, 0.12f, 0.13f, false, true};
 const Quat kCubeTilt = glm::angleAxis(glm::radians(35.0f), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(-20.0f), Vec3(1, 0, 0));
@@ -64,7 +65,9 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
     ui::layout(screen, [placed, &camera](ui::Frame& f) {
         ui::header(f);
         const int n = static_cast<int>(placed.size());
-        const float captionHeight = f.px(48.0f);
+        const float font = f.narrow() ? kPhoneCaptionFont : kCaptionFont;
+        for (const Placed& p : placed) p.caption->get<Label>().fontSize = font;
+        const float captionHeight = f.px(48.0f);  // two lines, three on phones
         // The column count that gives the largest cubes.
         int best = 1;
         // No caption may break inside a word: a cell holds its longest word.
@@ -73,7 +76,7 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
             const std::string& text = p.caption->get<Label>().text();
             for (std::size_t at = 0; at < text.size();) {
                 const std::size_t end = std::min(text.find(' ', at), text.size());
-                longestWord = std::max(longestWord, f.textWidth(text.substr(at, end - at), kCaptionFont));
+                longestWord = std::max(longestWord, f.textWidth(text.substr(at, end - at), font));
                 at = end + 1;
             }
         }
@@ -93,7 +96,8 @@ void cubeGrid(Screen& screen, Camera& camera, const std::vector<Cube>& cubes) {
             Rect cell = cells[i];
             const Rect captionBand = ui::cutBottom(cell, captionHeight);
             // A tilted cube, seen in perspective, shows about 1.9 sides across and 1.7 high.
-            const float side = std::clamp(std::min(cell.width() / 1.9f, cell.height() / 1.7f), f.px(40.0f), f.px(170.0f));
+            // At the least 26 dp, which a finger still hits at ~45 dp across.
+            const float side = std::clamp(std::min(cell.width() / 1.9f, cell.height() / 1.7f), f.px(26.0f), f.px(170.0f));
             const Ray ray = camera.screenPointToRay(cell.center());
             const float t = (0.0f - ray.origin.z) / ray.direction.z;
             placed[i].cube->setPosition(ray.origin + ray.direction * t);
