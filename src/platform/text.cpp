@@ -103,9 +103,12 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Greedy breaking at blanks; a word longer than a line is cut where it
-// must. Each character is measured once, so the work grows with the text.
-void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Line>& out) {
+// Greedy breaking at blanks and after a hyphen inside a word ("3D-" and
+// "Molekülmodelle" may stand on lines of their own); a piece longer than a
+// line is cut where it must, and `cutWord` says so, for the caller to try a
+// smaller size first. Each character is measured once, so the work grows
+// with the text.
+void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Line>& out, bool& cutWord) {
     p = trimmed(p);
     std::string line;
     float lineWidth = 0.0f;
@@ -116,16 +119,32 @@ void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Lin
         lineWidth = 0.0f;
     };
     std::size_t at = 0;
+    bool afterBlank = false;  // the piece follows a blank, not a hyphen of its word
     while (at < p.size()) {
-        const std::size_t end = std::min(p.find(' ', at), p.size());
-        std::string_view word = p.substr(at, end - at);
-        at = end + 1;
-        if (word.empty()) continue;
+        if (p[at] == ' ') {
+            ++at;
+            afterBlank = true;
+            continue;
+        }
+        // The piece runs to the next blank or through the next hyphen that has letters after it.
+        std::size_t end = at;
+        while (end < p.size() && p[end] != ' ') {
+            if (p[end] == '-' && end > at && end + 1 < p.size() && p[end + 1] != ' ') {
+                ++end;
+                break;
+            }
+            ++end;
+        }
+        const std::string_view word = p.substr(at, end - at);
+        at = end;
+        const bool blank = afterBlank && !line.empty();
+        afterBlank = false;
         const float w = width(word, px);
-        if (!line.empty() && lineWidth + space + w <= maxWidth) {
-            line += ' ';
+        const float join = blank ? space : 0.0f;
+        if (!line.empty() && lineWidth + join + w <= maxWidth) {
+            if (blank) line += ' ';
             line += word;
-            lineWidth += space + w;
+            lineWidth += join + w;
             continue;
         }
         if (!line.empty()) flush();
@@ -134,7 +153,8 @@ void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Lin
             lineWidth = w;
             continue;
         }
-        // Cut the word: as many characters as fit on each line, at least one.
+        // Cut the piece: as many characters as fit on each line, at least one.
+        cutWord = true;
         std::size_t from = 0, cut = 0;
         float piece = 0.0f;
         while (cut < word.size()) {
@@ -154,17 +174,22 @@ void wrapParagraph(std::string_view p, float maxWidth, float px, std::vector<Lin
     if (!line.empty() || out.empty()) flush();
 }
 
-std::vector<Line> setLines(std::string_view text, float maxWidth, float px, bool wrap) {
+struct SetLines {
     std::vector<Line> lines;
+    bool cutWord = false;  // a word was cut inside, where no blank or hyphen was
+};
+
+SetLines setLines(std::string_view text, float maxWidth, float px, bool wrap) {
+    SetLines set;
     for (std::string_view p : paragraphs(text)) {
         if (wrap) {
-            wrapParagraph(p, maxWidth, px, lines);
+            wrapParagraph(p, maxWidth, px, set.lines, set.cutWord);
         } else {
             const std::string_view t = trimmed(p);
-            lines.push_back({std::string(t), width(t, px)});
+            set.lines.push_back({std::string(t), width(t, px)});
         }
     }
-    return lines;
+    return set;
 }
 
 bool fits(const std::vector<Line>& lines, float px, Vec2 box) {
@@ -204,21 +229,28 @@ Fitted compute(std::string_view raw, const Style& style, Vec2 box) {
     std::string expanded;  // tabs become four blanks, drawn as they are measured
     for (char c : raw) expanded += c == '\t' ? std::string_view("    ") : std::string_view(&c, 1);
     const std::string_view utf8 = expanded;
-    if (style.clip) return measure(setLines(utf8, box.x, style.px, false), style.px);
+    if (style.clip) return measure(setLines(utf8, box.x, style.px, false).lines, style.px);
     const float minPx = std::min(style.minPx, style.px);
     auto at = [&](float px) { return setLines(utf8, box.x, px, style.wrap); };
-    if (auto lines = at(style.px); fits(lines, style.px, box)) return measure(lines, style.px);
-    if (auto lines = at(minPx); fits(lines, minPx, box)) {
+    // A smaller size that keeps every word whole is better than a larger one
+    // that cuts a word inside; only when none does is a word cut.
+    for (const bool wholeWords : {true, false}) {
+        auto fitsAt = [&](float px) {
+            const SetLines set = at(px);
+            return (!wholeWords || !set.cutWord) && fits(set.lines, px, box);
+        };
+        if (fitsAt(style.px)) return measure(at(style.px).lines, style.px);
+        if (!fitsAt(minPx)) continue;
         // The largest size that fits, to a quarter pixel.
         float lo = minPx, hi = style.px;
         while (hi - lo > 0.25f) {
             const float mid = 0.5f * (lo + hi);
-            if (fits(at(mid), mid, box)) lo = mid;
+            if (fitsAt(mid)) lo = mid;
             else hi = mid;
         }
-        return measure(at(lo), lo);
+        return measure(at(lo).lines, lo);
     }
-    std::vector<Line> lines = at(minPx);
+    std::vector<Line> lines = at(minPx).lines;
     const std::size_t room = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(box.y / minPx + 0.01f)));
     const bool cut = lines.size() > room;
     if (cut) lines.resize(room);

@@ -44,7 +44,7 @@ struct Line {
 struct Style {
     float px = 16.0f;     // wanted size
     float minPx = 12.0f;  // smallest size it may shrink to
-    bool wrap = false;    // break lines at blanks (and inside words too long for a line)
+    bool wrap = false;    // break lines at blanks and after hyphens (inside a word only where no size fits it)
     bool clip = false;    // one line at `px`, cut at the box's edges (a ticker)
 };
 
@@ -56,7 +56,9 @@ struct Fitted {
 };
 
 // Sets `utf8` into a box of `box` pixels: at the wanted size when it fits,
-// else at the largest size down to `minPx` that fits, else at `minPx` with
+// else at the largest size down to `minPx` that fits (wrapped text first
+// looks for one that keeps every word whole, so a long German compound
+// shrinks rather than breaks), else at `minPx` with
 // as many lines as fit and the last one shortened with an ellipsis. Explicit
 // line breaks ('\n') are kept. Only a clipped style may exceed the box.
 Fitted fit(std::string_view utf8, const Style& style, Vec2 box);

@@ -40,7 +40,7 @@ TEST(Text, ATextIsSetIntoItsBox) {
     } cases[] = {
         {"fits as it is", {20, 12, false, false}, {w + 1, 24}, 20, 1, false},
         {"shrinks to fit one line", {20, 12, false, false}, {0.8f * w, 24}, 16, 1, false},
-        {"wraps onto two lines", {20, 12, true, false}, {0.7f * w, 44}, 20, 2, false},
+        {"wraps onto two lines", {20, 12, true, false}, {0.9f * w, 44}, 20, 2, false},
         {"shortened at the smallest size", {20, 12, false, false}, {0.3f * w, 24}, 12, 1, true},
         {"as many lines as fit, the last shortened", {20, 12, true, false}, {0.25f * w, 13}, 12, 1, true},
         {"a ticker keeps its size and runs past", {20, 12, false, true}, {0.3f * w, 24}, 20, 1, false},
@@ -64,6 +64,22 @@ TEST(Text, ATextIsSetIntoItsBox) {
     EXPECT_GT(cut.lines.size(), 2u);
     EXPECT_FALSE(cut.shortened);
     EXPECT_LE(widest(cut), 60.0f);
+    // Long compounds: a line may end after a hyphen, and a word is set smaller
+    // rather than broken inside where a smaller size keeps it whole.
+    const std::string compound = "3D-Mol\xC3\xA9kulmodelle";
+    const float tail = text::width("Mol\xC3\xA9kulmodelle", 20);
+    const text::Fitted hyphen = text::fit(compound, {20, 12, true, false}, {tail + 2, 60});
+    ASSERT_EQ(hyphen.lines.size(), 2u);
+    EXPECT_EQ(hyphen.lines[0].text, "3D-");
+    EXPECT_FLOAT_EQ(hyphen.px, 20.0f);
+    const std::string word = "Molek\xC3\xBClwerkstatt";
+    const text::Fitted whole = text::fit(word, {20, 12, true, false}, {0.8f * text::width(word, 20), 60});
+    ASSERT_EQ(whole.lines.size(), 1u);
+    EXPECT_EQ(whole.lines[0].text, word);
+    EXPECT_NEAR(whole.px, 16.0f, 0.25f);
+    // A minus sign of a charge or a bond dash at a word's edge is no place to break.
+    EXPECT_EQ(text::fit("-OH and NH3-", {20, 12, true, false}, {text::width("-OH and", 20) + 1, 60}).lines[1].text,
+              "NH3-");
     // A box squeezed to no width (a layout on a tiny window) sets nothing and reads nothing past the text.
     for (float width : {0.0f, -30.0f}) EXPECT_TRUE(text::fit("Step 2", {14, 12, true, false}, {width, 40}).shortened);
 }
