@@ -39,46 +39,30 @@ constexpr const char* kHalfContact = "half the nearest-neighbour distance";
 
 std::vector<CrystalStructure> makeStructures() {
     std::vector<CrystalStructure> all;
-    all.push_back({"simple cubic", "Simple cubic", "\xCE\xB1-polonium, the only element that crystallises this way", "",
-                   false, 3.359, 0, "CRC Handbook",
-                   {{"Po", "Po", 3.359 / 2, kHalfContact}}, sites(0, {{0, 0, 0}}),
-                   "one atom at each corner; most of the cube is empty"});
-    all.push_back({"bcc", "Body-centred cubic (bcc)", "iron (\xCE\xB1-Fe), sodium, tungsten, chromium", "", false, 2.8665, 0,
-                   "CRC Handbook, \xCE\xB1-Fe; Na 429.1 pm, W 316.5 pm",
-                   {{"Fe", "Fe", 2.8665 * std::sqrt(3.0) / 4, kHalfContact}}, sites(0, {{0, 0, 0}, {0.5, 0.5, 0.5}}),
-                   "atoms touch along the body diagonal"});
-    all.push_back({"rock salt", "Rock salt (NaCl)", "sodium chloride; also MgO, KCl, AgCl", "NaCl", false, 5.6402, 0,
-                   "Wyckoff, Crystal Structures",
+    all.push_back({"simple cubic", "", false, 3.359, 0,
+                   {{"Po", "Po", 3.359 / 2, kHalfContact}}, sites(0, {{0, 0, 0}})});
+    all.push_back({"bcc", "", false, 2.8665, 0,
+                   {{"Fe", "Fe", 2.8665 * std::sqrt(3.0) / 4, kHalfContact}}, sites(0, {{0, 0, 0}, {0.5, 0.5, 0.5}})});
+    all.push_back({"rock salt", "NaCl", false, 5.6402, 0,
                    {{"Na", "Na\xE2\x81\xBA", 1.02, kShannon}, {"Cl", "Cl\xE2\x81\xBB", 1.81, kShannon}},
-                   joined(sites(1, kFaceCentred), sites(0, kFaceCentred, {0.5, 0, 0})),
-                   "two interpenetrating face-centred cubes; ions touch along the edge"});
-    all.push_back({"caesium chloride", "Caesium chloride (CsCl)", "caesium chloride; also CsBr, NH\xE2\x82\x84" "Cl",
-                   "CsCl", false, 4.123, 0, "Wyckoff, Crystal Structures",
+                   joined(sites(1, kFaceCentred), sites(0, kFaceCentred, {0.5, 0, 0}))});
+    all.push_back({"caesium chloride", "CsCl", false, 4.123, 0,
                    {{"Cs", "Cs\xE2\x81\xBA", 1.74, kShannon}, {"Cl", "Cl\xE2\x81\xBB", 1.81, kShannon}},
-                   joined(sites(1, {{0, 0, 0}}), sites(0, {{0.5, 0.5, 0.5}})),
-                   "not body-centred: the corner and centre ions differ (two simple cubes)"});
-    all.push_back({"zinc blende", "Zinc blende (ZnS)", "sphalerite, ZnS; also GaAs, CuCl", "ZnS", false, 5.4093, 0,
-                   "Wyckoff, Crystal Structures",
+                   joined(sites(1, {{0, 0, 0}}), sites(0, {{0.5, 0.5, 0.5}}))});
+    all.push_back({"zinc blende", "ZnS", false, 5.4093, 0,
                    {{"Zn", "Zn\xC2\xB2\xE2\x81\xBA", 0.60, kShannon}, {"S", "S\xC2\xB2\xE2\x81\xBB", 1.84, kShannon}},
-                   joined(sites(1, kFaceCentred), sites(0, kFaceCentred, {0.25, 0.25, 0.25})),
-                   "Zn\xC2\xB2\xE2\x81\xBA in half of the tetrahedral holes of a face-centred cube of S\xC2\xB2\xE2\x81\xBB"});
-    all.push_back({"fluorite", "Fluorite (CaF\xE2\x82\x82)", "calcium fluoride; also UO\xE2\x82\x82, SrF\xE2\x82\x82",
-                   "CaF\xE2\x82\x82", false, 5.4626, 0, "Wyckoff, Crystal Structures",
+                   joined(sites(1, kFaceCentred), sites(0, kFaceCentred, {0.25, 0.25, 0.25}))});
+    all.push_back({"fluorite", "CaF\xE2\x82\x82", false, 5.4626, 0,
                    {{"Ca", "Ca\xC2\xB2\xE2\x81\xBA", 1.12, kShannon}, {"F", "F\xE2\x81\xBB", 1.31, kShannon}},
                    joined(sites(0, kFaceCentred),
                           sites(1, {{0.25, 0.25, 0.25}, {0.75, 0.75, 0.25}, {0.75, 0.25, 0.75}, {0.25, 0.75, 0.75},
-                                    {0.75, 0.75, 0.75}, {0.25, 0.25, 0.75}, {0.25, 0.75, 0.25}, {0.75, 0.25, 0.25}})),
-                   "F\xE2\x81\xBB in every tetrahedral hole of a face-centred cube of Ca\xC2\xB2\xE2\x81\xBA"});
-    all.push_back({"diamond", "Diamond", "diamond (carbon); also silicon, germanium", "", false, 3.5668, 0,
-                   "CRC Handbook",
+                                    {0.75, 0.75, 0.75}, {0.25, 0.25, 0.75}, {0.25, 0.75, 0.25}, {0.75, 0.25, 0.25}}))});
+    all.push_back({"diamond", "", false, 3.5668, 0,
                    {{"C", "C", 3.5668 * std::sqrt(3.0) / 8, kHalfContact}},
-                   joined(sites(0, kFaceCentred), sites(0, kFaceCentred, {0.25, 0.25, 0.25})),
-                   "each carbon bonded to four others in a tetrahedron, C\xE2\x80\x93" "C 154 pm"});
-    all.push_back({"graphite", "Graphite", "graphite (carbon), the stable form at room conditions", "", true, 2.464, 6.711,
-                   "CRC Handbook",
+                   joined(sites(0, kFaceCentred), sites(0, kFaceCentred, {0.25, 0.25, 0.25}))});
+    all.push_back({"graphite", "", true, 2.464, 6.711,
                    {{"C", "C", 2.464 / std::sqrt(3.0) / 2, kHalfContact}},
-                   sites(0, {{0, 0, 0.25}, {0, 0, 0.75}, {1.0 / 3, 2.0 / 3, 0.25}, {2.0 / 3, 1.0 / 3, 0.75}}),
-                   "hexagonal sheets (C\xE2\x80\x93" "C 142 pm) stacked ABAB, 335 pm apart"});
+                   sites(0, {{0, 0, 0.25}, {0, 0, 0.75}, {1.0 / 3, 2.0 / 3, 0.25}, {2.0 / 3, 1.0 / 3, 0.75}})});
     return all;
 }
 

@@ -25,17 +25,15 @@ struct CrystalSite {
     glm::dvec3 fraction;   // fractional coordinates in [0, 1)
 };
 
+// Its texts (name, example, the source of its cell edges, a teacher's note)
+// are the catalogue's crystals.structure.<key, blanks as "_">.<part>.
 struct CrystalStructure {
     const char* key;         // stable name: "bcc", "rock salt", ...
-    const char* name;        // the heading: "Body-centred cubic (bcc)"
-    const char* example;     // substances with this structure
     const char* formulaUnit; // "NaCl"; empty for an element
     bool hexagonal = false;  // a = b, γ = 120° (graphite); cubic otherwise
     double a = 0, c = 0;     // Å (c only for the hexagonal cell)
-    const char* latticeSource;  // where a (and c) come from, as the facts name it
     std::vector<CrystalSpecies> species;
     std::vector<CrystalSite> basis;
-    const char* note = "";   // one line a teacher adds ("ions touch along the face diagonal")
 };
 
 // Every structure, in the order the screen lists them.

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "navigation/back_key.h"
 #include "navigation/screen_names.h"
 #include "platform/engine.h"
@@ -38,7 +40,7 @@ void LayerAnalysis::update() {
     for (int k = 0; k < family_.layers; ++k)
         if (name == layerName(k)) {
             currentLayer = k;
-            Layername->setText(layerName(k));
+            Layername->setText(tr("crystals.packing.layer", {{"number", integerText(k)}}));
         }
     const int now = currentLayer;
     if (now == previous) {

@@ -4,9 +4,11 @@
 // cuts them so their shares can be counted, and a block of 2 × 2 × 2 cells
 // with the contacts between neighbours drawn; the facts beside it are
 // computed from the atoms themselves.
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/crystal_structures.h"
 #include "content/cut_sphere.h"
 #include "crystal/cell_outline.h"
@@ -24,13 +26,14 @@ constexpr float kViewRadius = 4.0f;     // every view is scaled to this size, so
 constexpr float kBlockAtomScale = 0.5f;  // atoms in the block of cells, of their radius: the contacts show
 constexpr float kStickRadius = 0.07f;    // Å
 
-std::string fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+std::string pm(double angstrom) { return quantityText(fixedText(angstrom * 100.0, 1), "pm"); }
 
-std::string pm(double angstrom) { return fixed(angstrom * 100.0, 1) + " pm"; }
+// A text of the structure's own: crystals.structure.<key, blanks as "_">.<part>.
+std::string structureText(const CrystalStructure& s, const char* part) {
+    std::string key = s.key;
+    std::replace(key.begin(), key.end(), ' ', '_');
+    return tr("crystals.structure." + key + "." + part);
+}
 
 struct Materials {
     std::vector<MaterialPtr> species;
@@ -117,47 +120,56 @@ std::string radiusRatio(const CrystalStructure& s) {
     const CrystalSpecies& cation = s.species[0];
     const CrystalSpecies& anion = s.species[1];
     const double ratio = cation.radius / anion.radius;
-    const char* fits = ratio > 0.732 ? "above 0.73: eight neighbours fit around the cation"
-                       : ratio > 0.414 ? "between 0.41 and 0.73: six neighbours fit"
-                                       : "between 0.22 and 0.41: four neighbours fit";
-    return std::string("Radius ratio r(") + cation.label + ") / r(" + anion.label + ") = " + pm(cation.radius) + " / " +
-           pm(anion.radius) + " = " + fixed(ratio, 2) + ", " + fits;
+    const char* fits = ratio > 0.732 ? "crystals.lattices.fits.8" : ratio > 0.414 ? "crystals.lattices.fits.6" : "crystals.lattices.fits.4";
+    return tr("crystals.lattices.radius_ratio", {{"cation", cation.label},
+                                                 {"anion", anion.label},
+                                                 {"cation_radius", pm(cation.radius)},
+                                                 {"anion_radius", pm(anion.radius)},
+                                                 {"ratio", fixedText(ratio, 2)},
+                                                 {"fits", tr(fits)}});
 }
 
 std::string facts(const CrystalStructure& s) {
-    std::string text = std::string("Example: ") + s.example;
+    std::vector<std::string> lines{tr("crystals.lattices.example", {{"example", structureText(s, "example")}})};
     const auto counts = cellCounts(s);
     if (s.species.size() == 1) {
         const Coordination c = coordination(s, 0);
-        text += "\nCoordination number: " + std::to_string(c.number) + " (nearest neighbours " + pm(c.distance) + " away)";
+        lines.push_back(tr("crystals.lattices.coordination_number",
+                           {{"number", integerText(c.number)}, {"distance", pm(c.distance)}}));
         const double packing = packingFraction(s);
-        if (packing > 0) text += "\nPacking fraction: " + fixed(packing * 100.0, 1) + " % of the space filled";
-        text += "\nAtoms per unit cell: " + counts[0].sum;
+        if (packing > 0) lines.push_back(tr("crystals.lattices.packing_fraction", {{"fraction", fixedText(packing * 100.0, 1)}}));
+        lines.push_back(tr("crystals.lattices.atoms_per_cell", {{"sum", counts[0].sum}}));
     } else {
-        text += "\nCoordination:";
+        std::string list;
         for (std::size_t k = 0; k < s.species.size(); ++k)
-            text += std::string(k ? "," : "") + " " + s.species[k].label + " " +
-                    std::to_string(coordination(s, static_cast<int>(k)).number);
-        for (const CellCount& c : counts) text += std::string("\n") + s.species[static_cast<std::size_t>(c.species)].label + " per cell: " + c.sum;
-        text += "\nFormula units per cell: " + fixed(unitsPerCell(s), 0) + " " + s.formulaUnit;
-        text += "\n" + radiusRatio(s);
+            list += std::string(k ? ", " : "") + s.species[k].label + " " + integerText(coordination(s, static_cast<int>(k)).number);
+        lines.push_back(tr("crystals.lattices.coordination", {{"list", list}}));
+        for (const CellCount& c : counts)
+            lines.push_back(tr("crystals.lattices.per_cell",
+                               {{"species", s.species[static_cast<std::size_t>(c.species)].label}, {"sum", c.sum}}));
+        lines.push_back(tr("crystals.lattices.formula_units", {{"count", fixedText(unitsPerCell(s), 0)}, {"unit", s.formulaUnit}}));
+        lines.push_back(radiusRatio(s));
     }
-    text += "\nCell edge a = " + pm(s.a);
-    if (s.hexagonal) text += ", c = " + pm(s.c);
-    text += std::string(" (") + s.latticeSource + ")\n" + s.note;
+    const std::string edges = s.hexagonal ? tr("crystals.lattices.cell_edges", {{"a", pm(s.a)}, {"c", pm(s.c)}})
+                                          : tr("crystals.lattices.cell_edge", {{"a", pm(s.a)}});
+    lines.push_back(tr("crystals.lattices.source", {{"edges", edges}, {"source", structureText(s, "source")}}));
+    lines.push_back(structureText(s, "note"));
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 
 std::string legendText(const CrystalSpecies& sp, bool ionic) {
-    return std::string(sp.label) + (ionic ? ", ionic radius " : ", radius ") + pm(sp.radius);
+    return tr(ionic ? "crystals.lattices.legend.ionic" : "crystals.lattices.legend.atomic",
+              {{"species", sp.label}, {"radius", pm(sp.radius)}});
 }
 
 }  // namespace
 
 void buildCrystalLattices(Screen& screen) {
     const auto& all = crystalStructures();
-    Object& camera = viewerFrame(screen, all.front().name, screens::kModelsMenu, false);
-    screen.findAny("Hint")->get<Label>().setText("Drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
+    Object& camera = viewerFrame(screen, structureText(all.front(), "name"), screens::kModelsMenu, false);
+    screen.findAny("Hint")->get<Label>().setText(tr("crystals.lattices.hint"));
     Rotation& rotation = arrowViewer(screen, camera);
     const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 
@@ -176,11 +188,11 @@ void buildCrystalLattices(Screen& screen) {
         }
         entry.cell = cell;
         entry.block = block;
-        entry.heading = s.name;
+        entry.heading = structureText(s, "name");
         entry.facts = facts(s);
         for (std::size_t k = 0; k < s.species.size(); ++k)
             entry.legend.push_back({m.species[k]->color, legendText(s.species[k], s.species.size() > 1)});
-        names.push_back(s.name);
+        names.push_back(entry.heading);
         allFacts.push_back(entry.facts);
         viewer.structures.push_back(std::move(entry));
     }
@@ -189,7 +201,7 @@ void buildCrystalLattices(Screen& screen) {
     viewer.structureDropdown = structure.get<Dropdown>();
     structure.get<Dropdown>().onValueChanged.push_back(bind(Ref<LatticeViewer>(viewer), &LatticeViewer::OnStructureChange));
     Object& view = ui::dropdown(screen, "LatticeViewDropdown", ui::byLayout,
-                                {"Unit cell, atoms cut at its faces", "2 \xC3\x97 2 \xC3\x97 2 cells, contacts drawn"});
+                                {tr("crystals.lattices.view.cell"), tr("crystals.lattices.view.block")});
     viewer.viewDropdown = view.get<Dropdown>();
     view.get<Dropdown>().onValueChanged.push_back(bind(Ref<LatticeViewer>(viewer), &LatticeViewer::OnViewChange));
 

@@ -9,6 +9,7 @@
 #include "content/cut_sphere.h"
 #include "content/lattice.h"
 #include "crystal/layer_analysis.h"
+#include "appdata/messages.h"
 #include "appdata/number_text.h"
 #include "crystal/stack_builder.h"
 #include "crystal/stack_comparison.h"
@@ -152,12 +153,12 @@ Object& unitCell(Screen& screen, const UnitCell& cell) {
     return root;
 }
 
+// The packing's texts are the catalogue's <texts>.heading, .stacking (what a
+// teacher reads), .cell (the unit cell's name) and the building steps.
 struct CrystalText {
-    const char* heading;
+    const char* texts;       // "crystals.hcp"
     const char* sequence;    // stacking of the layered view
     const char* other;       // the other stacking, whose third layer is the road not taken
-    const char* stacking;    // what a teacher reads
-    const char* cellName;
     std::vector<std::string> buildSteps;  // before each layer lands, then when all have
 };
 
@@ -165,8 +166,9 @@ struct CrystalText {
 // Analyze or CCPAnalyze, `second` its second structure view field.
 template <class A>
 void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool packingIsSimplified) {
-    Object& camera = viewerFrame(screen, text.heading, screens::kModelsMenu, false);
-    screen.findAny("Hint")->get<Label>().setText("Tap a layer \xC2\xB7 drag or use the arrows to turn \xC2\xB7 pinch or scroll to zoom");
+    const std::string texts = text.texts;
+    Object& camera = viewerFrame(screen, tr(texts + ".heading"), screens::kModelsMenu, false);
+    screen.findAny("Hint")->get<Label>().setText(tr("crystals.packing.hint"));
     Rotation& rotation = arrowViewer(screen, camera);
     const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 
@@ -190,14 +192,11 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     comparison.stacks = comparedStacks(screen);
     comparison.views = {layered, cellView};
     comparison.rotation = rotation;
-    comparison.text =
-        "Left: hcp, A B A: the third layer sits over the first. Right: ccp, A B C A: the third layer takes the "
-        "places neither of the first two took, and only the fourth repeats the first. Both fill 74 % of the "
-        "space, and in both each sphere touches 12 others.";
-    Object& compare = ui::toggle(screen, "CompareToggle", "Compare", {bind(Ref<StackComparison>(comparison), &StackComparison::OnToggle)});
+    comparison.text = tr("crystals.packing.comparison");
+    Object& compare = ui::toggle(screen, "CompareToggle", tr("crystals.packing.compare"), {bind(Ref<StackComparison>(comparison), &StackComparison::OnToggle)});
     comparison.toggle = compare.get<Toggle>();
-    Object& topView = ui::button(screen, "TopViewButton", "Top view", ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showTopView)});
-    Object& sideView = ui::button(screen, "SideViewButton", "Side view", ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showSideView)});
+    Object& topView = ui::button(screen, "TopViewButton", tr("crystals.packing.top_view"), ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showTopView)});
+    Object& sideView = ui::button(screen, "SideViewButton", tr("crystals.packing.side_view"), ui::byLayout, {bind(Ref<ViewTurn>(turn), &ViewTurn::showSideView)});
 
     analysis.SimplifiedStructure = packingIsSimplified ? layered : cellView;
     if constexpr (requires { analysis.DetailedStructure; }) analysis.DetailedStructure = layered;
@@ -216,28 +215,29 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     builder.otherMarks = landingMarks(screen, layered, text.other, 2, "Other landing marks");
     builder.packing = layered;
     builder.steps = text.buildSteps;
-    Object& build = ui::button(screen, "BuildButton", "Build", ui::byLayout, {bind(Ref<StackBuilder>(builder), &StackBuilder::startBuilding)});
-    Object& addLayer = ui::button(screen, "AddLayerButton", "Add layer", ui::byLayout, {bind(Ref<StackBuilder>(builder), &StackBuilder::addLayer)});
+    Object& build = ui::button(screen, "BuildButton", tr("crystals.packing.build"), ui::byLayout, {bind(Ref<StackBuilder>(builder), &StackBuilder::startBuilding)});
+    Object& addLayer = ui::button(screen, "AddLayerButton", tr("crystals.packing.add_layer"), ui::byLayout, {bind(Ref<StackBuilder>(builder), &StackBuilder::addLayer)});
     addLayer.setShown(false);
     builder.buildButton = build;
     builder.addButton = addLayer;
     Object& holes = holeMarks(screen, layered, sequence);
-    Object& holesToggle = ui::toggle(screen, "HolesToggle", "Holes", {});
+    Object& holesToggle = ui::toggle(screen, "HolesToggle", tr("crystals.packing.holes"), {});
     holesToggle.get<Toggle>().onValueChanged.push_back([toggle = Ref<Toggle>(holesToggle.get<Toggle>()), shown = Ref<Object>(holes)] {
         shown->setShown(toggle->on());
     });
 
     // The view dropdown; the layered packing first.
-    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout, {"Layered packing", "Unit cell"});
+    Object& dropdown = ui::dropdown(screen, "Dropdown", ui::byLayout,
+                                   {tr("crystals.packing.view.layered"), tr("crystals.packing.view.unit_cell")});
     analysis.dropdown = dropdown.get<Dropdown>();
     dropdown.get<Dropdown>().onValueChanged.push_back(bind(Ref<A>(analysis), &A::OnDropdownChanged));
 
     // Layer controls, shown with the layered packing only.
-    Object& layername = ui::label(screen, "Layername", "Tap a layer", ui::byLayout);
+    Object& layername = ui::label(screen, "Layername", tr("crystals.packing.tap_layer"), ui::byLayout);
     layername.get<Label>().fontSize = 20;
     layername.get<Label>().textColor = {0.98f, 0.80f, 0.30f, 1};
     analysis.Layername = layername.get<Label>();
-    Object& showAll = ui::button(screen, "ShowAllButton", "Show all layers", ui::byLayout,
+    Object& showAll = ui::button(screen, "ShowAllButton", tr("crystals.packing.show_all_layers"), ui::byLayout,
                                  {bind(Ref<A>(analysis), &A::showAllLayers)});
     Object& legend = ui::group(screen, "LayerLegend");
     std::vector<ui::Item> entries;  // swatch and text of every layer
@@ -253,7 +253,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
         entries.push_back({&entry});
     }
     Object& key = ui::label(screen, "Legend materials",
-                            "layers from the bottom and their places; solid: the layer you tapped, see-through: the others",
+                            tr("crystals.packing.legend"),
                             ui::byLayout, &legend);
     key.get<Label>().fontSize = 13;
     key.get<Label>().textColor = {0.70f, 0.78f, 0.88f, 1};
@@ -261,13 +261,12 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     analysis.PrimaryUI = {layername, showAll, legend, holesToggle};
 
     // What a teacher expects beside the model.
-    const std::string facts = std::string(text.stacking) +
-                              "\nCoordination number: 12"
-                              "\nPacking fraction: " +
-                              floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0)) +
-                              " %\nUnit cell: " + text.cellName + ", " + atomCount(cell) +
-                              " atoms (each cut where the cell cuts it)"
-                              "\nHoles between two layers (Holes): 2 tetrahedral per atom (yellow), 1 octahedral (pink)";
+    const std::string facts =
+        tr("crystals.packing.facts",
+           {{"stacking", tr(texts + ".stacking")},
+            {"fraction", floatText(static_cast<float>(std::round(packingFraction(cell) * 1000.0) / 10.0))},
+            {"cell", tr(texts + ".cell")},
+            {"atoms", atomCount(cell)}});
     Object& info = ui::label(screen, "Facts", facts, ui::byLayout);
     info.get<Label>().wrap = true;
     info.get<Label>().fontSize = 14;
@@ -296,14 +295,18 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
             return r.max.x > 0 && r.max.y > 0 && r.min.x < screen.size().x && r.min.y < screen.size().y;
         },
         [analysis = Ref<A>(analysis)] { analysis->CancelMenuButton(); });
-    const std::pair<const char*, void (A::*)()> items[] = {
-        {"Opaque", &A::opaqueCurrentLayer}, {"Transparent", &A::transparentCurrentLayer},
-        {"Hide", &A::hideLayer},            {"Show", &A::showLayer},
-        {"Show all", &A::showAllLayers},    {"Close", &A::CancelMenuButton},
+    // Each button's object is named by its English word ("HideButton").
+    const std::tuple<const char*, const char*, void (A::*)()> items[] = {
+        {"Opaque", "crystals.packing.menu.opaque", &A::opaqueCurrentLayer},
+        {"Transparent", "crystals.packing.menu.transparent", &A::transparentCurrentLayer},
+        {"Hide", "crystals.packing.menu.hide", &A::hideLayer},
+        {"Show", "crystals.packing.menu.show", &A::showLayer},
+        {"Show all", "crystals.packing.menu.show_all", &A::showAllLayers},
+        {"Close", "crystals.packing.menu.close", &A::CancelMenuButton},
     };
     std::vector<Object*> menuItems;
-    for (const auto& [name, operation] : items)
-        menuItems.push_back(&ui::button(screen, std::string(name) + "Button", name, ui::byLayout,
+    for (const auto& [name, text, operation] : items)
+        menuItems.push_back(&ui::button(screen, std::string(name) + "Button", tr(text), ui::byLayout,
                                         {bind(Ref<A>(analysis), operation)}, &menu));
 
     // The facts and the teaching text fold away on small screens; Build and
@@ -356,35 +359,22 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
 }
 
 // What the teaching text says while the stack is built: before each layer
-// lands, and once all have.
-std::vector<std::string> buildSteps(const char* stack, const char* packing, const char* third, const char* result) {
-    std::vector<std::string> steps{
-        "Building: the first layer goes down on the A places (the red dots). Tap Add layer.",
-        "The second layer sits in the hollows of the first, on the B places (the blue dots). Tap Add layer.",
-        std::string("The third layer has a choice: over the atoms of the first (red dots, A, which gives hcp) or over "
-                    "the hollows that the second leaves open (green dots, C, which gives ccp). In ") +
-            packing + " it goes on " + third + ". Tap Add layer.",
-    };
-    if (std::string(packing) == "ccp") steps.push_back("The fourth layer sits over the first again, on A. Tap Add layer.");
-    steps.push_back(std::string(stack) + ": " + result + ". Each sphere touches 12 others; together they fill 74 % of the space.");
+// lands, and once all have; the first two steps are the same in both packings.
+std::vector<std::string> buildSteps(const std::string& texts, int layers) {
+    std::vector<std::string> steps{tr("crystals.packing.build.1"), tr("crystals.packing.build.2")};
+    for (int k = 3; k <= layers; ++k) steps.push_back(tr(texts + ".build." + std::to_string(k)));
+    steps.push_back(tr(texts + ".build.done"));
     return steps;
 }
 
 }  // namespace
 
 void buildHcpStructure(Screen& screen) {
-    crystal<Analyze>(screen,
-                     {"Hexagonal close packing (hcp)", "ABA", "ABC", "Stacking: A B A B \xE2\x80\xA6",
-                      "hexagonal prism", buildSteps("A B A", "hcp", "A", "hexagonal close packing: every other layer repeats")},
-                     hcpUnitCell(kRadius), false);
+    crystal<Analyze>(screen, {"crystals.hcp", "ABA", "ABC", buildSteps("crystals.hcp", 3)}, hcpUnitCell(kRadius), false);
 }
 
 void buildCcpStructure(Screen& screen) {
-    crystal<CCPAnalyze>(screen,
-                        {"Cubic close packing (ccp)", "ABCA", "ABAB", "Stacking: A B C A B C \xE2\x80\xA6",
-                         "face-centred cube",
-                         buildSteps("A B C A", "ccp", "C", "cubic close packing (face-centred cubic): every third layer repeats")},
-                        fccUnitCell(kRadius), true);
+    crystal<CCPAnalyze>(screen, {"crystals.ccp", "ABCA", "ABAB", buildSteps("crystals.ccp", 4)}, fccUnitCell(kRadius), true);
 }
 
 }  // namespace atomscope

@@ -21,7 +21,7 @@ struct DrawnText {
     const char* screen;
     std::function<void(Screen&, testing::TestApp&)> act;  // what the student does first
     const char* object;                                   // the label or button read
-    const char* text;                                     // what it must hold
+    const char* text;                                     // what it holds
 };
 
 void pick(Screen& s, const char* dropdown, int index) { s.findShown(dropdown).get<Dropdown>().setIndex(index); }
@@ -53,6 +53,11 @@ TEST_F(LessonTexts, AsTheScreensDrawThemInEachLanguage) {
         {"de", "SN1_reaction", none, "PlayButton", "Abspielen"},
         {"fr", "MarkownikoffRule", none, "Step 2 label 1", "Voie majoritaire\ncarbocation secondaire"},
         {"pt", "E2_elimination", none, "SpeedButton", "Ritmo 1×"},
+        {"pt", "HCPStructure", none, "Facts", "Fator de empacotamento: 74%"},
+        {"es", "CCPStructure", none, "Heading", "Empaquetamiento cúbico compacto (ccp)"},
+        {"fr", "CrystalLattices", none, "Facts", "Paramètre de maille a = 335,9\u00a0pm (CRC Handbook)"},
+        {"de", "CrystalLattices", [](Screen& s, testing::TestApp&) { pick(s, "LatticeDropdown", 2); }, "Facts",
+         "Radienverhältnis r(Na⁺) / r(Cl⁻) = 102,0\u00a0pm / 181,0\u00a0pm = 0,56, zwischen 0,41 und 0,73"},
     };
     for (const DrawnText& c : cases) {
         ASSERT_TRUE(setLanguage(c.language, LanguageSource::chosen));
@@ -62,7 +67,8 @@ TEST_F(LessonTexts, AsTheScreensDrawThemInEachLanguage) {
         c.act(s, app);
         app.frame(3);
         const std::string text = drawn(*s.findAny(c.object));
-        EXPECT_EQ(text.substr(0, std::string(c.text).size()), c.text) << c.language << " " << c.screen << " " << c.object;
+        EXPECT_NE(text.find(c.text), std::string::npos)
+            << c.language << " " << c.screen << " " << c.object << ": \"" << text << "\"";
     }
 }
 
