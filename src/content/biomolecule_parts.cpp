@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "appdata/messages.h"
+
 namespace atomscope {
 
 namespace {
@@ -14,7 +16,7 @@ bool isWater(std::string_view name) {
     return std::find(kWaters.begin(), kWaters.end(), name) != kWaters.end();
 }
 
-// The kind of polymer a residue belongs to, by its name.
+// The kind of polymer a residue belongs to, by its name: the catalogue's id.
 const char* polymerKind(std::string_view name) {
     static constexpr std::array<std::string_view, 25> kAminoAcids{
         "ALA", "ARG", "ASN", "ASP", "CYS", "GLN", "GLU", "GLY", "HIS", "ILE", "LEU", "LYS", "MET",
@@ -22,17 +24,13 @@ const char* polymerKind(std::string_view name) {
     static constexpr std::array<std::string_view, 4> kDeoxy{"DA", "DC", "DG", "DT"};
     static constexpr std::array<std::string_view, 4> kRibo{"A", "C", "G", "U"};
     const auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), name) != list.end(); };
-    if (in(kAminoAcids)) return "protein";
-    if (in(kDeoxy)) return "DNA";
-    if (in(kRibo)) return "RNA";
-    return "polymer";
+    if (in(kAminoAcids)) return "formats.parts.protein";
+    if (in(kDeoxy)) return "formats.parts.dna";
+    if (in(kRibo)) return "formats.parts.rna";
+    return "formats.parts.polymer";
 }
 
-std::string counted(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// "(HEM, SO4)": the distinct names, the first three of them.
+// "HEM, SO4": the distinct names, the first three of them.
 std::string names(const std::vector<std::string>& all) {
     std::vector<std::string> distinct;
     for (const std::string& n : all)
@@ -43,8 +41,7 @@ std::string names(const std::vector<std::string>& all) {
         out += distinct[k];
     }
     if (distinct.size() > 3) out += ", \xE2\x80\xA6";
-    out.insert(0, " (");
-    return out + ")";
+    return out;
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ FormulaParts formulaParts(const Molecule& m) {
     std::string text;
     for (const char* kind : kinds) {
         if (!text.empty()) text += " + ";
-        text += kind;
+        text += tr(kind);
     }
     text += ' ';
     text += formulaText(polymer);
@@ -82,9 +79,9 @@ FormulaParts formulaParts(const Molecule& m) {
         if (!others.empty()) others += " \xC2\xB7 ";
         others += part;
     };
-    if (waters > 0) add(counted(waters, "water", "waters"));
-    if (!ligands.empty()) add(counted(ligands.size(), "ligand", "ligands") + names(ligands));
-    if (!ions.empty()) add(counted(ions.size(), "ion", "ions") + names(ions));
+    if (waters > 0) add(trCount("formats.parts.waters", static_cast<long>(waters)));
+    if (!ligands.empty()) add(trCount("formats.parts.ligands", static_cast<long>(ligands.size()), {{"names", names(ligands)}}));
+    if (!ions.empty()) add(trCount("formats.parts.ions", static_cast<long>(ions.size()), {{"names", names(ions)}}));
     return {text, others};
 }
 

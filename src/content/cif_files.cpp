@@ -29,7 +29,7 @@ namespace {
 [[noreturn]] void failFromGemmi(const std::string& source, const std::exception& e) {
     std::string what = e.what();
     const std::string tag = "cif:";
-    if (what.starts_with(tag)) {
+    if (what.compare(0, tag.size(), tag) == 0) {
         std::size_t at = tag.size();
         std::size_t end = at;
         while (end < what.size() && std::isdigit(static_cast<unsigned char>(what[end]))) ++end;
@@ -62,7 +62,8 @@ bool finite(const gemmi::Fractional& f) { return std::isfinite(f.x) && std::isfi
 // The symmetry operations of a small-molecule block, as FTransforms, the
 // identity left out: the file's own list, else those of its space group.
 std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi::SmallStructure& st,
-                                          const std::string& source, std::string& groupName) {
+                                          const std::string& source, MoleculeCell& cell) {
+    std::string& groupName = cell.spaceGroup;
     std::vector<gemmi::FTransform> images;
     groupName = st.spacegroup_hm;
     for (const char* tag : {"_space_group_symop_operation_xyz", "_symmetry_equiv_pos_as_xyz"}) {
@@ -79,7 +80,7 @@ std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi:
             if (op == gemmi::Op::identity()) continue;
             images.push_back(gemmi::Transform{gemmi::rot_as_mat33(op), gemmi::tran_as_vec3(op)});
         }
-        if (groupName.empty()) groupName = "as listed";
+        cell.operationsListed = true;
         return images;
     }
     const gemmi::SpaceGroup* group = st.find_spacegroup();
@@ -95,7 +96,6 @@ std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi:
             }
     if (!group) {
         if (!groupName.empty()) fail(source, "unknown space group '" + utf8::excerpt(groupName, 40) + "'");
-        groupName = "P 1 (the file names none)";
         return images;
     }
     groupName = group->hm;
@@ -192,7 +192,7 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
         st.cell.a > 500 || st.cell.b > 500 || st.cell.c > 500 || !(st.cell.volume > 0.1))
         fail(source, "the file gives no usable unit cell (_cell_length_a, b, c and the angles)");
     MoleculeCell cell;
-    const std::vector<gemmi::FTransform> images = symmetryOf(*block, st, source, cell.spaceGroup);
+    const std::vector<gemmi::FTransform> images = symmetryOf(*block, st, source, cell);
     const gemmi::UnitCell& uc = st.cell;
     const auto toVec = [](const gemmi::Position& p) { return Vec3(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)); };
     cell.a = toVec(uc.orthogonalize(gemmi::Fractional(1, 0, 0)));

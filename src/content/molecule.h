@@ -11,12 +11,13 @@
 
 namespace atomscope {
 
-// The most atoms a molecule read from a file may hold. A model takes about 6 KB an atom (its
-// scene objects, its bonds' and their share of the drawing lists, measured
-// on the desktop; less with the browser's 32-bit pointers), so the largest
-// model stays near 120 MB, within what a phone's browser gives a page. A
-// file with more is refused before its atoms are read.
-inline constexpr int kMaxAtoms = 20000;
+// The most atoms a molecule read from a file may hold. A large model is one
+// batch of impostors (content/molecule_model.h); with the molecule, its
+// model and the drawing lists an atom takes under 1 KB (measured on the
+// desktop, a grid of three bonds an atom), so the largest stays under 100 MB,
+// within what a phone's browser gives a page. A file with more is refused
+// before its atoms are read.
+inline constexpr int kMaxAtoms = 100000;
 
 struct MoleculeAtom {
     std::string element;  // "C", "Xe"
@@ -55,13 +56,15 @@ struct MoleculeResidue {
 
 // The unit cell of a crystal (a small-molecule CIF): its edge vectors in the
 // file's frame (a along x, b in the xy plane), lengths in Å and angles in
-// degrees, the space group's name and the formula units per cell (0 where
-// the file does not say).
+// degrees, the space group's name (empty where the file names none: then
+// its symmetry comes from the operations it lists, or there is none) and
+// the formula units per cell (0 where the file does not say).
 struct MoleculeCell {
     Vec3 a{0.0f}, b{0.0f}, c{0.0f};
     float lengths[3] = {0, 0, 0};
     float angles[3] = {90, 90, 90};
     std::string spaceGroup;
+    bool operationsListed = false;
     int formulaUnits = 0;
 };
 

@@ -186,7 +186,7 @@ void buildMyMolecule(Screen& screen) {
     viewer.nextButton = next;
     // A crystal's block of cells (a CIF file has one crystal, no records).
     Object& cells = ui::dropdown(screen, "CellsDropdown", ui::byLayout,
-                                 {"1 cell", "2 \xC3\x97 2 \xC3\x97 2 cells", "3 \xC3\x97 3 \xC3\x97 3 cells"});
+                                 {tr("formats.cells.one"), tr("formats.cells.two"), tr("formats.cells.three")});
     cells.get<Dropdown>().onValueChanged.push_back(bind(ref, &MoleculeFileViewer::onCellsChange));
     cells.setShown(false);
     viewer.cellsDropdown = cells.get<Dropdown>();

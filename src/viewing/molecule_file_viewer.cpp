@@ -28,12 +28,6 @@ std::string plural(std::size_t n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
-std::string fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 // A crystal's formula unit: the cell's contents divided by the formula
 // units the file gives, else by their greatest common divisor.
 Molecule formulaUnit(const Molecule& crystal, int& units) {
@@ -56,7 +50,7 @@ Molecule formulaUnit(const Molecule& crystal, int& units) {
 }
 
 // The cell's contents and shape: "4 Na, 4 Cl per cell (4 × NaCl) ·
-// a = b = c = 5.640 Å, α = β = γ = 90° · F m -3 m".
+// a = b = c = 5.64 Å, α = β = γ = 90° · F m -3 m".
 std::string cellFacts(const Molecule& crystal, const Molecule& unit, int units) {
     const MoleculeCell& c = *crystal.cell;
     std::vector<std::pair<std::string, int>> counts;
@@ -65,21 +59,27 @@ std::string cellFacts(const Molecule& crystal, const Molecule& unit, int units) 
         if (it == counts.end()) counts.emplace_back(a.element, 1);
         else ++it->second;
     }
-    std::string text;
-    for (const auto& [element, n] : counts) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + element;
-    text += " per cell (" + std::to_string(units) + " \xC3\x97 " + formulaText(unit) + ") \xC2\xB7 ";
-    // Equal edges or angles are written once: "a = b = c = 5.640 Å".
-    const auto equalParts = [](const float (&v)[3], const char* const (&names)[3], int decimals, const char* unit) {
-        const std::string each[3] = {fixed(v[0], decimals), fixed(v[1], decimals), fixed(v[2], decimals)};
-        if (each[0] == each[1] && each[1] == each[2])
-            return std::string(names[0]) + " = " + names[1] + " = " + names[2] + " = " + each[0] + unit;
-        return std::string(names[0]) + " = " + each[0] + unit + ", " + names[1] + " = " + each[1] + unit + ", " + names[2] +
-               " = " + each[2] + unit;
+    std::string each;
+    for (const auto& [element, n] : counts) {
+        if (!each.empty()) each += ", ";
+        each += integerText(n) + " " + element;
+    }
+    std::string text = tr("formats.cell.contents", {{"counts", each}, {"units", integerText(units)}, {"formula", formulaText(unit)}});
+    // Equal edges or angles are written once: "a = b = c = 5.64 Å".
+    const auto equalParts = [](const float (&v)[3], const char* const (&names)[3], const auto& write) {
+        const std::string values[3] = {write(v[0]), write(v[1]), write(v[2])};
+        std::string out;
+        if (values[0] == values[1] && values[1] == values[2])
+            return std::string(names[0]) + " = " + names[1] + " = " + names[2] + " = " + values[0];
+        for (int k = 0; k < 3; ++k) out += std::string(k ? ", " : "") + names[k] + " = " + values[k];
+        return out;
     };
     const char* const axes[3] = {"a", "b", "c"};
     const char* const angles[3] = {"\xCE\xB1", "\xCE\xB2", "\xCE\xB3"};
-    return text + equalParts(c.lengths, axes, 3, " \xC3\x85") + ", " + equalParts(c.angles, angles, 1, "\xC2\xB0") +
-           " \xC2\xB7 " + c.spaceGroup;
+    const std::string dot = " \xC2\xB7 ";
+    text += dot + equalParts(c.lengths, axes, [](float v) { return quantityText(fixedText(v, 2), "\xC3\x85"); }) + ", " +
+            equalParts(c.angles, angles, [](float v) { return fixedText(v, v == std::round(v) ? 0 : 1) + "\xC2\xB0"; });
+    return text + dot + (!c.spaceGroup.empty() ? c.spaceGroup : tr(c.operationsListed ? "formats.cell.operations_listed" : "formats.cell.no_symmetry"));
 }
 
 }  // namespace
@@ -146,9 +146,9 @@ void MoleculeFileViewer::followTaps() {
         dragged_ = false;
         pressAt_ = in.pointerPosition();
         pressedAtom_ = -1;
-        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && hit->object && current)
-            for (std::size_t i = 0; i < current->children().size() && i < molecule_.atoms.size(); ++i)
-                if (current->children()[i] == hit->object.getOrNull()) pressedAtom_ = static_cast<int>(i);
+        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && current)
+            if (const Object* atom = hitAtom(*hit); atom && atom->parent() == current.getOrNull())
+                pressedAtom_ = std::min(atomIndex(*atom), static_cast<int>(molecule_.atoms.size()) - 1);
         return;
     }
     if (!pressing_) return;
@@ -205,7 +205,7 @@ void MoleculeFileViewer::showRecord(int index) {
         const Molecule unit = formulaUnit(crystal_, units);
         if (formula) formula->setText(formulaText(unit));
         if (details)
-            details->setText(cellFacts(crystal_, unit, units) + " \xC2\xB7 " + plural(molecule_.atoms.size(), "atom") + " shown");
+            details->setText(cellFacts(crystal_, unit, units));
     } else if (details) {
         std::string text = parts.others.empty() ? "" : parts.others + " \xC2\xB7 ";
         text += plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
@@ -303,7 +303,7 @@ void MoleculeFileViewer::onCellsChange() {
     if (opened.file && crystal_.cell) showRecord(opened.record);
     if (cells_ < wanted) {
         cellsDropdown->setIndex(cells_ - 1);
-        if (message) message->setText("More cells would hold more than " + std::to_string(kMaxAtoms) + " atoms");
+        if (message) message->setText(tr("formats.cell.too_many", {{"count", integerText(kMaxAtoms)}}));
     }
 }
 

@@ -40,12 +40,12 @@ TEST(Cif, TheUnitCellIsFilledByItsSymmetry) {
         // A body centre by its translation, the identity listed too.
         {"iron by its operations",
          cubicCif("iron", 2.866, "loop_\n_space_group_symop_operation_xyz\nx,y,z\n'x+1/2, y+1/2, z+1/2'\n", "Fe1 Fe 0 0 0\n"),
-         {{"Fe", 2}}, "as listed"},
+         {{"Fe", 2}}, ""},
         {"caesium chloride by Hall symbol", cubicCif("CsCl", 4.12, "_space_group_name_Hall '-P 4 2 3'\n",
                                                      "Cs1 Cs 0 0 0\nCl1 Cl 0.5 0.5 0.5\n"),
          {{"Cs", 1}, {"Cl", 1}}, "P m -3 m"},
         {"no symmetry named: the sites alone", cubicCif("pair", 5.0, "", "Na1 Na 0 0 0\nCl1 Cl 0.5 0.5 0.5\n"),
-         {{"Na", 1}, {"Cl", 1}}, "P 1 (the file names none)"},
+         {{"Na", 1}, {"Cl", 1}}, ""},
         {"fluorite: F on the 8c sites, 1.0 written for 0", cubicCif("fluorite", 5.463, fm3m, "Ca1 Ca 1.0 0 0\nF1 F 0.25 0.25 0.25\n"),
          {{"Ca", 4}, {"F", 8}}, "F m -3 m"},
     };
@@ -54,6 +54,7 @@ TEST(Cif, TheUnitCellIsFilledByItsSymmetry) {
         ASSERT_TRUE(m.cell) << c.what;
         EXPECT_EQ(countElements(m), c.cell) << c.what;
         EXPECT_EQ(m.cell->spaceGroup, c.group) << c.what;
+        EXPECT_EQ(m.cell->operationsListed, std::string(c.what) == "iron by its operations") << c.what;
         EXPECT_TRUE(m.bonds.empty()) << c.what;
     }
     const Molecule salt = MoleculeFile::fromText("NaCl.cif", cases[0].text).record(0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,8 +85,8 @@ TEST_F(MyMolecule, ACifFileOpensAsACrystalOfAChosenNumberOfCells) {
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(text(dumps[0], "Formula"), "\"NaCl\"");
     EXPECT_EQ(text(dumps[0], "Details"),
-              "\"4 Na, 4 Cl per cell (4 \xC3\x97 NaCl) \xC2\xB7 a = b = c = 5.640 \xC3\x85, "
-              "\xCE\xB1 = \xCE\xB2 = \xCE\xB3 = 90.0\xC2\xB0 \xC2\xB7 F m -3 m \xC2\xB7 27 atoms shown\"");
+              "\"4 Na, 4 Cl per cell (4 \xC3\x97 NaCl) \xC2\xB7 a = b = c = 5.64 \xC3\x85, "
+              "\xCE\xB1 = \xCE\xB2 = \xCE\xB3 = 90\xC2\xB0 \xC2\xB7 F m -3 m\"");
     EXPECT_EQ(jsonField(objectJson(dumps[0], "CellsDropdown"), "shown"), "true");
     EXPECT_EQ(jsonField(objectJson(dumps[0], "Next record"), "shown"), "false");
     const auto count = [](const std::string& d, const std::string& name) {
@@ -95,7 +96,16 @@ TEST_F(MyMolecule, ACifFileOpensAsACrystalOfAChosenNumberOfCells) {
     };
     EXPECT_EQ(count(dumps[0], "cell edge"), 12);
     EXPECT_EQ(count(dumps[1], "cell edge"), 8 * 12);
-    EXPECT_NE(text(dumps[1], "Details").find("125 atoms shown"), std::string::npos);
+    // Atoms are named by element and number: "Na1", "Cl14".
+    const auto atoms = [](const std::string& d) {
+        int n = 0;
+        for (const char* e : {"\"name\":\"Na", "\"name\":\"Cl"})
+            for (std::size_t at = d.find(e); at != std::string::npos; at = d.find(e, at + 1))
+                n += std::isdigit(static_cast<unsigned char>(d[at + std::strlen(e)])) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(atoms(dumps[0]), 27);  // the corners, edge centres, face centres and centre of one cell
+    EXPECT_EQ(atoms(dumps[1]), 125);
 }
 
 TEST_F(MyMolecule, SdfRecordsStepForwardAndBackAndAMolfileCountsItsImplicitHydrogens) {

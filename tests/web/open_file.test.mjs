@@ -1,7 +1,8 @@
 // A molecule file of the student's on the phone: picked with the app's
 // Open… (the page's file input), it opens on "MyMolecule"; a file that
 // cannot be read leaves the molecule shown and says why. The picker offers
-// every format the app reads, and a compressed crystal opens as one.
+// every format the app reads, a compressed crystal opens as one, and a
+// trajectory plays.
 import { gzipSync } from "node:zlib";
 import { check, dump, openApp, webTest } from "./harness.mjs";
 
@@ -36,5 +37,16 @@ await webTest(process.argv[2], async ({ server, context }) => {
   const crystal = await dump(page);
   check(textOf(crystal, "Formula") === "NaCl", `a compressed CIF opens as its crystal: ${textOf(crystal, "Formula")}`);
   check((textOf(crystal, "Details") || "").startsWith("4 Na, 4 Cl per cell"), `its cell: ${textOf(crystal, "Details")}`);
+
+  // A trajectory plays in the browser as on the desktop.
+  const frames = [0, 1, 2].map((k) => `3\nframe ${k + 1}\nO 0 0 0\nH 0.${76 + 4 * k} 0.59 0\nH -0.76 0.59 0\n`).join("");
+  await page.setInputFiles("#file", { name: "vibration.xyz", mimeType: "text/plain", buffer: Buffer.from(frames) });
+  await page.waitForTimeout(300);
+  const loaded = await dump(page);
+  check(textOf(loaded, "Frame counter") === "frame 1 of 3", `the counter: ${textOf(loaded, "Frame counter")}`);
+  await page.evaluate(() => window.atomscope.run("click Play\nframes 20\n"));
+  const playing = await dump(page);
+  check(textOf(playing, "Play") === "Pause", `playing, the button offers to pause: ${textOf(playing, "Play")}`);
+  check(/^frame [123] of 3$/.test(textOf(playing, "Frame counter") || ""), `the counter: ${textOf(playing, "Frame counter")}`);
   check(problems.length === 0, problems.join("\n"));
 });
