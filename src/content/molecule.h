@@ -11,12 +11,13 @@
 
 namespace atomscope {
 
-// The most atoms a molecule read from a file may hold. A model takes about 6 KB an atom (its
-// scene objects, its bonds' and their share of the drawing lists, measured
-// on the desktop; less with the browser's 32-bit pointers), so the largest
-// model stays near 120 MB, within what a phone's browser gives a page. A
-// file with more is refused before its atoms are read.
-inline constexpr int kMaxAtoms = 20000;
+// The most atoms a molecule read from a file may hold. A large model is one
+// batch of impostors (content/molecule_model.h); with the molecule, its
+// model and the drawing lists an atom takes under 1 KB (measured on the
+// desktop, a grid of three bonds an atom), so the largest stays under 100 MB,
+// within what a phone's browser gives a page. A file with more is refused
+// before its atoms are read.
+inline constexpr int kMaxAtoms = 100000;
 
 struct MoleculeAtom {
     std::string element;  // "C", "Xe"

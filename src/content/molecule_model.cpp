@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <tuple>
+#include <cstdint>
 #include <optional>
 
 #include <glm/gtx/quaternion.hpp>
@@ -128,12 +129,11 @@ Vec3 stickSpread(const Molecule& m, const BondsAt& bonds, const std::vector<Vec3
 
 // A stick from a to b, given in the model's frame; `parent` is the bond's
 // object, which stands at the bond's middle turned along it.
-void addStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
-              const MaterialPtr& material) {
+void addStick(Screen& screen, Object& parent, Vec3 a, Vec3 b, float radius, const MaterialPtr& material) {
     const Vec3 d = b - a;
     const float length = glm::length(d);
     if (length <= 0.0f) return;
-    Object& stick = screen.create(name, &parent);
+    Object& stick = screen.create("stick", &parent);
     const Quat back = glm::inverse(parent.localRotation());
     stick.setLocalPosition(back * ((a + b) * 0.5f - parent.localPosition()));
     stick.setLocalRotation(back * glm::rotation(Vec3(0, 1, 0), d / length));
@@ -142,30 +142,117 @@ void addStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, V
     stick.add<Collider>(Collider::capsule(0.5f, 1.0f, 1));
 }
 
-// A stick from a to b in two halves, each in its atom's material.
-void addSplitStick(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
-                   const MaterialPtr& nearA, const MaterialPtr& nearB) {
-    const Vec3 middle = (a + b) * 0.5f;
-    addStick(screen, parent, name, a, middle, radius, nearA);
-    addStick(screen, parent, name, middle, b, radius, nearB);
-}
+// How a stick of a bond is drawn: from a to b, its half at a in the colour
+// of element `nearA` and the other in `nearB`'s (a dash takes one element);
+// see-through for a partial bond.
+struct StickPlan {
+    Vec3 a, b;
+    float radius;
+    const std::string& nearA;
+    const std::string& nearB;
+    bool seeThrough;
+    bool dash = false;  // one stick in one colour, else two halves
+};
 
 // A dashed line of short sticks from a to b, starting and ending with a dash;
-// each dash takes the material of the atom on its half.
-void addDashes(Screen& screen, Object& parent, const std::string& name, Vec3 a, Vec3 b, float radius,
-               const MaterialPtr& nearA, const MaterialPtr& nearB) {
+// each dash takes the element of the atom on its half.
+template <class Emit>
+void dashes(Vec3 a, Vec3 b, float radius, const std::string& nearA, const std::string& nearB, bool seeThrough,
+            Emit& emit) {
     constexpr float kDash = 0.16f, kGap = 0.12f;
     const float length = glm::length(b - a);
     if (length <= 0.0f) return;
-    const int dashes = std::max(2, static_cast<int>(std::round((length + kGap) / (kDash + kGap))));
-    const float pitch = length / (static_cast<float>(dashes) - kGap / (kDash + kGap));
+    const int count = std::max(2, static_cast<int>(std::round((length + kGap) / (kDash + kGap))));
+    const float pitch = length / (static_cast<float>(count) - kGap / (kDash + kGap));
     const float dash = pitch * kDash / (kDash + kGap);
     const Vec3 along = (b - a) / length;
-    for (int i = 0; i < dashes; ++i) {
+    for (int i = 0; i < count; ++i) {
         const float start = static_cast<float>(i) * pitch;
-        const bool firstHalf = start + dash * 0.5f < length * 0.5f;
-        addStick(screen, parent, name, a + along * start, a + along * (start + dash), radius, firstHalf ? nearA : nearB);
+        const std::string& element = start + dash * 0.5f < length * 0.5f ? nearA : nearB;
+        emit(StickPlan{a + along * start, a + along * (start + dash), radius, element, element, seeThrough, true});
     }
+}
+
+// The sticks of bond `k` (p, q: its atoms' places in the model's frame):
+// one, two or three parallel ones for its order, a full and a dashed one for
+// an aromatic bond, dashes for a partial one.
+template <class Emit>
+void bondSticks(const Molecule& m, const BondsAt& bonds, const std::vector<Vec3>& at, std::size_t k,
+                const ModelStyle& style, Emit&& emit) {
+    const MoleculeBond& b = m.bonds[k];
+    const Vec3 p = at[static_cast<std::size_t>(b.from)], q = at[static_cast<std::size_t>(b.to)];
+    const std::string& from = m.atoms[static_cast<std::size_t>(b.from)].element;
+    const std::string& to = m.atoms[static_cast<std::size_t>(b.to)].element;
+    if (b.partial) {  // thin, see-through and dashed: half a bond
+        dashes(p, q, style.bondRadius * 0.6f, from, to, true, emit);
+        return;
+    }
+    if (b.order == MoleculeBond::kAromatic) {
+        // A full stick on the bond and a dashed one on the ring's inner
+        // side, kept short of the ends: a bond and a half, as drawn in
+        // textbooks, never read as a double bond.
+        emit(StickPlan{p, q, style.bondRadius, from, to, false});
+        const Vec3 shift = stickSpread(m, bonds, at, k) * (style.bondRadius * 3.2f);
+        const Vec3 inset = (q - p) * 0.16f;
+        dashes(p + shift + inset, q + shift - inset, style.bondRadius * 0.45f, from, to, false, emit);
+        return;
+    }
+    const int sticks = std::clamp(b.order, 1, 3);
+    const float radius = sticks == 1 ? style.bondRadius : style.bondRadius * 0.72f;
+    const float gap = radius * 2.6f;
+    const Vec3 spread = sticks > 1 ? stickSpread(m, bonds, at, k) : Vec3(0.0f);
+    for (int s = 0; s < sticks; ++s) {
+        const float offset = (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
+        emit(StickPlan{p + spread * offset, q + spread * offset, radius, from, to, false});
+    }
+}
+
+// The elements of a batched model's atoms, in the file's order: what its
+// atoms' stand-ins are named by.
+struct BatchedAtoms : Attachment {
+    std::vector<std::string> symbols;      // each element once
+    std::vector<std::uint8_t> symbolOf;    // by atom: an index into symbols
+};
+
+// A batched model's atom that a hit or a measurement needs as an object.
+struct BatchedAtom : Attachment {
+    explicit BatchedAtom(int index) : index(index) {}
+    int index;
+};
+
+void addBatchedParts(Screen& screen, const Molecule& m, const std::vector<Vec3>& at, const BondsAt& bonds,
+                     Object& root, const ModelStyle& style) {
+    auto& batch = root.add<ImpostorBatch>();
+    auto& elements = root.add<BatchedAtoms>();
+    std::map<std::string, std::uint32_t> colours;  // by element, in the screen's palette
+    auto colourOf = [&](const std::string& element) {
+        auto it = colours.find(element);
+        if (it == colours.end()) it = colours.emplace(element, packColor(atomColour(screen, element))).first;
+        return it->second;
+    };
+    batch.spheres.reserve(m.atoms.size());
+    elements.symbolOf.reserve(m.atoms.size());
+    for (std::size_t i = 0; i < m.atoms.size(); ++i) {
+        const std::string& element = m.atoms[i].element;
+        batch.spheres.push_back({at[i], atomRadius(element, style), colourOf(element)});
+        auto symbol = std::find(elements.symbols.begin(), elements.symbols.end(), element);
+        if (symbol == elements.symbols.end()) {
+            // Elements are fewer than 256: 118 and the few a file may add.
+            if (elements.symbols.size() == 255) symbol = elements.symbols.begin();
+            else symbol = elements.symbols.insert(elements.symbols.end(), element);
+        }
+        elements.symbolOf.push_back(static_cast<std::uint8_t>(symbol - elements.symbols.begin()));
+    }
+    if (style.sticks) {
+        batch.sticks.reserve(m.bonds.size());
+        for (std::size_t k = 0; k < m.bonds.size(); ++k)
+            bondSticks(m, bonds, at, k, style, [&](const StickPlan& s) {
+                if (glm::length(s.b - s.a) > 0.0f)
+                    batch.sticks.push_back({s.a, s.b, s.radius, colourOf(s.nearA), colourOf(s.nearB)});
+            });
+        batch.sticks.shrink_to_fit();
+    }
+    batch.update();
 }
 
 }  // namespace
@@ -190,7 +277,13 @@ void addMoleculeParts(Screen& screen, const Molecule& m, Object& root, const Mod
     for (const auto& a : m.atoms) centre += moleculeToWorld(a.position);
     if (!m.atoms.empty()) centre /= static_cast<float>(m.atoms.size());
     std::vector<Vec3> at;
+    at.reserve(m.atoms.size());
     for (const auto& a : m.atoms) at.push_back(moleculeToWorld(a.position) - centre);
+    const BondsAt bonds = bondsAt(m);
+    if (static_cast<int>(m.atoms.size()) > kMaxAtomObjects) {
+        addBatchedParts(screen, m, at, bonds, root, style);
+        return;
+    }
 
     for (std::size_t i = 0; i < m.atoms.size(); ++i) {
         const auto& a = m.atoms[i];
@@ -200,49 +293,64 @@ void addMoleculeParts(Screen& screen, const Molecule& m, Object& root, const Mod
         atom.add<MeshRenderer>(Mesh::sphere(), elementMaterial(screen, a.element));
         atom.add<Collider>(Collider::sphere(0.5f));
     }
-    const BondsAt bonds = bondsAt(m);
     for (std::size_t k = 0; k < m.bonds.size() && style.sticks; ++k) {
         const MoleculeBond& b = m.bonds[k];
         const Vec3 p = at[b.from], q = at[b.to];
         const std::string name = "bond " + m.atoms[b.from].element + std::to_string(b.from + 1) + "-" +
                                  m.atoms[b.to].element + std::to_string(b.to + 1);
-        const std::string& from = m.atoms[b.from].element;
-        const std::string& to = m.atoms[b.to].element;
         // One object per bond, telling its order; its sticks are its parts.
         Object& bond = screen.create(name, &root);
         bond.add<BondOrder>(b.order);
         bond.setLocalPosition((p + q) * 0.5f);
         if (glm::length(q - p) > 1e-5f) bond.setLocalRotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(q - p)));
-        if (b.partial) {  // thin, see-through and dashed: half a bond
-            addDashes(screen, bond, "stick", p, q, style.bondRadius * 0.6f, elementMaterial(screen, from, true),
-                      elementMaterial(screen, to, true));
-            continue;
-        }
-        if (b.order == MoleculeBond::kAromatic) {
-            // A full stick on the bond and a dashed one on the ring's inner
-            // side, kept short of the ends: a bond and a half, as drawn in
-            // textbooks, never read as a double bond.
-            addSplitStick(screen, bond, "stick", p, q, style.bondRadius, elementMaterial(screen, from), elementMaterial(screen, to));
-            const Vec3 shift = stickSpread(m, bonds, at, k) * (style.bondRadius * 3.2f);
-            const Vec3 inset = (q - p) * 0.16f;
-            addDashes(screen, bond, "stick", p + shift + inset, q + shift - inset, style.bondRadius * 0.45f,
-                      elementMaterial(screen, from), elementMaterial(screen, to));
-            continue;
-        }
-        const int sticks = std::clamp(b.order, 1, 3);
-        const float radius = sticks == 1 ? style.bondRadius : style.bondRadius * 0.72f;
-        const float gap = radius * 2.6f;
-        const Vec3 spread = sticks > 1 ? stickSpread(m, bonds, at, k) : Vec3(0.0f);
-        for (int s = 0; s < sticks; ++s) {
-            const float offset = (static_cast<float>(s) - static_cast<float>(sticks - 1) * 0.5f) * gap;
-            const Vec3 shift = spread * offset;
-            addSplitStick(screen, bond, "stick", p + shift, q + shift, radius, elementMaterial(screen, from), elementMaterial(screen, to));
-        }
+        bondSticks(m, bonds, at, k, style, [&](const StickPlan& s) {
+            const MaterialPtr nearA = elementMaterial(screen, s.nearA, s.seeThrough);
+            if (s.dash) {
+                addStick(screen, bond, s.a, s.b, s.radius, nearA);
+                return;
+            }
+            // A stick in two halves, each in its atom's material.
+            const Vec3 middle = (s.a + s.b) * 0.5f;
+            addStick(screen, bond, s.a, middle, s.radius, nearA);
+            addStick(screen, bond, middle, s.b, s.radius, elementMaterial(screen, s.nearB, s.seeThrough));
+        });
     }
+}
+
+Object* hitAtom(const Hit& hit) {
+    Object* o = hit.object.getOrNull();
+    if (!o) return nullptr;
+    const auto* batch = o->find<ImpostorBatch>();
+    if (!batch || hit.sphere < 0) return o->parent() && isAtom(*o) ? o : nullptr;
+    const auto* elements = o->find<BatchedAtoms>();
+    const auto index = static_cast<std::size_t>(hit.sphere);
+    if (!elements || index >= batch->spheres.size() || index >= elements->symbolOf.size()) return nullptr;
+    for (Object* part : o->children())
+        if (const auto* a = part->find<BatchedAtom>(); a && a->index == hit.sphere) return part;
+    // Named, placed and hit as an atom object of a smaller model; the batch draws it.
+    const ImpostorBatch::Sphere& sphere = batch->spheres[index];
+    Object& atom = o->screen().create(elements->symbols[elements->symbolOf[index]] + std::to_string(index + 1), o);
+    atom.setLocalPosition(sphere.centre);
+    atom.setLocalScale(Vec3(2.0f * sphere.radius));
+    atom.add<Collider>(Collider::sphere(0.5f));
+    atom.add<BatchedAtom>(hit.sphere);
+    return &atom;
+}
+
+int atomIndex(const Object& atom) {
+    if (const auto* a = atom.find<BatchedAtom>()) return a->index;
+    if (!atom.parent() || !isAtom(atom)) return -1;
+    const auto& parts = atom.parent()->children();
+    const auto at = std::find(parts.begin(), parts.end(), &atom);
+    return at == parts.end() ? -1 : static_cast<int>(at - parts.begin());
 }
 
 float modelRadius(const Object& model) {
     float radius = 0.0f;
+    if (const auto* batch = model.find<ImpostorBatch>()) {
+        for (const ImpostorBatch::Sphere& s : batch->spheres) radius = std::max(radius, glm::length(s.centre) + s.radius);
+        return radius;
+    }
     for (const Object* part : model.children())
         if (isAtom(*part)) radius = std::max(radius, glm::length(part->localPosition()) + 0.5f * part->localScale().x);
     return radius;
@@ -283,8 +391,10 @@ glm::dmat3 principalAxes(glm::dmat3 a) {
 
 Quat viewingRotation(const Object& model, Vec3 tiltDegrees) {
     glm::dmat3 covariance(0.0);
+    if (const auto* batch = model.find<ImpostorBatch>())
+        for (const ImpostorBatch::Sphere& s : batch->spheres) covariance += glm::outerProduct(glm::dvec3(s.centre), glm::dvec3(s.centre));
     for (const Object* part : model.children()) {
-        if (!isAtom(*part)) continue;
+        if (!isAtom(*part) || model.find<ImpostorBatch>()) continue;
         const glm::dvec3 p(part->localPosition());
         covariance += glm::outerProduct(p, p);
     }

@@ -5,6 +5,12 @@
 // parallel sticks. Atoms and bonds can be hit by ray casts. The model is
 // centred on its root, so it turns about its middle. One world unit is one
 // ångström.
+//
+// A model of more than kMaxAtomObjects atoms is one ImpostorBatch on its
+// root instead: its atoms (in the file's order) and sticks in flat arrays,
+// drawn and hit as one object, some 100 bytes an atom where objects take
+// several kilobytes. Its atoms become objects only when a tap needs one
+// (hitAtom).
 #include <string>
 
 #include "content/molecule.h"
@@ -38,6 +44,18 @@ Object& buildMoleculeModel(Screen& screen, const Molecule& molecule, std::string
 // sticks) added to an existing root, centred on it.
 void addMoleculeParts(Screen& screen, const Molecule& molecule, Object& root, const ModelStyle& style = {});
 
+// Models of more atoms are batched (above).
+inline constexpr int kMaxAtomObjects = 300;
+
+// The atom a ray cast hit, as an object of its model: the atom itself, or a
+// batched model's stand-in for it, made on first need (a child of the
+// model, named and placed as the atom objects of a smaller model are, with
+// their hit sphere; the batch draws it). Null when the hit is no atom.
+Object* hitAtom(const Hit& hit);
+// An atom object's (or stand-in's) index in its model, in the file's
+// order; -1 for any other object.
+int atomIndex(const Object& atom);
+
 // An atom's sphere radius in that style (ångström).
 float atomRadius(const std::string& element, const ModelStyle& style = {});
 
@@ -60,7 +78,8 @@ Molecule loadMolecule(const std::string& file);
 Object& buildMoleculeModel(Screen& screen, const std::string& file, std::string name, Object* parent = nullptr);
 
 // Whether a part of a model is one of its atoms (the rest are bond sticks).
-// A model's atoms come first among its children, in the file's order.
+// A model's atoms come first among its children, in the file's order (a
+// batched model's children are the stand-ins hitAtom made).
 bool isAtom(const Object& part);
 
 }  // namespace atomscope

@@ -151,6 +151,7 @@ void Object::attach(std::unique_ptr<Attachment> attachment) {
     know(camera_);
     know(player_);
     know(collider_);
+    know(batch_);
     if (auto* component = dynamic_cast<Component*>(&added)) screen_.registerComponent(*component);
     changed();
 }

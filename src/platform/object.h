@@ -21,6 +21,7 @@ class Screen;
 class AnimationPlayer;
 class Camera;
 struct Collider;
+struct ImpostorBatch;
 class MeshRenderer;
 class Widget;
 
@@ -100,7 +101,7 @@ public:
         return ref;
     }
     // The first attachment of type T, or null. A renderer, widget, camera,
-    // animation player or collider is known at once; any other type is
+    // animation player, collider or impostor batch is known at once; any other type is
     // searched for.
     template <class T>
     T* find() const {
@@ -109,6 +110,7 @@ public:
         else if constexpr (std::is_same_v<T, Camera>) return camera_;
         else if constexpr (std::is_same_v<T, AnimationPlayer>) return player_;
         else if constexpr (std::is_same_v<T, Collider>) return collider_;
+        else if constexpr (std::is_same_v<T, ImpostorBatch>) return batch_;
         else {
             ++typeSearches_;
             for (const auto& a : attachments_)
@@ -153,6 +155,7 @@ private:
     Camera* camera_ = nullptr;
     AnimationPlayer* player_ = nullptr;
     Collider* collider_ = nullptr;
+    ImpostorBatch* batch_ = nullptr;
     inline static std::uint64_t typeSearches_ = 0;  // the main thread's alone
     Life life_ = std::make_shared<LifeToken>();
 };

@@ -100,6 +100,37 @@ std::optional<float> hitSphere(Vec3 origin, Vec3 dir, Vec3 centre, float radius)
 
 float maxAbs(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
+// Ray against the capsule round the segment p0-p1: closest approach of the
+// ray to the segment, then sphere tests at the segment's ends and the
+// cylinder between them.
+std::optional<float> hitCapsule(Vec3 origin, Vec3 dir, Vec3 p0, Vec3 p1, float r) {
+    std::optional<float> best;
+    auto consider = [&](std::optional<float> t) {
+        if (t && (!best || *t < *best)) best = t;
+    };
+    consider(hitSphere(origin, dir, p0, r));
+    consider(hitSphere(origin, dir, p1, r));
+    const Vec3 ab = p1 - p0;
+    const float abLen = glm::length(ab);
+    if (abLen > 0.0f) {
+        const Vec3 axisU = ab / abLen;
+        const Vec3 oc = origin - p0;
+        const Vec3 dPerp = dir - glm::dot(dir, axisU) * axisU;
+        const Vec3 oPerp = oc - glm::dot(oc, axisU) * axisU;
+        const float a = glm::dot(dPerp, dPerp);
+        const float b = glm::dot(oPerp, dPerp);
+        const float cc = glm::dot(oPerp, oPerp) - r * r;
+        const float disc = b * b - a * cc;
+        if (a > 0.0f && disc >= 0.0f) {
+            float t = (-b - std::sqrt(disc)) / a;
+            if (t < 0.0f && cc <= 0.0f) t = 0.0f;
+            const float alongT = glm::dot(oc + dir * t, axisU);
+            if (t >= 0.0f && alongT >= 0.0f && alongT <= abLen) consider(t);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 MeshPtr Mesh::sphere() {
@@ -172,37 +203,57 @@ std::optional<float> Collider::intersect(const Ray& ray) const {
             const float halfLine = std::max(0.0f, height * 0.5f * std::abs(scale[axis]) - r);
             const Vec3 c = Vec3(world * Vec4(center, 1.0f));
             const Vec3 along = glm::normalize(Vec3(world * Vec4(axisDir, 0.0f)));
-            const Vec3 p0 = c - along * halfLine, p1 = c + along * halfLine;
-            // Closest approach of the ray to the segment, then sphere tests
-            // at the segment's ends and the cylinder between them.
-            std::optional<float> best;
-            auto consider = [&](std::optional<float> t) {
-                if (t && (!best || *t < *best)) best = t;
-            };
-            consider(hitSphere(ray.origin, dir, p0, r));
-            consider(hitSphere(ray.origin, dir, p1, r));
-            const Vec3 ab = p1 - p0;
-            const float abLen = glm::length(ab);
-            if (abLen > 0.0f) {
-                const Vec3 axisU = ab / abLen;
-                const Vec3 oc = ray.origin - p0;
-                const Vec3 dPerp = dir - glm::dot(dir, axisU) * axisU;
-                const Vec3 oPerp = oc - glm::dot(oc, axisU) * axisU;
-                const float a = glm::dot(dPerp, dPerp);
-                const float b = glm::dot(oPerp, dPerp);
-                const float cc = glm::dot(oPerp, oPerp) - r * r;
-                const float disc = b * b - a * cc;
-                if (a > 0.0f && disc >= 0.0f) {
-                    float t = (-b - std::sqrt(disc)) / a;
-                    if (t < 0.0f && cc <= 0.0f) t = 0.0f;
-                    const float along_t = glm::dot(oc + dir * t, axisU);
-                    if (t >= 0.0f && along_t >= 0.0f && along_t <= abLen) consider(t);
-                }
-            }
-            return best;
+            return hitCapsule(ray.origin, dir, c - along * halfLine, c + along * halfLine, r);
         }
     }
     return std::nullopt;
+}
+
+std::uint32_t packColor(Color c) {
+    auto channel = [](float v, int shift) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)) << shift;
+    };
+    return channel(c.r, 0) | channel(c.g, 8) | channel(c.b, 16) | channel(c.a, 24);
+}
+
+Color unpackColor(std::uint32_t rgba) {
+    auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
+    return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+void ImpostorBatch::update() {
+    Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Sphere& s : spheres) {
+        lo = glm::min(lo, s.centre - s.radius);
+        hi = glm::max(hi, s.centre + s.radius);
+    }
+    for (const Stick& s : sticks) {
+        lo = glm::min(lo, glm::min(s.a, s.b) - s.radius);
+        hi = glm::max(hi, glm::max(s.a, s.b) + s.radius);
+    }
+    if (lo.x > hi.x) lo = hi = Vec3(0.0f);
+    boundsCentre = (lo + hi) * 0.5f;
+    boundsHalf = (hi - lo) * 0.5f;
+    changed();
+}
+
+std::optional<ImpostorBatch::Part> ImpostorBatch::intersect(const Ray& ray) const {
+    if (glm::length(ray.direction) == 0.0f) return std::nullopt;
+    // In the object's own space; a uniform scale keeps distances in proportion.
+    const Mat4 inverse = glm::inverse(object().worldMatrix());
+    const Vec3 origin = Vec3(inverse * Vec4(ray.origin, 1.0f));
+    const Vec3 along = Vec3(inverse * Vec4(glm::normalize(ray.direction), 0.0f));
+    const float perWorldUnit = glm::length(along);
+    if (!(perWorldUnit > 0.0f) || !std::isfinite(perWorldUnit)) return std::nullopt;
+    const Vec3 dir = along / perWorldUnit;
+    std::optional<Part> best;
+    auto consider = [&](std::optional<float> t, int sphere) {
+        if (t && (!best || *t / perWorldUnit < best->distance)) best = Part{sphere, *t / perWorldUnit};
+    };
+    for (std::size_t i = 0; i < spheres.size(); ++i)
+        consider(hitSphere(origin, dir, spheres[i].centre, spheres[i].radius), static_cast<int>(i));
+    for (const Stick& s : sticks) consider(hitCapsule(origin, dir, s.a, s.b, s.radius), -1);
+    return best;
 }
 
 }  // namespace atomscope

@@ -1,6 +1,8 @@
 #pragma once
 // Appearance and hit shapes of 3D objects.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/mesh.h"
 #include "platform/object.h"
@@ -39,5 +41,42 @@ struct Collider : Attachment {
     // Distance along the ray to the first hit, if any (direction need not be unit).
     std::optional<float> intersect(const Ray& ray) const;
 };
+
+// Many opaque spheres and sticks drawn and hit as one object, in flat arrays
+// of the object's own space: a large molecule's atoms and bonds, a few dozen
+// bytes each where an object each would take a kilobyte and more. Shapes
+// are ray-cast impostors as for the built-in meshes; colours are RGBA, 8 bits
+// a channel (packColor).
+struct ImpostorBatch : Attachment {
+    struct Sphere {
+        Vec3 centre{0.0f};
+        float radius = 0.5f;
+        std::uint32_t color = 0;
+    };
+    // A stick from a to b, its half at a in colorA, the other in colorB.
+    struct Stick {
+        Vec3 a{0.0f}, b{0.0f};
+        float radius = 0.1f;
+        std::uint32_t colorA = 0, colorB = 0;
+    };
+    std::vector<Sphere> spheres;
+    std::vector<Stick> sticks;
+
+    // The box around every shape (centre and half size, in the object's
+    // space); worked out again by update() after the arrays change.
+    Vec3 boundsCentre{0.0f}, boundsHalf{0.0f};
+    void update();
+
+    // What a ray in world space hits first: a sphere (its index), or a stick
+    // (sphere -1); the distance as Collider::intersect gives it.
+    struct Part {
+        int sphere = -1;
+        float distance = 0.0f;
+    };
+    std::optional<Part> intersect(const Ray& ray) const;
+};
+
+std::uint32_t packColor(Color c);
+Color unpackColor(std::uint32_t rgba);
 
 }  // namespace atomscope

@@ -117,7 +117,11 @@ std::optional<Hit> Screen::raycast(const Ray& ray) const {
     std::optional<Hit> best;
     for (const auto& o : objects_) {
         // Most objects have no hit shape: only those with one are searched.
-        if (!o->alive() || !o->collider_ || !o->shown()) continue;
+        if (!o->alive() || (!o->collider_ && !o->batch_) || !o->shown()) continue;
+        if (o->batch_)
+            if (const auto part = o->batch_->intersect(ray); part && (!best || part->distance < best->distance))
+                best = Hit{Ref<Object>(*o), part->distance, ray.origin + glm::normalize(ray.direction) * part->distance,
+                           part->sphere};
         for (const auto& a : o->attachments_) {
             const auto* collider = dynamic_cast<const Collider*>(a.get());
             if (!collider) continue;

@@ -23,6 +23,8 @@ struct Hit {
     Ref<Object> object;
     float distance = 0.0f;
     Vec3 point{0.0f};
+    // The sphere hit among an ImpostorBatch's, by index; -1 for anything else.
+    int sphere = -1;
 };
 
 class Screen {
@@ -79,7 +81,8 @@ public:
     // screen has no camera.
     Ray rayThrough(Vec2 pixel) const;
 
-    // First hit by distance among colliders of shown objects; unlimited length.
+    // First hit by distance among colliders and impostor batches of shown
+    // objects; unlimited length.
     // A ray without direction hits nothing.
     std::optional<Hit> raycast(const Ray& ray) const;
 

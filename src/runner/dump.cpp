@@ -193,6 +193,12 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
         }
         j.raw("]");
     }
+    if (const auto* batch = o.find<ImpostorBatch>()) {
+        j.key("spheres");
+        j.whole(static_cast<long long>(batch->spheres.size()));
+        j.key("sticks");
+        j.whole(static_cast<long long>(batch->sticks.size()));
+    }
     if (const auto* b = o.find<BondOrder>()) {
         j.key("order");
         j.whole(b->order);

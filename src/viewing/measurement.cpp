@@ -84,8 +84,8 @@ void Measurement::update() {
         dragged_ = false;
         pressAt_ = in.pointerPosition();
         pressedAtom_.reset();
-        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && hit->object && hit->object->parent() && isAtom(*hit->object))
-            pressedAtom_ = hit->object;
+        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)))
+            if (Object* atom = hitAtom(*hit)) pressedAtom_ = *atom;
         return;
     }
     if (!pressing_) return;

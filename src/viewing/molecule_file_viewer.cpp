@@ -146,9 +146,9 @@ void MoleculeFileViewer::followTaps() {
         dragged_ = false;
         pressAt_ = in.pointerPosition();
         pressedAtom_ = -1;
-        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && hit->object && current)
-            for (std::size_t i = 0; i < current->children().size() && i < molecule_.atoms.size(); ++i)
-                if (current->children()[i] == hit->object.getOrNull()) pressedAtom_ = static_cast<int>(i);
+        if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && current)
+            if (const Object* atom = hitAtom(*hit); atom && atom->parent() == current.getOrNull())
+                pressedAtom_ = std::min(atomIndex(*atom), static_cast<int>(molecule_.atoms.size()) - 1);
         return;
     }
     if (!pressing_) return;

@@ -34,8 +34,10 @@ class MoleculeFileViewer : public Component {
 public:
     enum class Style { BallAndStick, SpaceFilling, Sticks };
     // Atom labels, lone pairs and charges are drawn for molecules up to this
-    // size; for larger ones their toggles are off and greyed, and the message says why.
+    // size; for larger ones their toggles are off and greyed, and the message says why
+    // (their models have an object an atom to put them on).
     static constexpr int kMaxLabelledAtoms = 300;
+    static_assert(kMaxLabelledAtoms <= kMaxAtomObjects);
 
     Ref<Camera> cam;
     Ref<Object> current;  // the model shown, rebuilt on every change

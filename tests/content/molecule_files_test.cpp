@@ -488,7 +488,7 @@ TEST(MoleculeFile, HugeAndCrowdedFilesAreRefusedBeforeTheWorkWithTheirMessage) {
     } cases[] = {
         {"20,000 atoms at random in a 3 Å cube", xyz(20000, false), "atoms"},
         {"20,000 atoms at one point", xyz(20000, true), "d.xyz:4: atoms 1 and 2 lie 0.00 \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85"},
-        {"100,000 atoms at one point", xyz(100000, true), "d.xyz:1: this file holds 100000 atoms; the viewer opens up to 20000"},
+        {"100,001 atoms at one point", xyz(100001, true), "d.xyz:1: this file holds 100001 atoms; the viewer opens up to 100000"},
         {"a first line of a million characters", std::string(1000000, '7') + "x\n\nC 0 0 0\n", "d.xyz:1: the first line must be the number of atoms, not '7777777777777777777777777777777777777777\xE2\x80\xA6'"},
     };
     for (const Case& c : cases) {
@@ -509,7 +509,7 @@ TEST(MoleculeFile, HugeAndCrowdedFilesAreRefusedBeforeTheWorkWithTheirMessage) {
     }
     EXPECT_GT(fs::file_size(big), 50u << 20);
     EXPECT_EQ(messageOf([&] { MoleculeFile::read(big.string()); }),
-              big.filename().string() + ": this file holds 1000000 atoms; the viewer opens up to 20000");
+              big.filename().string() + ": this file holds 1000000 atoms; the viewer opens up to 100000");
     fs::remove(big);
     // A title of 300,000 characters opens as a heading of 200.
     const Molecule titled = firstRecord("t.xyz", "1\n" + std::string(300000, 'T') + "\nC 0 0 0\n");

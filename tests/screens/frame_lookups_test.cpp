@@ -49,16 +49,17 @@ TEST(FrameLookups, TurningZoomingAndDrawingSearchNothingByTypeOrName) {
         ASSERT_EQ(app.screen().name(), screen);
         const Searches before = now();
         std::vector<DrawItem> items;
+        std::vector<BatchDraw> batches;
         for (int i = 0; i < 20; ++i) {
             app.input.touchMoved(0, {600.0f + 5.0f * static_cast<float>(i), 300});  // a finger turning the model
             if (i % 4 == 3) app.input.scroll(i % 8 == 3 ? 1.0f : -1.0f);  // and the wheel zooming
             app.frame();
             const Camera* camera = app.screen().mainCamera();
             ASSERT_NE(camera, nullptr);
-            collectDrawItems(app.screen(), camera->view(), items);  // the scene pass's walk
+            collectDrawItems(app.screen(), camera->view(), items, &batches);  // the scene pass's walk
         }
         const Searches after = now();
-        EXPECT_GT(items.size(), 0u);
+        EXPECT_GT(items.size() + batches.size(), 0u);
         EXPECT_EQ(after.byType - before.byType, 0u);
         EXPECT_EQ(after.byName - before.byName, 0u);
     }

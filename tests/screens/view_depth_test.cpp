@@ -66,17 +66,27 @@ protected:
     int expectWholeModelDrawn(const std::string& when) {
         const Mat4 view = camera->view();
         std::vector<DrawItem> items;
-        const DepthSpan span = collectDrawItems(app.screen(), view, items);
+        std::vector<BatchDraw> batches;
+        const DepthSpan span = collectDrawItems(app.screen(), view, items, &batches);
         const DepthRange planes = camera->depthRangeFor(span.nearest, span.farthest);
         const Vec2 size = app.screen().size();
         int atoms = 0, clipped = 0, offScreen = 0;
-        for (const DrawItem& item : items) {
-            const float reach = 0.5f * glm::length(Vec3(item.world[1]));  // half a stick's length, or a radius
-            if (item.viewDepth - reach <= planes.nearPlane || item.viewDepth + reach >= planes.farPlane) ++clipped;
-            if ((*item.mesh)->shape != Mesh::Shape::Sphere) continue;
+        auto check = [&](Vec3 world, float reach, bool atom) {
+            const float depth = (view * Vec4(world, 1.0f)).z;
+            if (depth - reach <= planes.nearPlane || depth + reach >= planes.farPlane) ++clipped;
+            if (!atom) return;
             ++atoms;
-            const auto pixel = camera->worldToScreen(Vec3(item.world[3]));
+            const auto pixel = camera->worldToScreen(world);
             if (!pixel || pixel->x < 0 || pixel->x > size.x || pixel->y < 0 || pixel->y > size.y) ++offScreen;
+        };
+        for (const DrawItem& item : items)  // reach: half a stick's length, or a radius
+            check(Vec3(item.world[3]), 0.5f * glm::length(Vec3(item.world[1])),
+                  (*item.mesh)->shape == Mesh::Shape::Sphere);
+        // A large model's atoms and sticks, drawn as one batch.
+        for (const BatchDraw& b : batches) {
+            for (const ImpostorBatch::Sphere& s : b.batch->spheres) check(Vec3(b.world * Vec4(s.centre, 1.0f)), s.radius, true);
+            for (const ImpostorBatch::Stick& s : b.batch->sticks)
+                for (Vec3 end : {s.a, s.b}) check(Vec3(b.world * Vec4(end, 1.0f)), s.radius, false);
         }
         EXPECT_EQ(clipped, 0) << when << ": objects cut by the planes " << planes.nearPlane << " to " << planes.farPlane;
         EXPECT_EQ(offScreen, 0) << when << ": atoms off the screen";

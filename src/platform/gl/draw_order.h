@@ -2,7 +2,8 @@
 // What the scene pass draws and in which order: every object shown in the
 // hierarchy with a mesh and a material; opaque ones first (creation order),
 // then transparent ones farthest first, so blending composes back to front;
-// and how deep they reach, for the view's near and far planes.
+// impostor batches with the opaque ones; and how deep they reach, for the
+// view's near and far planes.
 //
 // Items are drawn in batches, one instanced draw each: spheres and sticks
 // (cylinders) as ray-cast impostors, other meshes as their triangles. Opaque
@@ -31,6 +32,12 @@ struct DrawItem {
     float viewDepth = 0.0f;  // distance in front of the camera, of the object's origin
 };
 
+// An impostor batch to draw, and where its object stands.
+struct BatchDraw {
+    const ImpostorBatch* batch = nullptr;
+    Mat4 world{1.0f};
+};
+
 // How far along the line of sight what is drawn reaches: the nearest and
 // farthest depths of the items' bounds (nearest > farthest when nothing is).
 struct DepthSpan {
@@ -54,10 +61,12 @@ inline MeshBounds boundsOf(const Mesh& mesh) {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
-// Fills `items` (kept from frame to frame, so its memory is reused) and
-// tells the depths they span.
-inline DepthSpan collectDrawItems(const Screen& screen, const Mat4& view, std::vector<DrawItem>& items) {
+// Fills `items` and `batches` (kept from frame to frame, so their memory is
+// reused) and tells the depths they span.
+inline DepthSpan collectDrawItems(const Screen& screen, const Mat4& view, std::vector<DrawItem>& items,
+                                  std::vector<BatchDraw>* batches = nullptr) {
     items.clear();
+    if (batches) batches->clear();
     DepthSpan span;
     // The depth of a point is the dot product with the view's third row.
     const Vec4 depthRow(view[0][2], view[1][2], view[2][2], view[3][2]);
@@ -69,8 +78,24 @@ inline DepthSpan collectDrawItems(const Screen& screen, const Mat4& view, std::v
     bool parentShown = true;
     const Mesh* boundsMesh = nullptr;
     MeshBounds bounds;
+    // The box's reach along the line of sight, a quarter larger (the proxies
+    // drawn for sticks near the eye reach that far).
+    auto spanBox = [&](const Mat4& world, const MeshBounds& box) {
+        const float centre = glm::dot(depthRow, world * Vec4(box.centre, 1.0f));
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(depthRow, world[i])) * box.half[i];
+        reach *= 1.25f;
+        span.nearest = std::min(span.nearest, centre - reach);
+        span.farthest = std::max(span.farthest, centre + reach);
+    };
     screen.forEachObject([&](const Object& o) {
         const auto* r = o.find<MeshRenderer>();
+        const auto* batch = o.find<ImpostorBatch>();
+        if (batch && (!batch->spheres.empty() || !batch->sticks.empty()) && o.shown()) {
+            const Mat4 world = o.worldMatrix();
+            spanBox(world, {batch->boundsCentre, batch->boundsHalf});
+            if (batches) batches->push_back({batch, world});
+        }
         if (!r || !r->mesh() || !r->material() || !o.shownSelf()) return;
         if (o.parent() != parent || !parent) {
             parent = o.parent();
@@ -85,14 +110,7 @@ inline DepthSpan collectDrawItems(const Screen& screen, const Mat4& view, std::v
             boundsMesh = r->mesh().get();
             bounds = boundsOf(*boundsMesh);
         }
-        // The bounds' box, a quarter larger (the proxies drawn for sticks
-        // near the eye reach that far), seen along the line of sight.
-        const float centre = glm::dot(depthRow, world * Vec4(bounds.centre, 1.0f));
-        float reach = 0.0f;
-        for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(depthRow, world[i])) * bounds.half[i];
-        reach *= 1.25f;
-        span.nearest = std::min(span.nearest, centre - reach);
-        span.farthest = std::max(span.farthest, centre + reach);
+        spanBox(world, bounds);
         items.push_back({&r->mesh(), r->material()->color, r->material()->transparent, world, depth});
     });
     const auto firstTransparent =
@@ -108,7 +126,8 @@ inline std::vector<DrawItem> collectDrawItems(const Screen& screen, const Mat4& 
     return items;
 }
 
-enum class DrawKind { Sphere, Stick, Mesh };
+// Bond: the sticks of an impostor batch, in two colours.
+enum class DrawKind { Sphere, Stick, Mesh, Bond };
 
 inline DrawKind drawKindOf(const Mesh& mesh) {
     switch (mesh.shape) {

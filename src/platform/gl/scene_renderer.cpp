@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/camera.h"
@@ -14,6 +15,7 @@ namespace {
 // Attribute locations shared by the mesh and stick programs (shaders.cpp).
 constexpr GLuint kFirstInstanceAttribute = 2;
 constexpr GLuint kInstanceAttributes = 7;  // three rows, three inverse rows, colour
+constexpr GLuint kBondAttributes = 4;      // two ends, two colours
 // The mesh program's colour per vertex, after the instance attributes.
 constexpr GLuint kVertexColorAttribute = kFirstInstanceAttribute + kInstanceAttributes;
 // Impostors whose sprite is at most this many pixels a side are drawn as
@@ -97,6 +99,24 @@ SceneRenderer::SceneRenderer()
     glGenBuffers(1, &stickPointBuffer_);
     for (GLuint a = kFirstInstanceAttribute; a <= kFirstInstanceAttribute + kInstanceAttributes; ++a)
         glEnableVertexAttribArray(a);
+
+    // Impostor batches' sticks: the cube's quad or box, or one point each.
+    glGenVertexArrays(1, &bondVao_);
+    glBindVertexArray(bondVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, cube_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cubeIndices_);
+    glGenBuffers(1, &bondInstances_);
+    for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + kBondAttributes; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glGenVertexArrays(1, &bondPointVao_);
+    glBindVertexArray(bondPointVao_);
+    glGenBuffers(1, &bondPointBuffer_);
+    for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + kBondAttributes; ++a)
+        glEnableVertexAttribArray(a);
     glBindVertexArray(0);
 #ifdef ATOMSCOPE_GLES
     GLfloat range[2] = {1.0f, 1.0f};
@@ -115,9 +135,11 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &stickVao_);
     glDeleteVertexArrays(1, &spherePointVao_);
     glDeleteVertexArrays(1, &stickPointVao_);
-    const GLuint buffers[] = {quad_,     sphereInstances_,   cube_, cubeIndices_, instances_, spherePointBuffer_,
-                              stickPointBuffer_};
-    glDeleteBuffers(7, buffers);
+    glDeleteVertexArrays(1, &bondVao_);
+    glDeleteVertexArrays(1, &bondPointVao_);
+    const GLuint buffers[] = {quad_,      sphereInstances_,  cube_,          cubeIndices_,   instances_,
+                              spherePointBuffer_, stickPointBuffer_, bondInstances_, bondPointBuffer_};
+    glDeleteBuffers(9, buffers);
 }
 
 void SceneRenderer::free(GpuMesh& m) {
@@ -196,7 +218,78 @@ float outlineHalfSide(Vec3 c, float r, float scale) {
 
 constexpr float kFadeMargin = 1.5f;  // pixels around an outline, for its fade
 
+// A stick's point sprite, from its ends in view space and a radius a little
+// wider than its own: the sprite spans both ends' outlines, around the middle
+// of the ends as the eye sees them. Its centre, and its side in pixels.
+std::pair<Vec3, float> stickSprite(Vec3 a, Vec3 b, float r, float scale) {
+    const Vec2 pa = Vec2(a) / a.z, pb = Vec2(b) / b.z, middle = (pa + pb) * 0.5f;
+    const Vec2 reach = glm::abs(pa - middle);
+    const float ends = std::max(outlineHalfSide(a, r, scale), outlineHalfSide(b, r, scale));
+    const float side = 2.0f * (std::max(reach.x, reach.y) * scale + ends + kFadeMargin);
+    const float depth = 0.5f * (a.z + b.z);
+    return {Vec3(middle * depth, depth), side};
+}
+
 }  // namespace
+
+void SceneRenderer::addSphere(Vec3 centre, float r, Vec4 color, bool points, const PixelMapping& pixels) {
+    if (r <= 0.0f || glm::length(centre) <= r * 1.01f) return;  // eye inside: nothing to see
+    const SphereInstance instance{Vec4(centre, r), color};
+    const float side = 2.0f * (outlineHalfSide(centre, r, pixels.scale) + kFadeMargin);
+    if (points && side <= pixels.pointLimit && pixels.inside(centre, side))
+        spherePoints_.push_back({instance, side});
+    else
+        sphereData_.push_back(instance);
+}
+
+void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels) {
+    impostorBatches_.clear();
+    impostorData_.clear();
+    bondData_.clear();
+    bondPoints_.clear();
+    for (const BatchDraw& draw : impostors_) {
+        const Mat4 modelView = view * draw.world;
+        // Models are placed without squashing: one scale for every axis.
+        const float scale = glm::length(Vec3(modelView[0]));
+        const ImpostorBatch& batch = *draw.batch;
+        BatchData spheres;
+        spheres.first = sphereData_.size();
+        spheres.firstPoint = spherePoints_.size();
+        for (const ImpostorBatch::Sphere& s : batch.spheres)
+            addSphere(Vec3(modelView * Vec4(s.centre, 1.0f)), s.radius * scale, rgba(unpackColor(s.color)), true, pixels);
+        spheres.count = sphereData_.size() - spheres.first;
+        spheres.points = spherePoints_.size() - spheres.firstPoint;
+        impostorBatches_.push_back({DrawKind::Sphere, nullptr, false, false, 0, 0});
+        impostorData_.push_back(spheres);
+
+        BatchData sticks;
+        sticks.first = bondData_.size();
+        sticks.firstPoint = bondPoints_.size();
+        for (const ImpostorBatch::Stick& s : batch.sticks) {
+            const Vec3 a = Vec3(modelView * Vec4(s.a, 1.0f)), b = Vec3(modelView * Vec4(s.b, 1.0f));
+            const float r = s.radius * scale;
+            BondInstance bond{Vec4(a, r), Vec4(b, 0.0f), s.colorA, s.colorB};
+            if (std::min(a.z, b.z) < 4.0f * r) {  // near the eye: a box
+                nearBonds_.push_back(bond);
+                continue;
+            }
+            const auto [at, side] = stickSprite(a, b, 1.15f * r, pixels.scale);
+            if (side <= pixels.pointLimit && pixels.inside(at, side)) {
+                bond.b.w = side;
+                bondPoints_.push_back(bond);
+            } else {
+                bondData_.push_back(bond);
+            }
+        }
+        sticks.near = nearBonds_.size();
+        bondData_.insert(bondData_.end(), nearBonds_.begin(), nearBonds_.end());
+        nearBonds_.clear();
+        sticks.count = bondData_.size() - sticks.first;
+        sticks.points = bondPoints_.size() - sticks.firstPoint;
+        impostorBatches_.push_back({DrawKind::Bond, nullptr, false, false, 0, 0});
+        impostorData_.push_back(sticks);
+    }
+}
 
 void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view,
                            const PixelMapping& pixels) {
@@ -214,15 +307,7 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
         for (std::size_t k = batch.first; k < batch.first + batch.count; ++k) {
             const DrawItem& item = items[batches.order[k]];
             if (sphere) {
-                const Vec3 centre = Vec3(view * item.world[3]);
-                const float r = sphereRadius(item.world);
-                if (r <= 0.0f || glm::length(centre) <= r * 1.01f) continue;  // eye inside: nothing to see
-                const SphereInstance instance{Vec4(centre, r), rgba(item.color)};
-                const float side = 2.0f * (outlineHalfSide(centre, r, pixels.scale) + kFadeMargin);
-                if (points && side <= pixels.pointLimit && pixels.inside(centre, side))
-                    spherePoints_.push_back({instance, side});
-                else
-                    sphereData_.push_back(instance);
+                addSphere(Vec3(view * item.world[3]), sphereRadius(item.world), rgba(item.color), points, pixels);
                 continue;
             }
             const Mat4 modelView = view * item.world;
@@ -246,16 +331,9 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
                 continue;
             }
             if (points) {
-                // The sprite spans both ends' outlines, around the middle of
-                // the ends as the eye sees them.
                 const Vec3 a = Vec3(modelView[3] - 0.5f * modelView[1]), b = Vec3(modelView[3] + 0.5f * modelView[1]);
                 const float r = 0.575f * std::max(glm::length(Vec3(modelView[0])), glm::length(Vec3(modelView[2])));
-                const Vec2 pa = Vec2(a) / a.z, pb = Vec2(b) / b.z, middle = (pa + pb) * 0.5f;
-                const Vec2 reach = glm::abs(pa - middle);
-                const float ends = std::max(outlineHalfSide(a, r, pixels.scale), outlineHalfSide(b, r, pixels.scale));
-                const float side = 2.0f * (std::max(reach.x, reach.y) * pixels.scale + ends + kFadeMargin);
-                const float depth = 0.5f * (a.z + b.z);
-                const Vec3 at(middle * depth, depth);
+                const auto [at, side] = stickSprite(a, b, r, pixels.scale);
                 if (side <= pixels.pointLimit && pixels.inside(at, side)) {
                     stickPoints_.push_back({instance, Vec4(at, side)});
                     continue;
@@ -271,6 +349,9 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
         data.points = (sphere ? spherePoints_.size() : stickPoints_.size()) - data.firstPoint;
         batchData_.push_back(data);
     }
+    uploadImpostors(view, pixels);
+    fill(bondInstances_, bondCapacity_, bondData_.data(), bondData_.size() * sizeof(BondInstance));
+    fill(bondPointBuffer_, bondPointCapacity_, bondPoints_.data(), bondPoints_.size() * sizeof(BondInstance));
     fill(sphereInstances_, sphereCapacity_, sphereData_.data(), sphereData_.size() * sizeof(SphereInstance));
     fill(instances_, instanceCapacity_, instanceData_.data(), instanceData_.size() * sizeof(Instance));
     fill(spherePointBuffer_, spherePointCapacity_, spherePoints_.data(), spherePoints_.size() * sizeof(SpherePoint));
@@ -295,6 +376,9 @@ const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {
             case DrawKind::Sphere: program = std::make_unique<Program>(kSphereVertexShader, kSphereFragmentShader); break;
             case DrawKind::Stick: program = std::make_unique<Program>(kStickVertexShader, kStickFragmentShader); break;
             case DrawKind::Mesh: program = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader); break;
+            case DrawKind::Bond:
+                program = std::make_unique<Program>(kStickVertexShader, kStickFragmentShader, kBondDefines);
+                break;
         }
     }
     program->program.use();
@@ -313,10 +397,20 @@ void SceneRenderer::pointInstances(GLuint buffer, std::size_t first, std::size_t
                               reinterpret_cast<const void*>(base + a * sizeof(Vec4)));
 }
 
-void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, const std::vector<DrawItem>& items,
-                              bool multisampled) {
-    const DrawBatch& batch = batches.batches[index];
-    const BatchData& data = batchData_[index];
+void SceneRenderer::pointBonds(GLuint buffer, std::size_t first) const {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t base = first * sizeof(BondInstance);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(BondInstance));
+    for (GLuint a = 0; a < 2; ++a)
+        glVertexAttribPointer(kFirstInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + a * sizeof(Vec4)));
+    for (GLuint a = 0; a < 2; ++a)
+        glVertexAttribPointer(kFirstInstanceAttribute + 2 + a, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(base + 2 * sizeof(Vec4) + a * sizeof(std::uint32_t)));
+}
+
+void SceneRenderer::drawBatch(const DrawBatch& batch, const BatchData& data, const DrawBatches& batches,
+                              const std::vector<DrawItem>& items, bool multisampled) {
     const auto count = static_cast<GLsizei>(data.count);
     const std::size_t first = data.first;
     const auto points = static_cast<GLsizei>(data.points);
@@ -379,6 +473,34 @@ void SceneRenderer::drawBatch(const DrawBatches& batches, std::size_t index, con
             }
             break;
         }
+        case DrawKind::Bond: {
+            const Program& program = use(DrawKind::Bond);
+            glBindVertexArray(bondVao_);
+            glDisable(GL_CULL_FACE);
+            const auto nearCount = static_cast<GLsizei>(data.near);
+            if (count > nearCount) {
+                glUniform1i(program.box, 0);
+                pointBonds(bondInstances_, first);
+                glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, count - nearCount);
+            }
+            if (nearCount > 0) {
+                glUniform1i(program.box, 1);
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_FRONT);  // the far faces: seen also from inside the box
+                glFrontFace(GL_CW);
+                pointBonds(bondInstances_, first + static_cast<std::size_t>(count - nearCount));
+                glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, nearCount);
+                glDisable(GL_CULL_FACE);
+            }
+            if (points > 0) {
+                glUniform1i(program.box, 0);
+                glUniform1i(program.point, 1);
+                glBindVertexArray(bondPointVao_);
+                pointBonds(bondPointBuffer_, data.firstPoint);
+                glDrawArrays(GL_POINTS, 0, points);
+            }
+            break;
+        }
         case DrawKind::Mesh: {
             const DrawItem& sample = items[batches.order[batch.first]];
             const GpuMesh& m = meshFor(*sample.mesh);
@@ -421,7 +543,7 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
     if (!camera) return;
 
     const Mat4 view = camera->view();
-    const DepthSpan span = collectDrawItems(*screen, view, items_);
+    const DepthSpan span = collectDrawItems(*screen, view, items_, &impostors_);
     projection_ = camera->projection(camera->depthRangeFor(span.nearest, span.farthest));
     PixelMapping pixels;
     pixels.size = glm::max(drawable, Vec2(1.0f));
@@ -440,7 +562,13 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     bool blending = false;
-    for (std::size_t i = 0; i < batches.batches.size(); ++i) {
+    for (std::size_t i = 0; i <= batches.batches.size(); ++i) {
+        const bool last = i == batches.batches.size();
+        // Impostor batches are opaque: after the opaque items, before blending.
+        if ((last || batches.batches[i].transparent) && !blending)
+            for (std::size_t k = 0; k < impostorBatches_.size(); ++k)
+                drawBatch(impostorBatches_[k], impostorData_[k], batches, items, multisampled);
+        if (last) break;
         if (batches.batches[i].transparent && !blending) {
             // Transparent: back to front, blended, leaving the depth buffer as it is.
             blending = true;
@@ -448,7 +576,7 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        drawBatch(batches, i, items, multisampled);
+        drawBatch(batches.batches[i], batchData_[i], batches, items, multisampled);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -12,6 +12,7 @@
 // on the drawing thread alone, four vertices and two triangles a quad, while
 // it shades pixels on every core: for many small impostors the vertices, not
 // the pixels, were the cost of a frame.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,13 @@ private:
         Instance stick;
         Vec4 point;  // the sprite's view-space centre, its side in pixels
     };
+    // A stick of an impostor batch: its ends in view space, the radius, a
+    // point sprite's side in pixels (0 for a quad or box), the halves' colours.
+    struct BondInstance {
+        Vec4 a;  // xyz, radius
+        Vec4 b;  // xyz, sprite side
+        std::uint32_t colorA, colorB;
+    };
     // Where a batch's instances are in this frame's arrays.
     struct BatchData {
         std::size_t first = 0, count = 0;  // quads (spheres) or instances (sticks, meshes)
@@ -80,12 +88,18 @@ private:
     const GpuMesh& meshFor(const MeshPtr& mesh);
     static void free(GpuMesh& mesh);
     void releaseUnused();
-    // Fills the instance buffers for all batches at once.
+    // Fills the instance buffers for all batches at once, the impostor
+    // batches' after the items'.
     void upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view,
                 const PixelMapping& pixels);
+    void uploadImpostors(const Mat4& view, const PixelMapping& pixels);
+    // Adds a sphere to this frame's quads or points.
+    void addSphere(Vec3 centre, float radius, Vec4 color, bool points, const PixelMapping& pixels);
     static void fill(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes);
-    void drawBatch(const DrawBatches& batches, std::size_t index, const std::vector<DrawItem>& items,
-                   bool multisampled);
+    void drawBatch(const DrawBatch& batch, const BatchData& data, const DrawBatches& batches,
+                   const std::vector<DrawItem>& items, bool multisampled);
+    // Points the bound VAO's bond attributes at instances from `first` on.
+    void pointBonds(GLuint buffer, std::size_t first) const;
     // Points the bound VAO's stick attributes at instances from `first` on,
     // `stride` bytes apart (per instance, or per vertex for point sprites).
     void pointInstances(GLuint buffer, std::size_t first, std::size_t stride) const;
@@ -93,8 +107,8 @@ private:
     // A program is compiled when its kind is first drawn: a screen without
     // sticks, say, never holds the sticks' program (memory, and startup time).
     struct Program {
-        Program(const char* vertex, const char* fragment)
-            : program(vertex, fragment), projection(program.uniform("uProjection")), box(program.uniform("uBox")),
+        Program(const char* vertex, const char* fragment, const char* defines = "")
+            : program(vertex, fragment, defines), projection(program.uniform("uProjection")), box(program.uniform("uBox")),
               point(program.uniform("uPoint")), pixelRay(program.uniform("uPixelRay")) {}
         ShaderProgram program;
         GLint projection, box, point, pixelRay;
@@ -102,12 +116,14 @@ private:
     // Makes the kind's program current, with this frame's projection.
     const Program& use(DrawKind kind);
 
-    std::unique_ptr<Program> programs_[3];  // by DrawKind
+    std::unique_ptr<Program> programs_[4];  // by DrawKind
     GLuint quad_ = 0, sphereVao_ = 0, sphereInstances_ = 0;
     GLuint cube_ = 0, cubeIndices_ = 0, stickVao_ = 0;
     GLuint instances_ = 0;
     GLuint spherePointVao_ = 0, spherePointBuffer_ = 0, stickPointVao_ = 0, stickPointBuffer_ = 0;
+    GLuint bondVao_ = 0, bondInstances_ = 0, bondPointVao_ = 0, bondPointBuffer_ = 0;
     std::size_t sphereCapacity_ = 0, instanceCapacity_ = 0, spherePointCapacity_ = 0, stickPointCapacity_ = 0;  // bytes
+    std::size_t bondCapacity_ = 0, bondPointCapacity_ = 0;
     float largestPoint_ = 1.0f;  // the GL's largest point sprite
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     Mat4 projection_{1.0f};
@@ -122,6 +138,11 @@ private:
     std::vector<StickPoint> stickPoints_;
     std::vector<BatchData> batchData_;
     std::vector<Instance> nearSticks_;
+    // This frame's impostor batches, drawn as batches of their own.
+    std::vector<BatchDraw> impostors_;
+    std::vector<DrawBatch> impostorBatches_;
+    std::vector<BatchData> impostorData_;
+    std::vector<BondInstance> bondData_, bondPoints_, nearBonds_;
 };
 
 }  // namespace atomscope

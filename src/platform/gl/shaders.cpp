@@ -36,10 +36,10 @@ vec3 shade(vec3 base, vec3 n, vec3 toEye) {
 }
 )";
 
-GLuint compile(GLenum stage, const char* body, bool lit) {
+GLuint compile(GLenum stage, const char* body, bool lit, const char* defines) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kPrefix, lit ? kLighting : "", body};
-    glShaderSource(shader, 3, parts, nullptr);
+    const char* parts[] = {kPrefix, defines, lit ? kLighting : "", body};
+    glShaderSource(shader, 4, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -64,11 +64,11 @@ const char* glslVersion() {
 #endif
 }
 
-ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, false);
+ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, false, defines);
     GLuint fs = 0;
     try {
-        fs = compile(GL_FRAGMENT_SHADER, fragmentSource, true);
+        fs = compile(GL_FRAGMENT_SHADER, fragmentSource, true, defines);
     } catch (...) {
         glDeleteShader(vs);
         throw;
@@ -148,6 +148,35 @@ void main() {
 // fade.
 const char* const kStickVertexShader = R"(
 layout(location = 0) in vec3 aCorner;  // of the unit cube
+#ifdef TWO_COLOURS
+// The rows below come from the ends: the unit cylinder stretched from one to
+// the other, as wide as the radius asks.
+layout(location = 2) in vec4 aEndA;  // view space; the radius
+layout(location = 3) in vec4 aEndB;  // view space; a point sprite's size in pixels
+layout(location = 4) in vec4 aColor;   // the half at end A
+layout(location = 5) in vec4 aColorB;  // the half at end B
+vec4 row0, row1, row2, inverse0, inverse1, inverse2;
+flat out vec4 vColorB;
+void placeStick() {
+    vec3 a = aEndA.xyz, b = aEndB.xyz, c = 0.5 * (a + b);
+    vec3 y = b - a;
+    float len = max(length(y), 1e-6);
+    vec3 along = y / len;
+    vec3 x = normalize(cross(along, abs(along.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 z = cross(x, along);
+    float width = 2.0 * aEndA.w;
+    row0 = vec4(x.x * width, y.x, z.x * width, c.x);
+    row1 = vec4(x.y * width, y.y, z.y * width, c.y);
+    row2 = vec4(x.z * width, y.z, z.z * width, c.z);
+    // The columns are at right angles: the inverse's rows are the columns
+    // divided by their squared lengths.
+    vec3 ix = x / width, iy = y / (len * len), iz = z / width;
+    inverse0 = vec4(ix, -dot(ix, c));
+    inverse1 = vec4(iy, -dot(iy, c));
+    inverse2 = vec4(iz, -dot(iz, c));
+    vColorB = aColorB;
+}
+#else
 layout(location = 2) in vec4 aRow0;
 layout(location = 3) in vec4 aRow1;
 layout(location = 4) in vec4 aRow2;
@@ -156,6 +185,16 @@ layout(location = 6) in vec4 aInverse1;
 layout(location = 7) in vec4 aInverse2;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec4 aPoint;  // a point sprite's: where, and its size in pixels
+vec4 row0, row1, row2, inverse0, inverse1, inverse2;
+void placeStick() {
+    row0 = aRow0;
+    row1 = aRow1;
+    row2 = aRow2;
+    inverse0 = aInverse0;
+    inverse1 = aInverse1;
+    inverse2 = aInverse2;
+}
+#endif
 uniform mat4 uProjection;
 uniform bool uBox;
 uniform bool uPoint;
@@ -166,19 +205,27 @@ flat out vec4 vInverse2;
 flat out vec4 vColor;
 vec3 toView(vec3 p) {
     vec4 h = vec4(p, 1.0);
-    return vec3(dot(aRow0, h), dot(aRow1, h), dot(aRow2, h));
+    return vec3(dot(row0, h), dot(row1, h), dot(row2, h));
 }
 void main() {
+    placeStick();
     vec3 view;
     if (uPoint) {
+#ifdef TWO_COLOURS
+        // Around the middle of the ends as the eye sees them.
+        float depth = 0.5 * (aEndA.z + aEndB.z);
+        view = vec3(0.5 * (aEndA.xy / aEndA.z + aEndB.xy / aEndB.z) * depth, depth);
+        gl_PointSize = aEndB.w;
+#else
         view = aPoint.xyz;
         gl_PointSize = aPoint.w;
+#endif
     } else if (uBox) {
         view = toView(aCorner * vec3(1.25, 1.0, 1.25));
     } else {
         vec3 a = toView(vec3(0.0, -0.5, 0.0));
         vec3 b = toView(vec3(0.0, 0.5, 0.0));
-        float r = 0.575 * max(length(vec3(aRow0.x, aRow1.x, aRow2.x)), length(vec3(aRow0.z, aRow1.z, aRow2.z)));
+        float r = 0.575 * max(length(vec3(row0.x, row1.x, row2.x)), length(vec3(row0.z, row1.z, row2.z)));
         vec3 w = normalize(a + b);
         float plane = dot(a + b, w) * 0.5;
         vec3 end = aCorner.y < 0.0 ? a : b;
@@ -194,13 +241,15 @@ void main() {
         vec3 side = cross(w, axis);
         view = end * (plane / dot(end, w)) + (axis * sign(aCorner.y) + side * sign(aCorner.x)) * reach;
     }
-    vInverse0 = aInverse0;
-    vInverse1 = aInverse1;
-    vInverse2 = aInverse2;
+    vInverse0 = inverse0;
+    vInverse1 = inverse1;
+    vInverse2 = inverse2;
     vColor = aColor;
     gl_Position = uProjection * vec4(view, 1.0);
 }
 )";
+
+const char* const kBondDefines = "#define TWO_COLOURS\n";
 
 // The side is hit where the ray comes within 0.5 of the axis, between the
 // caps; a cap where the ray crosses its plane within the rim. How near the
@@ -211,6 +260,9 @@ flat in vec4 vInverse0;
 flat in vec4 vInverse1;
 flat in vec4 vInverse2;
 flat in vec4 vColor;
+#ifdef TWO_COLOURS
+flat in vec4 vColorB;
+#endif
 uniform mat4 uProjection;
 out vec4 fragColor;
 void main() {
@@ -251,7 +303,12 @@ void main() {
     vec3 normal = normalize(mat3(vInverse0.xyz, vInverse1.xyz, vInverse2.xyz) * n);
     vec4 clip = uProjection * vec4(hit, 1.0);
     gl_FragDepth = clamp(0.5 * clip.z / clip.w + 0.5, 0.0, 1.0);
-    fragColor = vec4(shade(vColor.rgb, normal, normalize(-hit)), vColor.a * coverage);
+#ifdef TWO_COLOURS
+    vec4 color = o.y + t * d.y < 0.0 ? vColor : vColorB;
+#else
+    vec4 color = vColor;
+#endif
+    fragColor = vec4(shade(color.rgb, normal, normalize(-hit)), color.a * coverage);
 }
 )";
 

@@ -17,8 +17,9 @@ const char* glslVersion();
 
 class ShaderProgram {
 public:
-    // Throws ShaderError with the compiler's log.
-    ShaderProgram(const char* vertexSource, const char* fragmentSource);
+    // Throws ShaderError with the compiler's log. `defines` ("#define X\n"
+    // lines) come right after the version, for variants of one source.
+    ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -35,6 +36,9 @@ extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
 extern const char* const kStickVertexShader;
 extern const char* const kStickFragmentShader;
+// The stick program's variant for an impostor batch's sticks: each instance
+// brings its ends in view space and a colour for each half.
+extern const char* const kBondDefines;
 extern const char* const kSphereVertexShader;
 extern const char* const kSphereFragmentShader;
 
