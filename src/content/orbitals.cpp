@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "appdata/number_text.h"
 #include "content/isosurface.h"
 
 namespace atomscope {
@@ -361,11 +362,11 @@ const char* hybridKey(Hybridisation kind) {
     return "?";
 }
 
-const char* hybridAngleText(Hybridisation kind) {
+std::string hybridAngleText(Hybridisation kind) {
     switch (kind) {
         case Hybridisation::Sp: return "180°";
         case Hybridisation::Sp2: return "120°";
-        case Hybridisation::Sp3: return "109.5°";
+        case Hybridisation::Sp3: return fixedText(109.5, 1) + "°";
     }
     return "?";
 }

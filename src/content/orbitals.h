@@ -91,8 +91,9 @@ int hybridCount(Hybridisation kind);
 // "sp", "sp²", "sp³"; keys "sp", "sp2", "sp3".
 const char* hybridTitle(Hybridisation kind);
 const char* hybridKey(Hybridisation kind);
-// The angle between two hybrids of a set as a textbook gives it: "180°", "120°", "109.5°".
-const char* hybridAngleText(Hybridisation kind);
+// The angle between two hybrids of a set as a textbook gives it: "180°", "120°", "109.5°"
+// (with the decimal separator of the current language).
+std::string hybridAngleText(Hybridisation kind);
 // Where the large lobes of the set point (chemistry, unit vectors): sp along
 // ±z, sp² in the xy plane from +x, sp³ to the corners (1, 1, 1), (1, −1, −1),
 // (−1, 1, −1), (−1, −1, 1) of a cube.

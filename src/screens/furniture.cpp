@@ -106,7 +106,7 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     title.get<Label>().fontSize = 22;
     title.get<Label>().textColor = kInk;
     title.get<Label>().align = Align::Center;
-    Object& text = label(screen, "HelpText", std::string(helpText(screen.name())), byLayout, &card);
+    Object& text = label(screen, "HelpText", helpText(screen.name()), byLayout, &card);
     text.get<Label>().wrap = true;
     text.get<Label>().textColor = kInk;
     Object& hint = label(screen, "HelpHint", tr("ui.nav.help_close"), byLayout, &card);

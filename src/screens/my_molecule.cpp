@@ -82,8 +82,8 @@ FileBrowser& openPanel(Screen& screen) {
 }
 
 // The open panel over `area` (up to 640 dp wide): its title and close button
-// on top, the places, the folder shown, a page of rows, and at the foot the
-// page arrows, the count, the all-files toggle and the hint.
+// on top, the places, the folder shown, a page of rows (as many as fit), and
+// at the foot the page arrows, the count, the all-files toggle and the hint.
 void placeOpenPanel(ui::Frame& f, FileBrowser& browser, Rect area) {
     Object& panel = *browser.panel;
     const Rect r = ui::centred(area, {f.px(640.0f), area.height()});
@@ -91,17 +91,29 @@ void placeOpenPanel(ui::Frame& f, FileBrowser& browser, Rect area) {
     const float row = f.px(44.0f), gap = f.px(6.0f);
     const auto named = [&](const char* name) -> Object& { return *f.screen.findAny(name); };
     Rect inner = ui::inset(r, f.px(12.0f));
-    Rect top = ui::cutTop(inner, row, gap);
-    ui::place(named("OpenPanelClose"), ui::cutRight(top, row, gap));
-    ui::place(named("OpenPanelTitle"), top);
+    // On a low screen (a small window, a phone on its side) the title and
+    // the hint give their room to the rows, and the close button joins the places.
+    const bool low = area.height() < f.px(420.0f);
+    named("OpenPanelTitle").setShown(!low);
+    named("OpenPanelHint").setShown(!low);
+    if (!low) {
+        Rect top = ui::cutTop(inner, row, gap);
+        ui::place(named("OpenPanelClose"), ui::cutRight(top, row, gap));
+        ui::place(named("OpenPanelTitle"), top);
+    }
     const char* places[] = {"Recent files", "Home folder", "Documents folder", "Downloads folder", "Up a folder"};
-    const int columns = ui::columnsFitting(inner.width(), f.px(100.0f), gap, 5);
+    const float placesWidth = inner.width() - (low ? row + gap : 0.0f);
+    const int columns = ui::columnsFitting(placesWidth, f.px(100.0f), gap, 5);
     const int placeRows = (5 + columns - 1) / columns;
-    const Rect placesBand = ui::cutTop(inner, row * static_cast<float>(placeRows) + gap * static_cast<float>(placeRows - 1), gap);
+    Rect placesBand = ui::cutTop(inner, row * static_cast<float>(placeRows) + gap * static_cast<float>(placeRows - 1), gap);
+    if (low) {
+        Rect closeColumn = ui::cutRight(placesBand, row, gap);
+        ui::place(named("OpenPanelClose"), ui::cutTop(closeColumn, row));
+    }
     const auto cells = ui::grid(placesBand, 5, columns, gap);
     for (int i = 0; i < 5; ++i) ui::place(named(places[i]), cells[static_cast<std::size_t>(i)]);
     ui::place(named("OpenPanelFolder"), ui::cutTop(inner, f.px(22.0f), gap));
-    ui::place(named("OpenPanelHint"), ui::cutBottom(inner, f.px(20.0f), gap));
+    if (!low) ui::place(named("OpenPanelHint"), ui::cutBottom(inner, f.px(20.0f), gap));
     Rect foot = ui::cutBottom(inner, row, gap);
     ui::place(named("Earlier files"), ui::cutLeft(foot, row + f.px(8.0f), gap));
     ui::place(named("All files"), ui::cutRight(foot, std::min(f.px(120.0f), foot.width() / 3.0f), gap));

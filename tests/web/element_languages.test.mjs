@@ -1,7 +1,7 @@
 // The periodic table in a German browser on a phone: the page speaks the
 // browser's language, a name typed with its umlaut on the soft keyboard
 // finds the element, and its details read with a decimal comma.
-import { canvasSpace, check, dump, toPage, touchscreen, webTest } from "./harness.mjs";
+import { check, dump, tapWidget, touchscreen, webTest } from "./harness.mjs";
 
 await webTest(process.argv[2], async ({ server, context }) => {
   const page = await context.newPage();
@@ -12,18 +12,11 @@ await webTest(process.argv[2], async ({ server, context }) => {
   await page.evaluate(() => window.atomscope.ready);
   const touch = await touchscreen(context, page);
   const cdp = await context.newCDPSession(page);
-  const space = await canvasSpace(page);
   const shown = await dump(page, "frames 3");
   const heading = shown.objects.find((o) => o.name === "Heading");
   check(heading && heading.text === "Periodensystem der Elemente", `the heading reads ${heading && heading.text}`);
 
-  const field = shown.objects.find((o) => o.name === "ElementSearch");
-  const [x, y, w, h] = field.rect;
-  const [px, py] = toPage(space, [x + w / 2, y + h / 2]);
-  await touch("touchStart", [[px, py]]);
-  await page.waitForTimeout(50);
-  await touch("touchEnd", []);
-  await page.waitForTimeout(200);
+  await tapWidget(page, touch, shown, "ElementSearch");
   await cdp.send("Input.insertText", { text: "Molybdän" });
   await page.waitForTimeout(100);
   await Promise.all(

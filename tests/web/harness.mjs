@@ -168,6 +168,17 @@ export async function touchscreen(context, page) {
     cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
 }
 
+// A finger's tap on the middle of the widget `name` as `dumped` shows it.
+export async function tapWidget(page, touch, dumped, name) {
+  const space = await canvasSpace(page);
+  const [x, y, w, h] = dumped.objects.find((o) => o.name === name).rect;
+  const [px, py] = toPage(space, [x + w / 2, y + h / 2]);
+  await touch("touchStart", [[px, py]]);
+  await page.waitForTimeout(50);
+  await touch("touchEnd", []);
+  await page.waitForTimeout(200);
+}
+
 // Decodes an 8-bit, non-interlaced RGB or RGBA PNG (what screenshots are).
 export function decodePng(png) {
   let at = 8, width = 0, height = 0, channels = 0;

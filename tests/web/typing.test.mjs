@@ -3,21 +3,13 @@
 // the keyboard (the DevTools protocol's insertText, as a soft keyboard or an
 // IME commits it), a backspace and an Enter pressed and released at once
 // reach the field, and the search finds the element.
-import { canvasSpace, check, dump, openApp, toPage, touchscreen, webTest } from "./harness.mjs";
+import { check, dump, openApp, tapWidget, touchscreen, webTest } from "./harness.mjs";
 
 await webTest(process.argv[2], async ({ server, context }) => {
   const { page, problems } = await openApp(context, server.url + "?screen=PeriodicTable");
   const touch = await touchscreen(context, page);
   const cdp = await context.newCDPSession(page);
-  const space = await canvasSpace(page);
-  const shown = await dump(page, "frames 3");
-  const field = shown.objects.find((o) => o.name === "ElementSearch");
-  const [x, y, w, h] = field.rect;
-  const [px, py] = toPage(space, [x + w / 2, y + h / 2]);
-  await touch("touchStart", [[px, py]]);
-  await page.waitForTimeout(50);
-  await touch("touchEnd", []);
-  await page.waitForTimeout(200);
+  await tapWidget(page, touch, await dump(page, "frames 3"), "ElementSearch");
   const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
   check(focused === "typing", `the search field's tap focused ${focused}, not the page's typing element`);
 
