@@ -344,6 +344,12 @@ glm::dvec3 Wavefunction::gradient(const glm::dvec3& p) const {
 
 int hybridCount(Hybridisation kind) { return static_cast<int>(kind) + 2; }
 
+std::optional<Hybridisation> hybridisationFor(int domains) {
+    for (Hybridisation kind : kAllHybridisations)
+        if (hybridCount(kind) == domains) return kind;
+    return std::nullopt;
+}
+
 const char* hybridTitle(Hybridisation kind) {
     switch (kind) {
         case Hybridisation::Sp: return "sp";

@@ -88,6 +88,9 @@ enum class Hybridisation { Sp, Sp2, Sp3 };
 inline constexpr Hybridisation kAllHybridisations[] = {Hybridisation::Sp, Hybridisation::Sp2, Hybridisation::Sp3};
 // 2, 3 or 4.
 int hybridCount(Hybridisation kind);
+// The set whose hybrids point at an atom's `domains` electron domains (two
+// sp, three sp², four sp³); none for other counts, which no set here covers.
+std::optional<Hybridisation> hybridisationFor(int domains);
 // "sp", "sp²", "sp³"; keys "sp", "sp2", "sp3".
 const char* hybridTitle(Hybridisation kind);
 const char* hybridKey(Hybridisation kind);
