@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "appdata/number_text.h"
 #include "content/isosurface.h"
 
 namespace atomscope {
@@ -343,6 +344,12 @@ glm::dvec3 Wavefunction::gradient(const glm::dvec3& p) const {
 
 int hybridCount(Hybridisation kind) { return static_cast<int>(kind) + 2; }
 
+std::optional<Hybridisation> hybridisationFor(int domains) {
+    for (Hybridisation kind : kAllHybridisations)
+        if (hybridCount(kind) == domains) return kind;
+    return std::nullopt;
+}
+
 const char* hybridTitle(Hybridisation kind) {
     switch (kind) {
         case Hybridisation::Sp: return "sp";
@@ -361,11 +368,11 @@ const char* hybridKey(Hybridisation kind) {
     return "?";
 }
 
-const char* hybridAngleText(Hybridisation kind) {
+std::string hybridAngleText(Hybridisation kind) {
     switch (kind) {
         case Hybridisation::Sp: return "180°";
         case Hybridisation::Sp2: return "120°";
-        case Hybridisation::Sp3: return "109.5°";
+        case Hybridisation::Sp3: return fixedText(109.5, 1) + "°";
     }
     return "?";
 }

@@ -88,11 +88,15 @@ enum class Hybridisation { Sp, Sp2, Sp3 };
 inline constexpr Hybridisation kAllHybridisations[] = {Hybridisation::Sp, Hybridisation::Sp2, Hybridisation::Sp3};
 // 2, 3 or 4.
 int hybridCount(Hybridisation kind);
+// The set whose hybrids point at an atom's `domains` electron domains (two
+// sp, three sp², four sp³); none for other counts, which no set here covers.
+std::optional<Hybridisation> hybridisationFor(int domains);
 // "sp", "sp²", "sp³"; keys "sp", "sp2", "sp3".
 const char* hybridTitle(Hybridisation kind);
 const char* hybridKey(Hybridisation kind);
-// The angle between two hybrids of a set as a textbook gives it: "180°", "120°", "109.5°".
-const char* hybridAngleText(Hybridisation kind);
+// The angle between two hybrids of a set as a textbook gives it: "180°", "120°", "109.5°"
+// (with the decimal separator of the current language).
+std::string hybridAngleText(Hybridisation kind);
 // Where the large lobes of the set point (chemistry, unit vectors): sp along
 // ±z, sp² in the xy plane from +x, sp³ to the corners (1, 1, 1), (1, −1, −1),
 // (−1, 1, −1), (−1, −1, 1) of a cube.

@@ -106,7 +106,7 @@ void withHelp(Screen& screen, const std::function<void(Screen&)>& build) {
     title.get<Label>().fontSize = 22;
     title.get<Label>().textColor = kInk;
     title.get<Label>().align = Align::Center;
-    Object& text = label(screen, "HelpText", std::string(helpText(screen.name())), byLayout, &card);
+    Object& text = label(screen, "HelpText", helpText(screen.name()), byLayout, &card);
     text.get<Label>().wrap = true;
     text.get<Label>().textColor = kInk;
     Object& hint = label(screen, "HelpHint", tr("ui.nav.help_close"), byLayout, &card);
@@ -273,12 +273,35 @@ void header(Frame& f, const HeaderParts& parts) {
     }
     // A line as high as its text wraps to (a long shape line takes two or
     // three on a phone); its owner lays the screen out anew when it changes.
+    // A line may hold a link to more: a group among its children with a
+    // shown button in it, which stands at the line's right end where the
+    // screen has room for the line to grow (it may wrap into more lines
+    // beside the link, and is as high as a finger's touch), else the group
+    // is hidden.
     for (Object* line : parts.lines) {
         Label& l = line->get<Label>();
         l.fontSize = 15.0f;
         l.wrap = true;
-        const float high = f.textHeight(l.text(), l.fontSize, f.free.width());
-        place(*line, f.top(std::clamp(high, f.px(20.0f), f.px(3.0f * 20.0f))));
+        const auto lineHeight = [&](float width) { return std::clamp(f.textHeight(l.text(), l.fontSize, width), f.px(20.0f), f.px(60.0f)); };
+        Object* link = nullptr;
+        for (Object* group : line->children()) {
+            for (Object* child : group->children())
+                if (child->shownSelf() && child->find<Button>()) link = child;
+            if (!link) continue;
+            const float alone = lineHeight(f.free.width());
+            const float beside = std::max(lineHeight(f.free.width() - buttonWidth(*link) - f.gap), f.px(kTouch - 4.0f));
+            group->setShown(beside <= alone + f.px(4.0f) || f.free.height() >= f.px(420.0f));
+            if (!group->shownSelf()) link = nullptr;
+            break;
+        }
+        const float linkWidth = link ? buttonWidth(*link) : 0.0f;
+        const float textWidth = f.free.width() - (link ? linkWidth + f.gap : 0.0f);
+        Rect band = f.top(std::max(lineHeight(textWidth), link ? f.px(kTouch - 4.0f) : 0.0f));
+        // The text and its link side by side in the middle of the band.
+        if (link) band = centred(band, {std::min(f.textWidth(l.text(), l.fontSize) + f.px(4.0f), textWidth) + f.gap + linkWidth, band.height()});
+        const Rect linkBand = link ? cutRight(band, linkWidth, f.gap) : Rect{};
+        place(*line, band);  // first: its link moves with it
+        if (link) place(*link, centred(linkBand, {linkWidth, f.px(kTouch - 4.0f)}));
     }
 }
 

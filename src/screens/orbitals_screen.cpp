@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "appdata/messages.h"
 #include "content/orbitals.h"
 #include "navigation/screen_history.h"
 #include "navigation/screen_names.h"
@@ -188,7 +189,7 @@ constexpr int kMemberCells = 8;        // seven f orbitals and the choice of set
 }  // namespace
 
 void buildOrbitals(Screen& screen) {
-    Object& camera = viewerFrame(screen, "1s orbital", screens::kModelsMenu, false);
+    Object& camera = viewerFrame(screen, tr("orbitals.orbital", {{"orbital", "1s"}}), screens::kModelsMenu, false);
     // The viewer makes this screen's back-key check itself: the back key
     // closes the open hybrid menu before it leaves.
     screen.findAny("Navigation")->get<ManuNavigator>().BackScene.clear();
@@ -255,7 +256,7 @@ void buildOrbitals(Screen& screen) {
         picker.memberButtons.emplace_back(b.get<Toggle>());
         memberCells.push_back(&b);
     }
-    Object& fSet = choiceToggle(screen, "GeneralFSet", "General set", bind(pick, &OrbitalPicker::toggleFSet), orbitalMenu);
+    Object& fSet = choiceToggle(screen, "GeneralFSet", tr("orbitals.general_set"), bind(pick, &OrbitalPicker::toggleFSet), orbitalMenu);
     picker.fSetButton = fSet.get<Toggle>();
     memberCells.push_back(&fSet);
 
@@ -270,7 +271,7 @@ void buildOrbitals(Screen& screen) {
         picker.hybridButtons.emplace_back(b.get<Toggle>());
         hybridRow.push_back(&b);
     }
-    Object& fullSet = choiceToggle(screen, "FullSet", "Full set", bind(pick, &OrbitalPicker::toggleFullSet), hybridMenu);
+    Object& fullSet = choiceToggle(screen, "FullSet", tr("orbitals.full_set"), bind(pick, &OrbitalPicker::toggleFullSet), hybridMenu);
     picker.fullSetButton = fullSet.get<Toggle>();
     hybridRow.push_back(&fullSet);
     Object& hybridNote = ui::label(screen, "HybridNote", "", ui::byLayout, &hybridMenu);
@@ -281,13 +282,13 @@ void buildOrbitals(Screen& screen) {
     picker.hybridNote = hybridNote.get<Label>();
     hybridMenu.setShown(false);
 
-    Object& hybrids = ui::toggle(screen, "HybridsToggle", "Hybrids", {});
+    Object& hybrids = ui::toggle(screen, "HybridsToggle", tr("orbitals.hybrids_toggle"), {});
     hybrids.get<Toggle>().onClick = {bind(pick, &OrbitalPicker::toggleHybridMenu)};
     picker.hybridMenuButton = hybrids.get<Toggle>();
 
     // The cutaway: a toggle in the toolbar, and the plane's slider where the
     // size note is while the cut is open.
-    Object& cutToggle = ui::toggle(screen, "CutawayToggle", "Cut open", {}, false, &ui::toolbar(screen));
+    Object& cutToggle = ui::toggle(screen, "CutawayToggle", tr("orbitals.cut_open"), {}, false, &ui::toolbar(screen));
     Object& cutDepth = ui::slider(screen, "CutDepth", ui::byLayout, -0.9f, 0.9f, false, 0.0f);
     cutDepth.setShown(false);
     Ref<OrbitalCutaway> cutaway = screen.create("Cutaway").add<OrbitalCutaway>();
@@ -308,8 +309,9 @@ void buildOrbitals(Screen& screen) {
     caption.get<Label>().wrap = true;
     caption.get<Label>().align = Align::Center;
     caption.get<Label>().fontSize = 13;
-    std::vector<std::string> comparisons{"Compare"};
-    for (const auto& [n, l] : comparableSubshells()) comparisons.push_back("with " + std::to_string(n) + kSubshellLetters[l]);
+    std::vector<std::string> comparisons{tr("orbitals.compare")};
+    for (const auto& [n, l] : comparableSubshells())
+        comparisons.push_back(tr("orbitals.compare_with", {{"subshell", std::to_string(n) + kSubshellLetters[l]}}));
     Object& compare = ui::dropdown(screen, "CompareDropdown", ui::byLayout, comparisons);
     Ref<RadialPlot> plot = screen.create("Plot").add<RadialPlot>();
     plot->picker = pick;
@@ -320,7 +322,7 @@ void buildOrbitals(Screen& screen) {
     picker.onChosen.push_back(bind(plot, &RadialPlot::redraw));
 
     Object& legend = ui::label(screen, "Legend",
-                               "Warm: \xCF\x88 > 0 \xC2\xB7 blue: \xCF\x88 < 0 \xC2\xB7 axes x red, y green, z blue",
+                               tr("orbitals.legend"),
                                ui::byLayout);
     legend.get<Label>().align = Align::Center;
     legend.get<Label>().wrap = true;
@@ -345,9 +347,7 @@ void buildOrbitals(Screen& screen) {
     const auto plotting = [&plotObject, &caption](const ui::Frame& f) {
         ui::Stack s;
         s.row({{&plotObject}}, f.size.x > f.size.y ? 190.0f : f.sizeDp().y >= 800.0f ? 150.0f : 110.0f)
-            .text(caption, 3,
-                  {"2s: most probable radius 5.24 bohr (2.77 \xC3\x85), radial node at 2.00 bohr; 2p: most probable "
-                   "radius 4.00 bohr (2.12 \xC3\x85), no radial node"});
+            .text(caption, 3, {radialCaption({{2, 0}, {2, 1}})});
         return s;
     };
     ui::Stack notes;

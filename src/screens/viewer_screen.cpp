@@ -5,6 +5,9 @@
 #include "appdata/messages.h"
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
+#include "content/orbitals.h"
+#include "navigation/screen_names.h"
+#include "screens/run_state.h"
 #include "appdata/number_text.h"
 #include "viewing/catalogues.h"
 #include "viewing/measurement.h"
@@ -79,16 +82,37 @@ void measureTool(Screen& screen) {
 void shapeGuide(Screen& screen, const std::vector<ShapeModel>& models) {
     auto& guide = screen.create("ShapeGuide").add<ShapeGuide>();
     for (const ShapeModel& m : models) {
-        guide.models.push_back({m.model, moleculeShapeText(m.molecule)});
+        ShapeGuide::Model shown{m.model, moleculeShapeText(m.molecule)};
+        // The central atom's hybrids, as the Orbitals screen shows the set.
+        if (const auto centre = mainCentralAtom(m.molecule))
+            if (const auto kind = hybridisationFor(centre->domains())) {
+                shown.hybrids = std::string(hybridKey(*kind)) + "-set";
+                shown.linkText = tr("links.hybrids", {{"hybrid", hybridTitle(*kind)}});
+            }
+        guide.models.push_back(std::move(shown));
         for (const Ref<Object>& lobe : addLonePairLobes(screen, m.model, m.molecule)) guide.lobes.push_back(lobe);
     }
-    // The header puts the shape on a line of its own under the hint.
+    // The header puts the shape on a line of its own under the hint, the
+    // link to the hybrids at its right end.
     Object& label = ui::label(screen, "Shape", "", ui::byLayout);
     label.get<Label>().align = Align::Center;
     ui::addToHeader(label, ui::HeaderRole::Line);
     guide.label = label.get<Label>();
+    Ref<ShapeGuide> ref = guide;
+    Object& room = ui::group(screen, "ShapeLink", &label);  // the header hides it where the screen is short
+    Object& link = ui::button(screen, "HybridOrbitalsButton", "", ui::byLayout,
+                              {[ref, &engine = screen.engine()] {
+                                  if (!ref || ref->shownHybrids().empty()) return;
+                                  engine.runState<OrbitalRequest>().orbital = ref->shownHybrids();
+                                  engine.loadScreen(screens::kOrbitals);
+                              }},
+                              &room);
+    link.get<Button>().fontSize = ui::kSmallText + 1.0f;
+    link.get<Button>().background = {0.24f, 0.32f, 0.46f, 1.0f};  // a way on, quieter than the tools
+    link.setShown(false);
+    guide.link = link.get<Button>();
     if (guide.lobes.empty()) return;
-    guide.toggle = ui::toggle(screen, "Lone pairs", tr("ui.viewer.lone_pairs"), {bind(Ref<ShapeGuide>(guide), &ShapeGuide::onToggle)},
+    guide.toggle = ui::toggle(screen, "Lone pairs", tr("ui.viewer.lone_pairs"), {bind(ref, &ShapeGuide::onToggle)},
                               false, &ui::toolbar(screen))
                        .get<Toggle>();
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "appdata/messages.h"
+
 namespace atomscope {
 
 namespace {
 
 constexpr const char* kSetSuffix = "-set";
-constexpr const char* kCountWords[] = {"", "", "Two", "Three", "Four"};
 
 int indexOf(const std::vector<Shape>& shapes, Shape shape) {
     const auto it = std::find(shapes.begin(), shapes.end(), shape);
@@ -32,20 +33,16 @@ std::optional<OrbitalChoice> choiceFromKey(std::string_view key) {
 }
 
 std::string choiceHeading(const OrbitalChoice& c) {
-    if (!c.hybrid) return orbitalTitle(c.orbital) + " orbital";
-    if (c.fullSet) return std::string(kCountWords[hybridCount(*c.hybrid)]) + " " + hybridTitle(*c.hybrid) + " hybrids";
-    return std::string(hybridTitle(*c.hybrid)) + " hybrid";
+    if (!c.hybrid) return tr("orbitals.orbital", {{"orbital", orbitalTitle(c.orbital)}});
+    if (c.fullSet) return tr("orbitals.hybrids." + std::to_string(hybridCount(*c.hybrid)), {{"hybrid", hybridTitle(*c.hybrid)}});
+    return tr("orbitals.hybrid", {{"hybrid", hybridTitle(*c.hybrid)}});
 }
 
 std::string hybridCaption(const OrbitalChoice& c) {
     if (!c.hybrid) return {};
-    const std::string count = kCountWords[hybridCount(*c.hybrid)];
-    const std::string title = hybridTitle(*c.hybrid), angle = hybridAngleText(*c.hybrid);
-    if (c.fullSet) return count + " " + title + " hybrids from 2s and 2p, " + angle + " apart";
-    std::string lower = count;
-    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-    return "One of the " + lower + " " + title + " hybrids from 2s and 2p; their large lobes point " + angle +
-           " apart";
+    const std::string id = std::string(c.fullSet ? "orbitals.hybrids.caption." : "orbitals.hybrid.caption.") +
+                           std::to_string(hybridCount(*c.hybrid));
+    return tr(id, {{"hybrid", hybridTitle(*c.hybrid)}, {"angle", hybridAngleText(*c.hybrid)}});
 }
 
 bool OrbitalPicker::select(std::string_view key) {

@@ -1,5 +1,6 @@
 #include "viewing/orbitals_viewer.h"
 
+#include "appdata/messages.h"
 #include "navigation/back_key.h"
 #include "navigation/open_parts.h"
 #include "navigation/screen_names.h"
@@ -32,26 +33,28 @@ void Orbitals::chooseModel(Ref<Object> model, const std::string& headingText) {
     heading->setText(headingText);
 }
 
-void Orbitals::choose(Ref<Object> Orbitals::*model, const char* headingText) { chooseModel(this->*model, headingText); }
+void Orbitals::choose(Ref<Object> Orbitals::*model, const char* orbital) {
+    chooseModel(this->*model, tr("orbitals.orbital", {{"orbital", orbital}}));
+}
 
 // Headings as a textbook writes them: the shell, superscript powers, the
 // minus sign.
-void Orbitals::choose_S_Orbital() { choose(&Orbitals::s, "1s orbital"); }
-void Orbitals::choosePx() { choose(&Orbitals::px, "2p(x) orbital"); }
-void Orbitals::choosePy() { choose(&Orbitals::py, "2p(y) orbital"); }
-void Orbitals::choosePz() { choose(&Orbitals::pz, "2p(z) orbital"); }
-void Orbitals::choosDxy() { choose(&Orbitals::dxy, "3d(xy) orbital"); }
-void Orbitals::choosDxz() { choose(&Orbitals::dxz, "3d(xz) orbital"); }
-void Orbitals::choosDyz() { choose(&Orbitals::dyz, "3d(yz) orbital"); }
-void Orbitals::choosDx2y2() { choose(&Orbitals::dx2y2, "3d(x²−y²) orbital"); }
-void Orbitals::choosDz2() { choose(&Orbitals::dz2, "3d(z²) orbital"); }
-void Orbitals::choosFxyz() { choose(&Orbitals::fxyz, "4f(xyz) orbital"); }
-void Orbitals::choosFx2y2() { choose(&Orbitals::fx2y2, "4f(z(x²−y²)) orbital"); }
-void Orbitals::choosFx2z2() { choose(&Orbitals::fx2z2, "4f(y(x²−z²)) orbital"); }
-void Orbitals::choosFy2z2() { choose(&Orbitals::fy2z2, "4f(x(z²−y²)) orbital"); }
-void Orbitals::choosFz3zr3() { choose(&Orbitals::fz3zr3, "4f(5z³−3zr²) orbital"); }
-void Orbitals::chooseFx3() { choose(&Orbitals::fx3, "4f(5x³−3xr²) orbital"); }
-void Orbitals::chooseFy3() { choose(&Orbitals::fy3, "4f(5y³−3yr²) orbital"); }
+void Orbitals::choose_S_Orbital() { choose(&Orbitals::s, "1s"); }
+void Orbitals::choosePx() { choose(&Orbitals::px, "2p(x)"); }
+void Orbitals::choosePy() { choose(&Orbitals::py, "2p(y)"); }
+void Orbitals::choosePz() { choose(&Orbitals::pz, "2p(z)"); }
+void Orbitals::choosDxy() { choose(&Orbitals::dxy, "3d(xy)"); }
+void Orbitals::choosDxz() { choose(&Orbitals::dxz, "3d(xz)"); }
+void Orbitals::choosDyz() { choose(&Orbitals::dyz, "3d(yz)"); }
+void Orbitals::choosDx2y2() { choose(&Orbitals::dx2y2, "3d(x²−y²)"); }
+void Orbitals::choosDz2() { choose(&Orbitals::dz2, "3d(z²)"); }
+void Orbitals::choosFxyz() { choose(&Orbitals::fxyz, "4f(xyz)"); }
+void Orbitals::choosFx2y2() { choose(&Orbitals::fx2y2, "4f(z(x²−y²))"); }
+void Orbitals::choosFx2z2() { choose(&Orbitals::fx2z2, "4f(y(x²−z²))"); }
+void Orbitals::choosFy2z2() { choose(&Orbitals::fy2z2, "4f(x(z²−y²))"); }
+void Orbitals::choosFz3zr3() { choose(&Orbitals::fz3zr3, "4f(5z³−3zr²)"); }
+void Orbitals::chooseFx3() { choose(&Orbitals::fx3, "4f(5x³−3xr²)"); }
+void Orbitals::chooseFy3() { choose(&Orbitals::fy3, "4f(5y³−3yr²)"); }
 
 void Orbitals::deactivateCurrentModel() { current->setShown(false); }
 
@@ -82,9 +85,8 @@ void OrbitalSizes::add(Ref<Object> lobes, float trueScale) {
 }
 
 void OrbitalSizes::describe() {
-    toggle->text = toScale ? "Enlarge to fit" : "Show to scale";
-    note->setText(toScale ? "To scale: the true relative sizes of the 90 % surfaces"
-                          : "Not to scale: each orbital is enlarged to fill the view");
+    toggle->text = tr(toScale ? "orbitals.enlarge_to_fit" : "orbitals.show_to_scale");
+    note->setText(tr(toScale ? "orbitals.note.to_scale" : "orbitals.note.not_to_scale"));
 }
 
 void OrbitalSizes::toggleToScale() {

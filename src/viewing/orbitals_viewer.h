@@ -67,7 +67,7 @@ public:
 
 private:
     void handleGestures();
-    void choose(Ref<Object> Orbitals::*model, const char* headingText);
+    void choose(Ref<Object> Orbitals::*model, const char* orbital);  // the heading names `orbital` ("2p(x)")
 };
 
 // Shows the built orbitals either each enlarged to fill the view (fitted) or

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/orbitals.h"
 
 namespace atomscope {
@@ -36,13 +37,26 @@ Chart::Curve curve(int n, int l, double rMax, Color color) {
     return c;
 }
 
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, v < 10 ? "%.2f" : "%.1f", v);
-    return text;
-}
+std::string number(double v) { return fixedText(v, v < 10 ? 2 : 1); }
 
 }  // namespace
+
+std::string radialCaption(const std::vector<std::pair<int, int>>& subshells) {
+    std::string caption;
+    for (const auto& [n, l] : subshells) {
+        const double most = mostProbableRadius(n, l);
+        std::string text = tr("orbitals.plot.most_probable", {{"subshell", subshellName(n, l)},
+                                                              {"radius", number(most)},
+                                                              {"angstrom", number(most * kAngstromPerBohr)}});
+        const std::vector<double> nodes = radialNodes(n, l);
+        std::string at;
+        for (std::size_t k = 0; k < nodes.size(); ++k) at += (k ? ", " : "") + number(nodes[k]);
+        if (nodes.empty()) text = tr("orbitals.plot.no_node", {{"text", text}});
+        else text = tr(nodes.size() == 1 ? "orbitals.plot.node" : "orbitals.plot.nodes", {{"text", text}, {"nodes", at}});
+        caption += (caption.empty() ? "" : "; ") + text;
+    }
+    return caption;
+}
 
 const std::vector<std::pair<int, int>>& comparableSubshells() {
     static const std::vector<std::pair<int, int>> all = [] {
@@ -86,11 +100,10 @@ void RadialPlot::redraw() {
     c.xRange = {0.0f, static_cast<float>(rMax)};
     c.yRange = {0.0f, static_cast<float>(peak * 1.12)};
     for (double x = 0; x <= rMax + 1e-9; x += step) c.xTicks.push_back(static_cast<float>(x));
-    c.xTitle = "r (bohr; 1 bohr = 0.529 \xC3\x85)";
+    c.xTitle = tr("orbitals.plot.x_title", {{"bohr", fixedText(0.529, 3)}});
     c.yTitle = "r\xC2\xB2R\xC2\xB2";
     // The shown subshells first (both of a hybrid), the comparison last.
     const std::size_t shownCount = choice.hybrid ? 2 : 1;
-    std::string text;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto [n, l] = drawn[i];
         const Color colors[] = {kShown, kSecond, kThird};
@@ -98,20 +111,9 @@ void RadialPlot::redraw() {
         const double most = mostProbableRadius(n, l);
         c.marks.push_back({static_cast<float>(most), c.curves.back().color, number(most), false});
         for (double node : radialNodes(n, l)) c.marks.push_back({static_cast<float>(node), kNode, "", true});
-        if (i >= shownCount) continue;
-        if (!text.empty()) text += "; ";
-        text += subshellName(n, l) + ": most probable radius " + number(most) + " bohr (" +
-                number(most * kAngstromPerBohr) + " \xC3\x85)";
-        const std::vector<double> nodes = radialNodes(n, l);
-        if (nodes.empty()) {
-            text += ", no radial node";
-        } else {
-            text += nodes.size() == 1 ? ", radial node at " : ", radial nodes at ";
-            for (std::size_t k = 0; k < nodes.size(); ++k) text += (k ? ", " : "") + number(nodes[k]);
-            text += " bohr";
-        }
     }
-    caption->setText(text);
+    const auto shown = std::vector<std::pair<int, int>>(drawn.begin(), drawn.begin() + std::min(shownCount, drawn.size()));
+    caption->setText(radialCaption(shown));
 }
 
 }  // namespace atomscope

@@ -17,6 +17,10 @@ namespace atomscope {
 // The subshells the comparison offers, in the dropdown's order after "none".
 const std::vector<std::pair<int, int>>& comparableSubshells();
 
+// What the plot's caption says of these subshells: each one's most probable
+// radius and its radial nodes, in the current language.
+std::string radialCaption(const std::vector<std::pair<int, int>>& subshells);
+
 class RadialPlot : public Component {
 public:
     Ref<OrbitalPicker> picker;

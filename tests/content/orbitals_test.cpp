@@ -641,7 +641,7 @@ TEST(Hybrids, AreOrthonormalWithTheirLargeLobesAtTheSetsAngles) {
         const double norm = integrateBall(2, [&](const glm::dvec3& p) { return set[0](p) * set[0](p); }, 300, 48, 48);
         EXPECT_NEAR(norm, 1.0, 2e-3) << hybridKey(kind);
     }
-    EXPECT_STREQ(hybridAngleText(Hybridisation::Sp3), "109.5°");
+    EXPECT_EQ(hybridAngleText(Hybridisation::Sp3), "109.5°");
 }
 
 TEST(OrbitalSurfaces, OneSIsTheNinetyPercentSphere) {

@@ -47,7 +47,7 @@ std::vector<Drawn> texts(const Screen& screen) {
 // Names are listed.
 bool neverTranslated(const std::string& text) {
     static const std::set<std::string> names = [] {
-        std::set<std::string> n{"Atomscope"};
+        std::set<std::string> n{"Atomscope", "sp", "sp\xC2\xB2", "sp\xC2\xB3"};  // and the hybrids' names
         for (const LanguageInfo& l : kLanguages) n.insert(l.name);  // each language by its own name
         return n;
     }();
@@ -61,7 +61,14 @@ bool neverTranslated(const std::string& text) {
 // The screens whose texts are all in the catalogue so far; on every other
 // screen, the header and the help card's own parts.
 const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings",
-                                          "MoleculeBuilder"};
+                                          "MoleculeBuilder",
+                                          // the lessons
+                                          "ALKANES", "ALKENES", "ALKYNES", "AROMATICS", "Cyclohexane", "Alcohols",
+                                          "Nitrogen Oxy-Acids", "Phosphorus Oxy-Acids", "N-Oxides", "S_Molecules",
+                                          "Xe- molecules", "VSEPR_Shapes", "Ethers", "Biomolecules", "Orbitals",
+                                          "MarkownikoffRule", "GrignardReagentFormation", "SN2_reaction", "SN1_reaction",
+                                          "E2_elimination", "BromineAddition", "Nitration", "CyanideAddition",
+                                          "HCPStructure", "CCPStructure", "CrystalLattices"};
 const std::set<std::string> kFurniture{"BackButton", "Help", "HelpTitle", "HelpHint", "ResetViewButton", "FullScreenButton"};
 
 std::string lastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -76,7 +83,6 @@ TEST(CatalogueTexts, EveryTextOnEveryScreenIsTheCatalogues) {
         const bool whole = kWholeScreens.count(name);
         for (const Drawn& d : texts(app.screen())) {
             if (!whole && !kFurniture.count(lastName(d.object))) continue;
-            if (lastName(d.object) == "HelpText") continue;  // help.txt's texts, wired with their screens
             EXPECT_TRUE(d.text.find(kPseudoOpen) != std::string::npos || neverTranslated(d.text))
                 << name << ", " << d.object << ": \"" << d.text << "\" is not from the catalogue";
         }

@@ -20,7 +20,7 @@ TEST(Help, EveryScreenHasItsTextBehindItsHelpButton) {
     const auto names = app.registry.names();
     ASSERT_GT(names.size(), 20u);
     for (const std::string& name : names) {
-        const std::string_view text = helpText(name);
+        const std::string text = helpText(name);
         EXPECT_GT(text.size(), 60u) << name;
         Screen& screen = app.open(name);
         ASSERT_NE(screen.findAny("Help"), nullptr) << name;

@@ -58,6 +58,12 @@ TEST_F(LessonTexts, AsTheScreensDrawThemInEachLanguage) {
         {"fr", "CrystalLattices", none, "Facts", "Paramètre de maille a = 335,9\u00a0pm (CRC Handbook)"},
         {"de", "CrystalLattices", [](Screen& s, testing::TestApp&) { pick(s, "LatticeDropdown", 2); }, "Facts",
          "Radienverhältnis r(Na⁺) / r(Cl⁻) = 102,0\u00a0pm / 181,0\u00a0pm = 0,56, zwischen 0,41 und 0,73"},
+        {"fr", "Orbitals", none, "Heading", "Orbitale 1s"},
+        {"fr", "Orbitals", none, "PlotCaption", "1s\u00a0: rayon le plus probable 1,00 bohr (0,53 Å), pas de nœud radial"},
+        {"es", "Orbitals", none, "ToScaleToggle", "Mostrar a escala"},
+        {"de", "ALKANES", none, "HelpText", "jedes Kohlenstoffatom tetraedrisch (AX4, 109,5°)"},
+        {"pt", "SN2_reaction", none, "HelpText", "\nIniciar executa o mecanismo"},
+        {"en", "SN2_reaction", none, "HelpText", "turns inside out.\nPlay runs the mechanism"},
     };
     for (const DrawnText& c : cases) {
         ASSERT_TRUE(setLanguage(c.language, LanguageSource::chosen));

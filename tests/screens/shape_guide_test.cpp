@@ -124,3 +124,39 @@ TEST(ShapeGuide, OrganicViewersNameTheCarbonShape) {
 
 }  // namespace
 }  // namespace atomscope
+
+namespace atomscope {
+namespace {
+
+// The link beside the shape line: the hybrid set of the central atom's
+// domains (two sp, three sp², four sp³), none for five or six; a press opens
+// "Orbitals" on that set, and back (which first closes the set there, as on
+// "Orbitals" itself) returns to the molecule.
+TEST(ShapeGuide, TheShapeLineLinksToItsCentralAtomsHybrids) {
+    const struct {
+        const char* screen;
+        const char* script;  // what shows the molecule
+        const char* link;    // the link's text, empty when hidden
+        const char* heading;  // "Orbitals" after a press
+    } cases[] = {
+        {"ALKANES", "", "sp\xC2\xB3 hybrids", "Four sp\xC2\xB3 hybrids"},          // methane
+        {"VSEPR_Shapes", "", "sp hybrids", "Two sp hybrids"},                       // BeCl2
+        {"S_Molecules", "set Dropdown 2\n", "sp\xC2\xB2 hybrids", "Three sp\xC2\xB2 hybrids"},  // SO3
+        {"S_Molecules", "set Dropdown 5\n", "", ""},                                // SF4: five domains
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.script);
+        const std::string press = *c.link ? "click HybridOrbitalsButton\nframes 6\ndump\nclick BackButton\nframes 6\nclick BackButton\nframes 6\ndump\n" : "";
+        const auto lines = dumps(c.screen, std::string(c.script) + "frames 2\ndump\n" + press, *c.link ? 3 : 1);
+        const std::string link = objectJson(lines[0], "HybridOrbitalsButton");
+        EXPECT_EQ(jsonField(link, "shown"), *c.link ? "true" : "false");
+        if (!*c.link) continue;
+        EXPECT_EQ(jsonField(link, "text"), "\"" + std::string(c.link) + "\"");
+        EXPECT_EQ(jsonField(lines[1], "screen"), "\"Orbitals\"");
+        EXPECT_EQ(jsonField(objectJson(lines[1], "Heading"), "text"), "\"" + std::string(c.heading) + "\"");
+        EXPECT_EQ(jsonField(lines[2], "screen"), "\"" + std::string(c.screen) + "\"");
+    }
+}
+
+}  // namespace
+}  // namespace atomscope
