@@ -1,11 +1,12 @@
 // A user's molecule file (MOL/SDF V2000 and V3000, MOL2, CML, XYZ, PDB,
 // mmCIF, CIF, any of them gzip-compressed): the first byte picks the file's
-// name, the rest is its text. A crystal's block of cells keeps to the atom
-// limit too. Every record that reads is a
-// molecule of at least one atom and at most kMaxAtoms, each with an element,
-// finite coordinates and a charge within ±15, whose bonds join two different
-// atoms of the record, each pair once, and no atom bonded to more atoms than
-// its element allows; a message quotes no more than a short part of a line.
+// name, the rest is its text. Every record that reads is a molecule of at
+// least one atom and at most kMaxAtoms, each with an element, finite
+// coordinates and a charge within ±15, whose bonds join two different atoms
+// of the record, each pair once, and no atom bonded to more atoms than its
+// element allows; a crystal's block of cells keeps to the same atom limit and
+// to kMaxCrystalContacts contacts an atom. A message quotes no more than a
+// short part of a line.
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     FUZZ_CHECK(pairs.insert({std::min(b.from, b.to), std::max(b.from, b.to)}).second);
                     for (const int atom : {b.from, b.to})
                         FUZZ_CHECK(++degree[static_cast<std::size_t>(atom)] <=
-                                   atomscope::maxNeighbours(m.atoms[static_cast<std::size_t>(atom)].element));
+                               (m.cell ? atomscope::kMaxCrystalContacts
+                                       : atomscope::maxNeighbours(m.atoms[static_cast<std::size_t>(atom)].element)));
                 }
             } catch (const atomscope::MolfileError& e) {
                 FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);

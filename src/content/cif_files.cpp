@@ -316,12 +316,11 @@ Molecule crystalBlock(const Molecule& crystal, int cells) {
                 }
     }
     std::sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.excess < y.excess; });
-    constexpr int kMostContacts = 12;
     std::vector<int> count(block.atoms.size(), 0);
     for (const Contact& k : contacts) {
         int& ca = count[static_cast<std::size_t>(k.a)];
         int& cb = count[static_cast<std::size_t>(k.b)];
-        if (ca >= kMostContacts || cb >= kMostContacts) continue;
+        if (ca >= kMaxCrystalContacts || cb >= kMaxCrystalContacts) continue;
         ++ca;
         ++cb;
         block.bonds.push_back({k.a, k.b, 1});

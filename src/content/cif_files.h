@@ -12,6 +12,8 @@ namespace atomscope {
 // The most atoms a crystal's unit cell may hold: a cell's block, with the
 // images on its faces, edges and corners, then stays within kMaxAtoms.
 inline constexpr int kMaxCellAtoms = kMaxAtoms / 8;
+// The most contacts an atom of a crystal's block has: a close-packed one's.
+inline constexpr int kMaxCrystalContacts = 12;
 
 // Whether a CIF text is mmCIF (its atoms in an "_atom_site." loop) rather
 // than a small molecule's crystal ("_atom_site_fract_x").
@@ -31,8 +33,9 @@ Molecule parseSmallCif(std::string_view text, const std::string& source);
 // `cells` × `cells` × `cells` cells of a crystal (a molecule with a cell):
 // every image of its atoms whose centre lies in the block, faces, edges and
 // corners included, and a contact between atoms closer than their covalent
-// radii allow (as bonds are found in files without them), at most 12 to an
-// atom, the closest first. Without a cell, the molecule as it is.
+// radii allow (as bonds are found in files without them), at most
+// kMaxCrystalContacts to an atom (a contact is no bond: an ion of rock salt
+// touches six), the closest first. Without a cell, the molecule as it is.
 Molecule crystalBlock(const Molecule& crystal, int cells);
 
 // The most cells along an edge, up to `wanted` (at least 1), whose block

@@ -204,6 +204,12 @@ bool SceneRenderer::PixelMapping::inside(Vec3 p, float side) const {
     return centre.x - half >= 0.0f && centre.y - half >= 0.0f && centre.x + half <= size.x && centre.y + half <= size.y;
 }
 
+bool SceneRenderer::PixelMapping::outside(Vec3 p, float side) const {
+    const Vec2 centre = (shift + 1.0f) * 0.5f * size + Vec2(p) / p.z * scale;
+    const float half = 0.5f * side;
+    return centre.x + half < 0.0f || centre.y + half < 0.0f || centre.x - half > size.x || centre.y - half > size.y;
+}
+
 namespace {
 
 // The outline of a sphere of radius r at view point c, as a point sprite's
@@ -234,8 +240,11 @@ std::pair<Vec3, float> stickSprite(Vec3 a, Vec3 b, float r, float scale) {
 
 void SceneRenderer::addSphere(Vec3 centre, float r, Vec4 color, bool points, const PixelMapping& pixels) {
     if (r <= 0.0f || glm::length(centre) <= r * 1.01f) return;  // eye inside: nothing to see
+    if (centre.z < -r) return;                                   // behind the eye
     const SphereInstance instance{Vec4(centre, r), color};
     const float side = 2.0f * (outlineHalfSide(centre, r, pixels.scale) + kFadeMargin);
+    // Off the screen (a zoomed model's most): not even a quad to clip.
+    if (std::isfinite(side) && pixels.outside(centre, side)) return;
     if (points && side <= pixels.pointLimit && pixels.inside(centre, side))
         spherePoints_.push_back({instance, side});
     else
@@ -274,6 +283,7 @@ void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels
                 continue;
             }
             const auto [at, side] = stickSprite(a, b, 1.15f * r, pixels.scale);
+            if (pixels.outside(at, side)) continue;
             if (side <= pixels.pointLimit && pixels.inside(at, side)) {
                 bond.b.w = side;
                 bondPoints_.push_back(bond);
@@ -330,11 +340,12 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
                 nearSticks_.push_back(instance);
                 continue;
             }
-            if (points) {
+            {
                 const Vec3 a = Vec3(modelView[3] - 0.5f * modelView[1]), b = Vec3(modelView[3] + 0.5f * modelView[1]);
                 const float r = 0.575f * std::max(glm::length(Vec3(modelView[0])), glm::length(Vec3(modelView[2])));
                 const auto [at, side] = stickSprite(a, b, r, pixels.scale);
-                if (side <= pixels.pointLimit && pixels.inside(at, side)) {
+                if (pixels.outside(at, side)) continue;
+                if (points && side <= pixels.pointLimit && pixels.inside(at, side)) {
                     stickPoints_.push_back({instance, Vec4(at, side)});
                     continue;
                 }

@@ -83,6 +83,8 @@ private:
         // Whether a sprite of this side around view point `p` lies wholly on
         // the screen (a point whose centre leaves it is not drawn at all).
         bool inside(Vec3 p, float side) const;
+        // Whether such a sprite lies wholly beyond an edge of the screen.
+        bool outside(Vec3 p, float side) const;
     };
 
     const GpuMesh& meshFor(const MeshPtr& mesh);
