@@ -83,7 +83,7 @@ void loadKeptSettings(Engine& engine, std::ostream& messages) {
         return;
     }
     DisplaySettings& settings = engine.runState<DisplaySettings>();
-    engine.setDp(engine.dp() / settings.textScale * kept->textScale);
+    engine.setTextScale(kept->textScale);
     settings = *kept;
     if (!kept->language.empty()) setLanguage(kept->language, LanguageSource::kept);
 }

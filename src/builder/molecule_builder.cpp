@@ -173,9 +173,19 @@ void MoleculeBuilder::chooseElement(std::string symbol) {
     markPalette();
 }
 
+void MoleculeBuilder::chooseFromList() {
+    const int i = elementChoice->index();
+    if (i < 0 || i >= static_cast<int>(choiceOrder.size())) return;
+    if (choiceOrder[static_cast<std::size_t>(i)] != element_) chooseElement(choiceOrder[static_cast<std::size_t>(i)]);
+}
+
 void MoleculeBuilder::markPalette() {
     for (auto& [key, toggle] : palette)
         if (Toggle* t = toggle.getOrNull()) t->setOn(key == element_);
+    if (Dropdown* d = elementChoice.getOrNull()) {
+        const auto at = std::find(choiceOrder.begin(), choiceOrder.end(), element_);
+        if (at != choiceOrder.end()) d->setIndex(static_cast<int>(at - choiceOrder.begin()));
+    }
 }
 
 void MoleculeBuilder::tapEmpty() {

@@ -52,7 +52,15 @@ public:
     // Element symbol -> its toggle, on while chosen; "" for the one that
     // chooses no element (taps select).
     std::map<std::string, Ref<Toggle>> palette;
+    // The palette as one dropdown, on screens too small for its keys: its
+    // entries choose the elements of `choiceOrder` ("" for none), and it
+    // follows the keys.
+    Ref<Dropdown> elementChoice;
+    std::vector<std::string> choiceOrder;
     std::map<std::string, ViewerPlace> viewers;  // embedded file -> its viewer
+
+    // The element dropdown's event: its entry becomes the chosen element.
+    void chooseFromList();
 
     void start() override;
     void update() override;

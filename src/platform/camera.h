@@ -34,6 +34,9 @@ public:
     // in front of the camera is then seen centred in a part of the screen
     // (the area the widgets leave free), and zooming keeps it there.
     void setCentreShift(Vec2 shift);
+    // The part of the screen (pixels) that the layout framed the view into,
+    // the rest being the widgets'; empty where the view was never framed.
+    Rect framed{};
 
     // Ray from the camera through a pixel (origin bottom-left) of the screen.
     Ray screenPointToRay(Vec2 pixel) const;

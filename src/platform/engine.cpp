@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <iostream>
 
@@ -66,10 +68,26 @@ void Engine::setScreenSize(Vec2 size) {
     screen_->markChanged();
 }
 
+float Engine::dp() const {
+    const float room = std::min(size_.x, size_.y) / (dp_ * kNarrowestLayoutDp);
+    return dp_ * std::clamp(room, 1.0f, std::max(1.0f, textScale_));
+}
+
 void Engine::setDp(float pixelsPerDp) {
     if (!std::isfinite(pixelsPerDp) || pixelsPerDp <= 0.0f || pixelsPerDp == dp_) return;
+    const float before = dp();
     dp_ = pixelsPerDp;
-    if (screen_) {
+    if (screen_ && dp() != before) {
+        screen_->layout();
+        screen_->markChanged();
+    }
+}
+
+void Engine::setTextScale(float scale) {
+    if (!std::isfinite(scale) || scale <= 0.0f || scale == textScale_) return;
+    const float before = dp();
+    textScale_ = scale;
+    if (screen_ && dp() != before) {
         screen_->layout();
         screen_->markChanged();
     }

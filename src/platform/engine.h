@@ -98,11 +98,18 @@ public:
     // to their anchors.
     void setScreenSize(Vec2 size);
     // Pixels per dp, the interface's unit of length: front ends set it from
-    // the display's density (or the user's choice); the screen is laid out
-    // anew when it changes. Values that are not finite and positive are
-    // ignored.
-    float dp() const { return dp_; }
+    // the display's density (or the user's choice), and the student's text
+    // size is a factor on it; the screen is laid out anew when either
+    // changes. The factor grows the interface only as far as the screen's
+    // smaller side stays kNarrowestLayoutDp across: a larger text on a
+    // smaller screen would leave the model and the controls no room (a
+    // phone 360 dp across takes at most 1.125). Values that are not finite
+    // and positive are ignored.
+    static constexpr float kNarrowestLayoutDp = 320.0f;
+    float dp() const;
     void setDp(float pixelsPerDp);
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale);
     long frameCount() const { return frames_; }
     // How many screens have been built: a new count is a new screen.
     std::uint64_t screenLoads() const { return loads_; }
@@ -158,6 +165,7 @@ private:
     Downloads& downloads_;
     Vec2 size_;
     float dp_ = 1.0f;
+    float textScale_ = 1.0f;
     std::unique_ptr<Screen> screen_;
     std::string pendingLoad_;
     bool loadRequested_ = false;

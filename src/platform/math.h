@@ -17,6 +17,16 @@ struct Ray {
     Vec3 direction{0.0f};
 };
 
+// A rectangle of the screen in pixels (origin bottom-left).
+struct Rect {
+    Vec2 min{0.0f}, max{0.0f};
+    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Vec2 center() const { return (min + max) * 0.5f; }
+    Vec2 size() const { return max - min; }
+    float width() const { return max.x - min.x; }
+    float height() const { return max.y - min.y; }
+};
+
 // Linear RGBA, each channel 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -21,15 +21,6 @@
 
 namespace atomscope {
 
-struct Rect {
-    Vec2 min{0.0f}, max{0.0f};
-    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    Vec2 center() const { return (min + max) * 0.5f; }
-    Vec2 size() const { return max - min; }
-    float width() const { return max.x - min.x; }
-    float height() const { return max.y - min.y; }
-};
-
 struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;  // width * height * 4 bytes, top row first

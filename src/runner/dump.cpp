@@ -236,6 +236,13 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
     j.key("fov");
     if (camera) j.number(camera->fieldOfView());
     else j.raw("null");
+    // Where the layout framed the model, the screen's part left to it (on a
+    // screen that frames one).
+    if (camera && camera->framed.width() > 0.0f && camera->framed.height() > 0.0f) {
+        const Rect& r = camera->framed;
+        j.key("view");
+        j.numbers({r.min.x, r.min.y, r.width(), r.height()});
+    }
     j.key("opened");
     j.strings(opened);
     // Failures that guarded operations caught, one entry a kind.

@@ -222,12 +222,35 @@ void buildCrystalLattices(Screen& screen) {
 
     // Beside the model on landscape screens (the choices and legend at the
     // left, the facts and arrows at the right), below it otherwise.
-    ui::Stack choose, more;
+    // The facts fold away on small screens ("Facts" beside the arrows).
+    const FactsFold fold(screen, info, {});
+    // Upright, "Facts" ends the row of arrows; in a column beside the
+    // crystal it takes a row of its own.
+    ui::Stack choose, more, folded, sideMore, sideFolded;
     choose.row({{&structure}}).row({{&view}});
     for (auto& row : legend) choose.row(std::move(row), 22, 4);
     more.text(info, 12, allFacts);
-    arrowsRow(more, arrows);
-    viewerLayout(screen, camera, kViewRadius, [choose, more](ui::Frame& f) { besideOrBelow(f, choose, more, 300.0f, 300.0f); });
+    sideMore = more;
+    for (ui::Stack* s : {&sideMore, &sideFolded}) {
+        s->row({{&fold.toggle()}});
+        arrowsRow(*s, arrows);
+    }
+    const float arrow = ui::kTouch + 8.0f;
+    for (ui::Stack* s : {&more, &folded})
+        s->row({{arrows[1], arrow}, {arrows[0], arrow}, {arrows[3], arrow}, {arrows[2], arrow}, {&fold.toggle()}});
+    viewerLayout(screen, camera, kViewRadius, [choose, upright = std::pair{more, folded}, side = std::pair{sideMore, sideFolded},
+                                               fold](ui::Frame& f) {
+        const bool wide = f.size.x > f.size.y;
+        const auto& [more, folded] = wide ? side : upright;
+        // Two columns of 300 dp, narrower where they would leave the
+        // crystal less than a third of the screen across.
+        const float column = std::min(300.0f, (f.sizeDp().x - f.sizeDp().y / 3.0f) / 2.0f - 3.0f * ui::kGap);
+        const bool shown = fold.open(f, [&](ui::Frame& g) {
+            besideOrBelow(g, choose, more, column, column);
+            return !wide || more.height(f, f.px(column)) <= f.free.height();
+        });
+        besideOrBelow(f, choose, shown ? more : folded, column, column);
+    });
 }
 
 }  // namespace atomscope

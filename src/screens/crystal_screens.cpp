@@ -309,20 +309,43 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
         menuItems.push_back(&ui::button(screen, std::string(name) + "Button", tr(text), ui::byLayout,
                                         {bind(Ref<A>(analysis), operation)}, &menu));
 
+    // The facts and the teaching text fold away on small screens; Build and
+    // Compare open them, since they tell their steps there.
+    const FactsFold fold(screen, info, {&build, &compare});
+    Object& factsToggle = fold.toggle();
+
     // Beside the model on landscape screens (the view controls and legend at
     // the left, the facts and arrows at the right), below it otherwise.
-    ui::Stack view, more;
+    // Upright, "Facts" ends the row of arrows; in the narrower column of a
+    // landscape screen it takes a row of its own.
+    ui::Stack view, more, folded, sideMore, sideFolded;
     view.row({{&dropdown}, {&layername, 110}}).row({{&showAll}, {&holesToggle, 110}}).row(std::move(entries), 24);
     view.text(key, 3);
     more.row({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}, {&compare}});
+    folded = more;
     more.text(info, 7, infoTexts);
-    arrowsRow(more, arrows);
-    viewerLayout(screen, camera, 3.2f, [view, more, &menu, menuItems, analysis = Ref<A>(analysis)](ui::Frame& f) {
+    sideMore = more;
+    sideFolded = folded;
+    for (ui::Stack* s : {&sideMore, &sideFolded}) {
+        s->row({{&factsToggle}});
+        arrowsRow(*s, arrows);
+    }
+    const float arrow = ui::kTouch + 8.0f;
+    for (ui::Stack* s : {&more, &folded})
+        s->row({{arrows[1], arrow}, {arrows[0], arrow}, {arrows[3], arrow}, {arrows[2], arrow}, {&factsToggle}});
+    viewerLayout(screen, camera, 3.2f, [view, more, folded, sideMore, sideFolded, fold, &menu, menuItems,
+                                        analysis = Ref<A>(analysis)](ui::Frame& f) {
         const float pad = f.px(6.0f), row = f.px(48.0f), gap = f.px(4.0f);
         const bool wide = f.size.x > f.size.y;
         const int columns = wide ? 2 : 3, rows = static_cast<int>(menuItems.size()) / columns;
         const float sheetHeight = 2.0f * pad + row * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
-        const std::optional<Rect> left = besideOrBelow(f, view, more, 280.0f, 260.0f);
+        const ui::Stack& open = wide ? sideMore : more;
+        // Beside the crystal, the column must hold the facts whole.
+        const bool shown = fold.open(f, [&](ui::Frame& g) {
+            besideOrBelow(g, view, open, 280.0f, 260.0f);
+            return !wide || open.height(f, f.px(260.0f)) <= f.free.height();
+        });
+        const std::optional<Rect> left = besideOrBelow(f, view, shown ? open : wide ? sideFolded : folded, 280.0f, 260.0f);
         const Rect sheet = left ? Rect{left->min, {left->max.x, left->min.y + sheetHeight}}
                                 : Rect{{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         auto& panel = menu.get<Panel>();

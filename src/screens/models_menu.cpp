@@ -74,7 +74,11 @@ void buildModelsMenu(Screen& screen) {
         } else {
             stack.row({{families[0]}}, 24).row({{families[1]}}).row({{nullptr}}, 4).row({{families[2]}}, 24).row({{families[3]}});
         }
-        stack.row({{nullptr}}, f.low() ? 4.0f : 24.0f).grid(entries, 160.0f, 52.0f);
+        // The last entry's text is the longest: a row of its own.
+        const float entryHeight = f.low() ? ui::kTouch : 52.0f;
+        if (!f.low()) stack.row({{nullptr}}, 24.0f);
+        stack.grid(std::vector<Object*>(entries.begin(), entries.end() - 1), 140.0f, entryHeight)
+            .row({{entries.back()}}, entryHeight);
         const float maxWidth = sideBySide ? 880.0f : 420.0f;
         const float width = std::min(f.free.width(), f.px(maxWidth));
         const Rect area = ui::centred(f.free, {width, stack.height(f, width)});

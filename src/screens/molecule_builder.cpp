@@ -102,6 +102,17 @@ void buildMoleculeBuilder(Screen& screen) {
     };
     for (const char* symbol : kPalette) paletteKey(std::string("element ") + symbol, symbol, symbol);
     paletteKey("Select", tr("ui.builder.select"), "");
+    // The same choice in one dropdown, for screens too small for the keys.
+    std::vector<std::string> entries;
+    for (const char* symbol : kPalette) {
+        entries.push_back(symbol);
+        builder->choiceOrder.push_back(symbol);
+    }
+    entries.push_back(keys.back()->get<Toggle>().text);
+    builder->choiceOrder.push_back("");
+    Object& choice = ui::dropdown(screen, "ElementDropdown", ui::byLayout, entries);
+    builder->elementChoice = choice.get<Dropdown>();
+    choice.get<Dropdown>().onValueChanged = {bind(builder, &MoleculeBuilder::chooseFromList)};
 
     // The lines that teach.
     Object& formula = ui::label(screen, "Formula", "", ui::byLayout);
@@ -181,18 +192,33 @@ void buildMoleculeBuilder(Screen& screen) {
     lines.lines(formula, 1).lines(shape, 2).lines(feedback, 3).grid(buttons, 100);
     ui::Stack controls = palette;
     controls.append(lines);
-    // The controls below the molecule (beside it on wide low screens, the
-    // palette then in a column at its left); the builder lays the screen out
-    // anew as the molecule grows, so it stays framed.
-    ui::layout(screen, [&camera, &savePanel, answers, palette, lines, controls, builder](ui::Frame& f) {
+    // Where that leaves the molecule less than a third of the screen across
+    // (a phone at a large text size), the palette folds into the element
+    // dropdown beside Undo and Redo, with the lines, and the other actions
+    // go beside them on landscape screens, below them otherwise.
+    ui::Stack compactLeft, compactRight;
+    compactLeft.row({{&choice}, {buttons[0], 80}, {buttons[1], 80}}).lines(formula, 1).lines(shape, 2).lines(feedback, 2);
+    compactRight.grid(std::vector<Object*>(buttons.begin() + 2, buttons.end()), 68);
+    // The builder lays the screen out anew as the molecule grows, so it stays framed.
+    ui::layout(screen, [&camera, &savePanel, &choice, keys, answers, palette, lines, controls, compactLeft, compactRight,
+                        builder](ui::Frame& f) {
         ui::header(f);
-        const float paletteWidth = f.px(3 * 48.0f + 2 * ui::kGap);
-        if (f.low() && f.free.width() > paletteWidth + f.px(600.0f)) {
-            palette.place(f, f.left(paletteWidth));
-            lines.place(f, ui::controlsArea(f, lines, 400.0f), 560.0f);
-        } else {
-            controls.place(f, ui::controlsArea(f, controls, 400.0f), 560.0f);
-        }
+        const auto full = [&](ui::Frame& g) {
+            const float paletteWidth = g.px(3 * 48.0f + 2 * ui::kGap);
+            if (g.low() && g.free.width() > paletteWidth + g.px(600.0f)) {
+                palette.place(g, g.left(paletteWidth));
+                lines.place(g, ui::controlsArea(g, lines, 400.0f), 560.0f);
+            } else {
+                controls.place(g, ui::controlsArea(g, controls, 400.0f), 560.0f);
+            }
+        };
+        ui::Frame trial = f;
+        full(trial);
+        const bool compact = std::min(trial.free.width(), trial.free.height()) < std::min(f.size.x, f.size.y) / 3.0f;
+        for (Object* key : keys) key->setShown(!compact);
+        choice.setShown(compact);
+        if (compact) besideOrBelow(f, compactLeft, compactRight, 260.0f, 240.0f);
+        else full(f);
         frameModels(camera, builder ? builder->modelRadius() : 1.0f, f.free);
         placeSavePanel(f, savePanel, answers);
     });

@@ -254,12 +254,20 @@ void buildMyMolecule(Screen& screen) {
     ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, browser](ui::Frame& f) {
         ui::header(f);
         const Rect belowHeader = f.free;  // the open panel leaves the toolbar free: "Open…" closes it again
+        ui::Stack rest;
+        if (shown && shown->hasRecords()) rest.append(recordRow);
+        if (shown && shown->hasFrames()) rest.append(frameRow);
+        if (shown && shown->isCrystal()) rest.append(cellsRow);
+        rest.append(choices);
         ui::Stack controls = facts;
-        if (shown && shown->hasRecords()) controls.append(recordRow);
-        if (shown && shown->hasFrames()) controls.append(frameRow);
-        if (shown && shown->isCrystal()) controls.append(cellsRow);
-        controls.append(choices);
-        controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
+        controls.append(rest);
+        // A landscape screen too low for all of them in one column beside
+        // the molecule (a phone at a large text size) takes two.
+        if (f.size.x > f.size.y && controls.height(f, f.px(340.0f)) > f.free.height()) {
+            besideOrBelow(f, facts, rest, 240.0f, 300.0f);
+        } else {
+            controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
+        }
         const float radius = shown && shown->current ? std::max(1.0f, modelRadius(shown->current.get())) : 1.0f;
         frameModels(camera, radius, f.free);
         if (browser) placeOpenPanel(f, *browser, belowHeader);

@@ -57,7 +57,7 @@ void buildSettings(Screen& screen) {
     dropdown.onValueChanged = {[&engine, d = Ref<Dropdown>(dropdown)] {
         auto& settings = engine.runState<DisplaySettings>();
         const float scale = kTextScales.at(static_cast<std::size_t>(d->index()));
-        engine.setDp(engine.dp() / settings.textScale * scale);
+        engine.setTextScale(scale);
         settings.textScale = scale;
         keepSettings(engine);
     }};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "appdata/messages.h"
+#include "appdata/messages.h"
 #include "content/lone_pair_model.h"
 #include "content/electron_domains.h"
 #include "content/orbitals.h"
@@ -27,6 +28,7 @@ void frameModels(Object& camera, float radius, const Rect& area, float fieldOfVi
     const float distance = std::max(radius, 0.01f) * std::sqrt(1.0f + 1.0f / (k * k));
     camera.setPosition({centre.x, centre.y, centre.z - distance});
     cam.setCentreShift(area.center() / screen * 2.0f - 1.0f);
+    cam.framed = area;
 }
 
 void viewerLayout(Screen& screen, Object& camera, float radius, std::function<void(ui::Frame&)> controls) {
@@ -159,6 +161,30 @@ std::optional<Rect> besideOrBelow(ui::Frame& f, const ui::Stack& left, const ui:
     all.append(right);
     all.place(f, ui::controlsArea(f, all, 0.0f), 520.0f);
     return std::nullopt;
+}
+
+FactsFold::FactsFold(Screen& screen, Object& facts, const std::vector<Object*>& openers)
+    : toggle_(&ui::toggle(screen, "FactsToggle", tr("layout.facts"), {})),
+      facts_(&facts),
+      open_(std::make_shared<std::optional<bool>>()) {
+    Ref<Toggle> t = toggle_->get<Toggle>();
+    t->onValueChanged.push_back([&screen, open = open_, t] {
+        if (*open == t->on()) return;
+        *open = t->on();
+        screen.layout();
+    });
+    for (Object* opener : openers) opener->get<Button>().onClick.push_back([t] { t->setOn(true); });
+}
+
+bool FactsFold::open(const ui::Frame& f, const std::function<bool(ui::Frame&)>& placeOpen) const {
+    if (!*open_) {
+        ui::Frame trial = f;
+        const bool fits = placeOpen(trial);
+        *open_ = fits && std::min(trial.free.width(), trial.free.height()) >= std::min(f.size.x, f.size.y) / 3.0f;
+        toggle_->get<Toggle>().setOn(**open_);
+    }
+    facts_->setShown(**open_);
+    return **open_;
 }
 
 void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows) {

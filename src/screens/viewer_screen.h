@@ -2,6 +2,8 @@
 // What every molecule viewer screen has: a camera that frames its models,
 // the back button and back key, the heading, the models (one shown), and the
 // viewer component wired to them.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +108,26 @@ void arrowsRow(ui::Stack& stack, const std::vector<Object*>& arrows);
 // wide), one after the other below it otherwise. Returns the left column
 // (nothing on upright screens).
 std::optional<Rect> besideOrBelow(ui::Frame& f, const ui::Stack& left, const ui::Stack& right, float leftDp, float rightDp);
+
+// A screen's facts (a long wrapped label) folded behind the "FactsToggle":
+// folded at first where showing them would leave the model less than a
+// third of the screen across (a phone at a large text size), or would not
+// fit beside it; open elsewhere. Pressing any of `openers` (buttons whose
+// steps the facts tell) opens them.
+class FactsFold {
+public:
+    FactsFold(Screen& screen, Object& facts, const std::vector<Object*>& openers);
+    Object& toggle() const { return *toggle_; }
+    // In the layout pass: whether the facts show, decided the first time
+    // by laying the screen out on a copy of `f` with them (`placeOpen`
+    // returns false where they do not fit), and shown or hidden by it.
+    bool open(const ui::Frame& f, const std::function<bool(ui::Frame&)>& placeOpen) const;
+
+private:
+    Object* toggle_;
+    Object* facts_;
+    std::shared_ptr<std::optional<bool>> open_;
+};
 
 // A slider for whole numbers from `min` to `max`, with its caption and the
 // "SliderValue" label showing its value; `rows` adds them to a stack.

@@ -82,6 +82,7 @@ TEST_F(Settings, TheSafeColoursStayApart) {
 TEST_F(Settings, TextSizeScalesTheInterfaceForTheRun) {
     // The text size is a factor on the unit the front end chose (here 2
     // pixels a dp): texts and the widgets around them grow together.
+    app.engine.setScreenSize({2560, 1440});
     app.engine.setDp(2.0f);
     Dropdown& size = app.open("Settings").findAny("TextSize")->get<Dropdown>();
     size.setIndex(2);
@@ -97,6 +98,27 @@ TEST_F(Settings, TextSizeScalesTheInterfaceForTheRun) {
     EXPECT_FLOAT_EQ(app.engine.dp(), 2.0f);
     const Rect normal = app.screen().findAny("BackButton")->get<Button>().rect();
     EXPECT_NEAR(large.max.y - large.min.y, 1.5f * (normal.max.y - normal.min.y), 1.0f);
+}
+
+// A larger text on a smaller screen grows the interface only as far as the
+// screen's smaller side stays 320 dp across, and a turn to landscape or a
+// larger window lets it grow again.
+TEST_F(Settings, TheTextGrowsAsFarAsTheScreenHoldsALayout) {
+    app.engine.setScreenSize({360, 640});
+    app.open("Settings").findAny("TextSize")->get<Dropdown>().setIndex(2);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 1.125f);
+    app.engine.setScreenSize({640, 360});
+    EXPECT_FLOAT_EQ(app.engine.dp(), 1.125f);
+    app.engine.setScreenSize({1082, 2402});
+    app.engine.setDp(2.625f);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 1082.0f / 320.0f);
+    app.engine.setScreenSize({1280, 800});
+    app.engine.setDp(1.0f);
+    EXPECT_FLOAT_EQ(app.engine.dp(), 1.5f);
+    // A screen narrower than 320 dp keeps the unit the front end chose.
+    app.engine.setScreenSize({200, 300});
+    EXPECT_FLOAT_EQ(app.engine.dp(), 1.0f);
+    EXPECT_EQ(app.engine.runState<DisplaySettings>().textScale, 1.5f);
 }
 
 TEST(SettingsRunner, ChosenOnTheSettingsScreenKeptOnTheNext) {
