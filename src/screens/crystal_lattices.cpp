@@ -241,7 +241,10 @@ void buildCrystalLattices(Screen& screen) {
     viewerLayout(screen, camera, kViewRadius, [choose, upright = std::pair{more, folded}, side = std::pair{sideMore, sideFolded},
                                                fold](ui::Frame& f) {
         const bool wide = f.size.x > f.size.y;
-        const auto& [more, folded] = wide ? side : upright;
+        // References, not a structured binding: the lambda below uses them
+        // (emscripten's clang cannot capture a binding).
+        const ui::Stack& more = (wide ? side : upright).first;
+        const ui::Stack& folded = (wide ? side : upright).second;
         // Two columns of 300 dp, narrower where they would leave the
         // crystal less than a third of the screen across.
         const float column = std::min(300.0f, (f.sizeDp().x - f.sizeDp().y / 3.0f) / 2.0f - 3.0f * ui::kGap);
