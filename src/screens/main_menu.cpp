@@ -93,9 +93,14 @@ void placeTexts(const ui::Frame& f, const Card& c, Rect r, Align align, bool mid
     auto& title = c.title->get<Label>();
     auto& line = c.line->get<Label>();
     title.align = line.align = align;
-    const float titleHeight = std::min(f.textHeight(title.text(), title.fontSize, r.width()), r.height());
+    float titleHeight = std::min(f.textHeight(title.text(), title.fontSize, r.width()), r.height());
     const float lineHeight = f.textHeight(line.text(), line.fontSize, r.width());
     const float between = f.px(2.0f);
+    // A long title (as some languages write it) keeps to one line, a little
+    // smaller, where that leaves room for the line and still reads.
+    title.wrap = !(withLine && titleHeight + between + lineHeight > r.height() &&
+                   f.textWidth(title.text(), text::kMinSizeDp + 1.0f) <= r.width());
+    if (!title.wrap) titleHeight = f.px(title.fontSize);
     const bool both = withLine && titleHeight + between + lineHeight <= r.height();
     c.line->setShown(both);
     const float block = std::min(r.height(), both ? titleHeight + between + lineHeight : titleHeight);

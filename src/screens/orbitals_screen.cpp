@@ -339,74 +339,106 @@ void buildOrbitals(Screen& screen) {
 
     // The menus (one at a time in the same place) above the rest: below the
     // orbital on upright screens, beside it on wide ones (the menus at the
-    // left, the notes at the right).
-    ui::Stack tools;
-    tools.row({{&hybrids}, {&toggle}, {&compare}})
-        .row({{&note, 0, 0, &cutDepth}}, 40.0f);
+    // left, the notes and the plot at the right). Where that leaves the
+    // orbital less than a third of the screen across (a phone at a large
+    // text size), the plot makes room first, then the menus' spare gaps and
+    // the columns' width, then the legend (the help card tells the colours).
+    // In a row below the orbital; in a grid of two in a column beside it.
+    ui::Stack toolRow, toolGrid;
+    toolRow.row({{&hybrids}, {&toggle}, {&compare}}).row({{&note, 0, 0, &cutDepth}}, 40.0f);
+    toolGrid.grid({&hybrids, &toggle, &compare}, 110.0f).row({{&note, 0, 0, &cutDepth}}, 40.0f);
     // The plot taller in the side column of a wide screen, lower on short upright ones.
     const auto plotting = [&plotObject, &caption](const ui::Frame& f) {
         ui::Stack s;
         s.row({{&plotObject}}, f.size.x > f.size.y ? 190.0f : f.sizeDp().y >= 800.0f ? 150.0f : 110.0f)
-            .text(caption, 3, {radialCaption({{2, 0}, {2, 1}})});
+            .text(caption, 3,
+                  {"2s: most probable radius 5.24 bohr (2.77 \xC3\x85), radial node at 2.00 bohr; 2p: most probable "
+                   "radius 4.00 bohr (2.12 \xC3\x85), no radial node"});
         return s;
     };
-    ui::Stack notes;
-    notes.text(legend, 3);
+    ui::Stack legendRows;
+    legendRows.text(legend, 3);
+    struct Room {
+        bool plot, tight, legend;
+    };
     viewerLayout(screen, camera, kOrbitalExtent * 1.25f,
-                 [=, &orbitalMenu, &hybridMenu, &hybridNote, &plotObject, &caption](ui::Frame& f) {
-                     const float pad = f.px(ui::kGap), touch = f.px(ui::kTouch), tight = f.px(4.0f);
-                     // n and the letter share a row where eight touch targets fit across.
-                     const float across = std::min(f.size.x > f.size.y ? f.px(340.0f) : f.free.width(), f.px(520.0f));
-                     const bool oneRow = across - 2 * pad >= 8 * touch + 7 * tight;
-                     const int rowCount = oneRow ? 3 : 4;
-                     const float menusHeight = rowCount * touch + (rowCount - 1) * f.gap + 2 * pad;
-                     Rect menus, rest, side;
-                     if (f.size.x > f.size.y) {
-                         plotObject.setShown(true);
-                         caption.setShown(true);
-                         side = f.right(f.px(280.0f));
-                         notes.place(f, ui::cutBottom(side, notes.height(f, side.width())));
-                         plotting(f).place(f, side);
-                         rest = f.left(f.px(340.0f));
-                         menus = ui::cutTop(rest, menusHeight, f.gap);
-                     } else {
-                         // Upright screens lower than 720 dp leave no room for the
-                         // plot beside the menus and the orbital: it stays hidden there.
-                         const bool roomForPlot = f.sizeDp().y >= 720.0f;
-                         plotObject.setShown(roomForPlot);
-                         caption.setShown(roomForPlot);
-                         ui::Stack sizing;
-                         if (roomForPlot) sizing.append(plotting(f));
-                         sizing.row({{nullptr}}, menusHeight / f.dp).append(tools).append(notes);
-                         rest = ui::centred(ui::controlsArea(f, sizing, 0.0f), {f.px(520.0f), 1e9f});
-                         // The plot right below the orbital, then the menus.
-                         if (roomForPlot) plotting(f).place(f, ui::cutTop(rest, plotting(f).height(f, rest.width()), f.gap));
-                         menus = ui::cutTop(rest, menusHeight, f.gap);
+                 [=, &orbitalMenu, &hybridMenu, &hybridNote, &plotObject, &caption, &legend](ui::Frame& f) {
+                     const bool wide = f.size.x > f.size.y;
+                     const ui::Stack& tools = wide ? toolGrid : toolRow;
+                     // Lays the screen out on `g` as `room` says; false where a part does not fit.
+                     const auto arrange = [&](ui::Frame& g, Room room) {
+                         const float pad = g.px(room.tight ? 4.0f : ui::kGap), touch = g.px(ui::kTouch), tight = g.px(4.0f);
+                         const float rowGap = room.tight ? tight : g.gap;
+                         const float leftDp = room.tight ? 300.0f : 340.0f, rightDp = room.tight ? 240.0f : 280.0f;
+                         // n and the letter share a row where eight touch targets fit across.
+                         const float across = std::min(wide ? g.px(leftDp) : g.free.width(), g.px(520.0f));
+                         const bool oneRow = across - 2 * pad >= 8 * touch + 7 * tight;
+                         const int rowCount = oneRow ? 3 : 4;
+                         const float menusHeight = rowCount * touch + (rowCount - 1) * rowGap + 2 * pad;
+                         plotObject.setShown(room.plot);
+                         caption.setShown(room.plot);
+                         legend.setShown(room.legend);
+                         ui::Stack notes;
+                         if (room.legend) notes.append(legendRows);
+                         Rect menus, rest;
+                         bool fits = true;
+                         if (wide) {
+                             Rect side = g.right(g.px(rightDp));
+                             rest = g.left(g.px(leftDp));
+                             // The tools under the menus, or in the right column where the left one is too low.
+                             const bool toolsLeft = menusHeight + g.gap + tools.height(g, rest.width()) <= rest.height();
+                             ui::Stack right = toolsLeft ? notes : tools;
+                             if (!toolsLeft) right.append(notes);
+                             const float plotHeight = room.plot ? plotting(g).height(g, side.width()) + g.gap : 0.0f;
+                             fits = menusHeight <= rest.height() && plotHeight + right.height(g, side.width()) <= side.height();
+                             right.place(g, ui::cutBottom(side, right.height(g, side.width())));
+                             if (room.plot) plotting(g).place(g, side);
+                             menus = ui::cutTop(rest, menusHeight, g.gap);
+                             if (toolsLeft) tools.place(g, rest);
+                         } else {
+                             ui::Stack sizing;
+                             if (room.plot) sizing.append(plotting(g));
+                             sizing.row({{nullptr}}, menusHeight / g.dp).append(tools).append(notes);
+                             const float width = std::min(g.free.width(), g.px(520.0f));
+                             fits = sizing.height(g, width) + g.gap <= g.free.height();
+                             rest = ui::centred(ui::controlsArea(g, sizing, 0.0f), {g.px(520.0f), 1e9f});
+                             // The plot right below the orbital, then the menus.
+                             if (room.plot) plotting(g).place(g, ui::cutTop(rest, plotting(g).height(g, rest.width()), g.gap));
+                             menus = ui::cutTop(rest, menusHeight, g.gap);
+                             ui::Stack below = tools;
+                             below.append(notes);
+                             below.place(g, rest);
+                         }
+                         for (Object* panel : {&orbitalMenu, &hybridMenu}) ui::place(*panel, menus);
+                         const auto rows = ui::rows(ui::inset(menus, pad), rowCount, rowGap);
+                         std::vector<Rect> letters;
+                         if (oneRow) {
+                             letters = ui::columns(rows[0], 8, tight);
+                         } else {
+                             letters = ui::columns(rows[0], 4, tight);
+                             const auto second = ui::columns(rows[1], 4, tight);
+                             letters.insert(letters.end(), second.begin(), second.end());
+                         }
+                         for (std::size_t i = 0; i < letterRow.size(); ++i) ui::place(*letterRow[i], letters[i]);
+                         const Rect members{rows[rowCount - 1].min, rows[rowCount - 2].max};
+                         const auto cells = ui::grid(members, kMemberCells, kMemberCells / 2, rowGap);
+                         for (std::size_t i = 0; i < memberCells.size(); ++i) ui::place(*memberCells[i], cells[i]);
+                         const auto hybridCells = ui::columns(rows[0], 4, g.gap);
+                         for (std::size_t i = 0; i < hybridRow.size(); ++i) ui::place(*hybridRow[i], hybridCells[i]);
+                         ui::place(hybridNote, {rows[rowCount - 1].min, rows[1].max});
+                         return fits;
+                     };
+                     const float third = std::min(f.size.x, f.size.y) / 3.0f;
+                     // Upright screens lower than 720 dp never take the plot.
+                     const bool plotFits = wide || f.sizeDp().y >= 720.0f;
+                     for (Room room : {Room{plotFits, false, true}, Room{false, false, true}, Room{false, true, true}}) {
+                         ui::Frame trial = f;
+                         if (arrange(trial, room) && std::min(trial.free.width(), trial.free.height()) >= third) {
+                             arrange(f, room);
+                             return;
+                         }
                      }
-                     for (Object* panel : {&orbitalMenu, &hybridMenu}) ui::place(*panel, menus);
-                     const auto rows = ui::rows(ui::inset(menus, pad), rowCount, f.gap);
-                     std::vector<Rect> letters;
-                     if (oneRow) {
-                         letters = ui::columns(rows[0], 8, tight);
-                     } else {
-                         letters = ui::columns(rows[0], 4, tight);
-                         const auto second = ui::columns(rows[1], 4, tight);
-                         letters.insert(letters.end(), second.begin(), second.end());
-                     }
-                     for (std::size_t i = 0; i < letterRow.size(); ++i) ui::place(*letterRow[i], letters[i]);
-                     const Rect members{rows[rowCount - 1].min, rows[rowCount - 2].max};
-                     const auto cells = ui::grid(members, kMemberCells, kMemberCells / 2, f.gap);
-                     for (std::size_t i = 0; i < memberCells.size(); ++i) ui::place(*memberCells[i], cells[i]);
-                     const auto hybridCells = ui::columns(rows[0], 4, f.gap);
-                     for (std::size_t i = 0; i < hybridRow.size(); ++i) ui::place(*hybridRow[i], hybridCells[i]);
-                     ui::place(hybridNote, {rows[rowCount - 1].min, rows[1].max});
-                     if (f.size.x > f.size.y) {
-                         tools.place(f, rest);
-                     } else {
-                         ui::Stack below = tools;
-                         below.append(notes);
-                         below.place(f, rest);
-                     }
+                     arrange(f, {false, true, false});
                  });
 
     // Another screen may ask for an orbital or a hybrid (the molecule

@@ -276,9 +276,6 @@ void MoleculeFileViewer::rebuildMarks() {
     lobes_.clear();
     charges_.clear();
     if (!current || static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;
-    // A crystal's atoms have contacts, not the bonds that lone pairs sit between.
-    if (!molecule_.cell) lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
-    for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
     if (!chargeMarks_) {
         Object& holder = screen().create("ChargeMarks");
         holder.add<AtomLabels>().cam = cam;
@@ -286,6 +283,12 @@ void MoleculeFileViewer::rebuildMarks() {
     }
     AtomLabels& labels = chargeMarks_->get<AtomLabels>();
     labels.pairs.clear();
+    // A crystal's atoms have contacts, not the bonds that lone pairs sit
+    // between, and a mark on every ion of a block would hide the lattice:
+    // its formula says the charges.
+    if (molecule_.cell) return;
+    lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
+    for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
     addChargeMarks(labels, molecule_, current.get());
     for (const AtomLabels::Pair& p : labels.pairs) charges_.push_back(p.label);
 }

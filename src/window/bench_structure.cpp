@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kSpacing = 1.5f;
 constexpr float kBondRadius = 0.085f;
+constexpr int kLargestObjectModel = 300;  // atoms; as molecule models (kMaxAtomObjects)
 
 void addStick(Screen& screen, Object& root, Vec3 a, Vec3 b, float radius, const MaterialPtr& material) {
     const Vec3 d = b - a;
@@ -34,6 +35,9 @@ BenchStructure buildBenchStructure(Screen& screen, int atoms) {
 
     BenchStructure s;
     s.root = &screen.create("Generated structure");
+    // Above a few hundred atoms the app draws a molecule as one batch
+    // (content/molecule_model.h), each bond's stick in its atoms' two colours.
+    ImpostorBatch* batch = atoms > kLargestObjectModel ? &s.root->add<ImpostorBatch>() : nullptr;
     std::vector<Vec3> at;
     std::vector<int> kind;
     for (int i = 0; i < atoms; ++i) {
@@ -44,12 +48,16 @@ BenchStructure buildBenchStructure(Screen& screen, int atoms) {
         if (z % 2) y = side - 1 - y;
         const Vec3 p = (Vec3(x, y, z) - Vec3(static_cast<float>(side - 1) * 0.5f)) * kSpacing;
         const int k = i % 7 == 3 ? 1 : i % 11 == 5 ? 2 : i % 5 == 4 ? 3 : 0;
+        at.push_back(p);
+        kind.push_back(k);
+        if (batch) {
+            batch->spheres.push_back({p, radii[k], packColor(materials[k]->color)});
+            continue;
+        }
         Object& atom = screen.create("atom", s.root);
         atom.setLocalPosition(p);
         atom.setLocalScale(Vec3(2.0f * radii[k]));
         atom.add<MeshRenderer>(Mesh::sphere(), materials[k]);
-        at.push_back(p);
-        kind.push_back(k);
     }
     for (int i = 0; i + 1 < atoms; ++i) {
         const Vec3 p = at[static_cast<std::size_t>(i)], q = at[static_cast<std::size_t>(i) + 1];
@@ -60,12 +68,20 @@ BenchStructure buildBenchStructure(Screen& screen, int atoms) {
         for (int k = 0; k < order; ++k) {
             const Vec3 shift = spread * ((static_cast<float>(k) - static_cast<float>(order - 1) * 0.5f) * radius * 2.6f);
             const Vec3 middle = (p + q) * 0.5f + shift;
+            const auto& nearP = materials[kind[static_cast<std::size_t>(i)]];
+            const auto& nearQ = materials[kind[static_cast<std::size_t>(i) + 1]];
+            if (batch) {
+                batch->sticks.push_back({p + shift, q + shift, radius, packColor(nearP->color), packColor(nearQ->color)});
+                ++s.sticks;
+                continue;
+            }
             addStick(screen, *s.root, p + shift, middle, radius, materials[kind[static_cast<std::size_t>(i)]]);
             addStick(screen, *s.root, middle, q + shift, radius, materials[kind[static_cast<std::size_t>(i) + 1]]);
             s.sticks += 2;
         }
     }
     s.atoms = atoms;
+    if (batch) batch->update();
 
     // Far enough back that the whole grid fits the view.
     const float extent = static_cast<float>(side) * kSpacing;

@@ -4,7 +4,9 @@
 // bonds split into two halves in the atoms' colours and some double and
 // triple bonds as parallel sticks (as molecule models are drawn), and a
 // camera that frames it. Built straight from the platform's primitives, so
-// its cost is the renderer's, not a molecule file's.
+// its cost is the renderer's, not a molecule file's: an object per atom and
+// half-stick, or above a few hundred atoms one impostor batch with a
+// two-coloured stick a bond (as large molecules are drawn).
 #include "platform/screen.h"
 
 namespace atomscope {
