@@ -1,5 +1,5 @@
 // A user's molecule file (MOL/SDF V2000 and V3000, MOL2, CML, XYZ, PDB,
-// mmCIF, CIF, any of them gzip-compressed): the first byte picks the file's
+// mmCIF, CIF, any of them gzip-compressed; XYZ frames and PDB models): the first byte picks the file's
 // name, the rest is its text. Every record that reads is a molecule of at
 // least one atom and at most kMaxAtoms, each with an element, finite
 // coordinates and a charge within ±15, whose bonds join two different atoms
@@ -21,7 +21,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static const char* const names[] = {"user.mol", "user.sdf", "user.xyz", "user.pdb", "user.txt",
-                                        "user.mol2", "user.cml", "user.cif", "user.pdb.gz"};
+                                        "user.mol2", "user.cml", "user.cif", "user.pdb.gz", "user.mmcif",
+                                        "user.gz"};  // the last: any format inside, told by content
     const std::string name = names[data[0] % (sizeof names / sizeof names[0])];
     try {
         const auto file = atomscope::MoleculeFile::fromText(name, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
@@ -29,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < file.recordCount() && i < 4; ++i) {
             try {
                 atomscope::Molecule m = file.record(i);
+                // Every frame kept is whole: finite positions for each atom.
+                for (int f = i == 0 ? 1 : file.frameCount(); f < file.frameCount(); ++f) {
+                    file.poseFrame(m, f);
+                    for (const auto& a : m.atoms)
+                        FUZZ_CHECK(std::isfinite(a.position.x) && std::isfinite(a.position.y) && std::isfinite(a.position.z));
+                }
                 if (m.cell) {
                     for (const auto& a : m.atoms) FUZZ_CHECK(a.charge >= -15 && a.charge <= 15);
                     m = atomscope::crystalBlock(m, atomscope::crystalCellsAllowed(m, 3));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <unordered_map>
 
 #include "content/element_properties.h"
@@ -69,6 +70,12 @@ std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi:
     for (const char* tag : {"_space_group_symop_operation_xyz", "_symmetry_equiv_pos_as_xyz"}) {
         const gemmi::cif::Column column = block.find_values(tag);
         if (!column) continue;
+        // No space group has more operations: a longer list is not one, and
+        // would multiply every site past what a cell can hold.
+        constexpr int kMostOperations = 192;
+        if (column.length() > kMostOperations)
+            fail(source, "the file lists " + std::to_string(column.length()) + " symmetry operations; a space group has at most " +
+                             std::to_string(kMostOperations));
         for (const std::string& value : column) {
             const std::string triplet = gemmi::cif::as_string(value);
             gemmi::Op op;
@@ -244,6 +251,16 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
         }
     }
     if (m.atoms.empty()) fail(source, "the file holds no atoms");
+    // The densest solids give each atom over 5 Å³ (diamond 5.7): a cell that
+    // crowds its atoms tighter is not a crystal, and its block's contacts
+    // would take more work than a student's device has.
+    constexpr double kLeastVolumePerAtom = 2.0;  // Å³
+    if (uc.volume < kLeastVolumePerAtom * static_cast<double>(m.atoms.size())) {
+        char volume[32];
+        std::snprintf(volume, sizeof volume, "%.1f", uc.volume);
+        fail(source, "the unit cell of " + std::string(volume) + " \xC3\x85\xC2\xB3 cannot hold " + std::to_string(m.atoms.size()) +
+                         " atoms (a solid gives each atom more than 2 \xC3\x85\xC2\xB3)");
+    }
     m.cell = cell;
     return m;
 }
@@ -299,23 +316,38 @@ Molecule crystalBlock(const Molecule& crystal, int cells) {
         float excess;
         int a, b;
     };
-    std::vector<Contact> contacts;
+    const auto closer = [](const Contact& x, const Contact& y) {
+        return std::tie(x.excess, x.a, x.b) < std::tie(y.excess, y.a, y.b);
+    };
+    // Each atom offers its kMaxCrystalContacts nearest, so a file whose sites crowd
+    // together keeps the list (and memory) to a few per atom.
+    std::vector<Contact> contacts, near;
     for (std::size_t i = 0; i < block.atoms.size(); ++i) {
         const glm::ivec3 g(glm::floor(block.atoms[i].position / width));
+        near.clear();
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dz = -1; dz <= 1; ++dz) {
                     const auto it = grid.find(key(g + glm::ivec3(dx, dy, dz)));
                     if (it == grid.end()) continue;
                     for (const int j : it->second) {
-                        if (j <= static_cast<int>(i)) continue;
+                        if (j == static_cast<int>(i)) continue;
                         const float d = glm::distance(block.atoms[i].position, block.atoms[static_cast<std::size_t>(j)].position);
                         const float sum = radius[i] + radius[static_cast<std::size_t>(j)];
-                        if (d <= sum + kMargin && d >= kMinAtomDistance) contacts.push_back({d - sum, static_cast<int>(i), j});
+                        if (d <= sum + kMargin && d >= kMinAtomDistance)
+                            near.push_back({d - sum, std::min(static_cast<int>(i), j), std::max(static_cast<int>(i), j)});
                     }
                 }
+        if (near.size() > static_cast<std::size_t>(kMaxCrystalContacts)) {
+            std::nth_element(near.begin(), near.begin() + kMaxCrystalContacts, near.end(), closer);
+            near.resize(kMaxCrystalContacts);
+        }
+        contacts.insert(contacts.end(), near.begin(), near.end());
     }
-    std::sort(contacts.begin(), contacts.end(), [](const Contact& x, const Contact& y) { return x.excess < y.excess; });
+    std::sort(contacts.begin(), contacts.end(), closer);  // a pair offered by both its atoms comes twice, side by side
+    contacts.erase(std::unique(contacts.begin(), contacts.end(),
+                               [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; }),
+                   contacts.end());
     std::vector<int> count(block.atoms.size(), 0);
     for (const Contact& k : contacts) {
         int& ca = count[static_cast<std::size_t>(k.a)];

@@ -72,6 +72,7 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
 
     const std::vector<std::size_t> atomLines = dataLines("ATOM");
     if (atomLines.empty()) fail(source, firstLine, "the molecule has no @<TRIPOS>ATOM lines");
+    requireAtomLimit(atomLines.size(), source, lineNumber(atomLines.front()));  // when no counts line says it
     if (atomCount >= 0 && static_cast<long>(atomLines.size()) != atomCount)
         fail(source, lineNumber(atomLines.back()), "the counts line promises " + std::to_string(atomCount) +
                                                        " atoms, but the file lists " + std::to_string(atomLines.size()));
@@ -100,6 +101,8 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
                 const auto [end, error] = parseDecimal(t[8].data(), t[8].data() + t[8].size(), partial);
                 if (error != std::errc() || end != t[8].data() + t[8].size() || partial != std::round(partial))
                     fail(source, n, "bad formal charge '" + utf8::excerpt(t[8]) + "'");
+                if (std::abs(partial) > 15.0f)  // before the cast: a float past long's range has no whole value
+                    fail(source, n, "charge " + utf8::excerpt(t[8]) + " is out of range (atoms carry -15 to +15)");
                 charge = static_cast<long>(partial);
             }
             if (charge < -15 || charge > 15)

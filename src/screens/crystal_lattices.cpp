@@ -241,10 +241,9 @@ void buildCrystalLattices(Screen& screen) {
     viewerLayout(screen, camera, kViewRadius, [choose, upright = std::pair{more, folded}, side = std::pair{sideMore, sideFolded},
                                                fold](ui::Frame& f) {
         const bool wide = f.size.x > f.size.y;
-        // References, not a structured binding: the lambda below uses them
-        // (emscripten's clang cannot capture a binding).
-        const ui::Stack& more = (wide ? side : upright).first;
-        const ui::Stack& folded = (wide ? side : upright).second;
+        const auto& pair = wide ? side : upright;
+        const auto& more = pair.first;  // not a structured binding: clang's C++20 lets no lambda capture one
+        const auto& folded = pair.second;
         // Two columns of 300 dp, narrower where they would leave the
         // crystal less than a third of the screen across.
         const float column = std::min(300.0f, (f.sizeDp().x - f.sizeDp().y / 3.0f) / 2.0f - 3.0f * ui::kGap);

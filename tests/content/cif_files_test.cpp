@@ -155,9 +155,15 @@ TEST(Mmcif, TheFirstModelWithItsResiduesTitleAndBonds) {
 
 TEST(Cif, BadFilesAreRefusedWithTheReason) {
     const std::string salt = cubicCif("rock salt", 5.64, "_symmetry_space_group_name_H-M 'F m -3 m'\n", "Na1 Na 0 0 0\n");
+    std::string operations = "loop_\n_symmetry_equiv_pos_as_xyz\n";
+    for (int k = 0; k < 193; ++k) operations += "'x+" + std::to_string(k) + "/193,y,z'\n";
     struct Case {
         std::string text, message;
     } cases[] = {
+        {cubicCif("x", 5, operations, "Na1 Na 0 0 0\n"),
+         "bad.cif: the file lists 193 symmetry operations; a space group has at most 192"},
+        {cubicCif("x", 2, "", "A1 Na 0 0 0\nA2 Na 0.5 0 0\nA3 Na 0 0.5 0\nA4 Na 0 0 0.5\nA5 Na 0.5 0.5 0.5\n"),
+         "bad.cif: the unit cell of 8.0 \u00C5\u00B3 cannot hold 5 atoms (a solid gives each atom more than 2 \u00C5\u00B3)"},
         {"data_x\n_cell_length_a 5\nloop_\n_atom_site_label\n_atom_site_fract_x\n_atom_site_fract_y\nNa1 0 0\nCl1 0.5\n",
          "bad.cif:3: Wrong number of values in the loop"},
         {"data_x\n_cell_length_a 'unterminated\n", "bad.cif:2: unterminated 'string'"},

@@ -122,6 +122,8 @@ TEST(Mol2AndCml, BadFilesNameTheLineAndTheFault) {
         {"a.mol2", cutAtoms, "a.mol2:18: the counts line promises 12 atoms, but the file lists 11"},
         {"a.mol2", "@<TRIPOS>MOLECULE\nx\n 2 1\n@<TRIPOS>ATOM\n1 C 0 0 0 C.3\n2 C 1.5 0 0 C.3\n@<TRIPOS>BOND\n1 1 2 9\n",
          "a.mol2:8: unknown bond type '9'"},
+        {"a.mol2", "@<TRIPOS>MOLECULE\nx\n 1 0\nSMALL\nFORMAL_CHARGES\n@<TRIPOS>ATOM\n1 C 0 0 0 C.3 1 RES 1e30\n",
+         "a.mol2:7: charge 1e30 is out of range (atoms carry -15 to +15)"},
         {"a.cml", "<molecule><atomArray><atom id='a1' elementType='Qq' x3='0' y3='0' z3='0'/></atomArray></molecule>",
          "a.cml:1: unknown element 'Qq'"},
         {"a.cml", "<molecule>\n<atom id='a1' elementType='C'/>\n</molecule>",
