@@ -480,11 +480,6 @@ std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::stri
         return false;
     };
     if (cif || cifStart()) return isMmcif(text) ? MoleculeFormat::Mmcif : MoleculeFormat::Cif;
-    const std::string_view head = text.substr(0, 4096);
-    if (head.find("@<TRIPOS>") != std::string_view::npos) return MoleculeFormat::Mol2;
-    if (head.find("<molecule") != std::string_view::npos || head.find("<cml") != std::string_view::npos ||
-        head.find(":molecule") != std::string_view::npos)
-        return MoleculeFormat::Cml;
     if (text.find("M  END") != std::string_view::npos) return MoleculeFormat::Mdl;
     for (const std::string_view l : splitLines(text.substr(0, 4096)))
         if (l.starts_with("ATOM  ") || l.starts_with("HETATM") || l.starts_with("HEADER")) return MoleculeFormat::Pdb;
@@ -495,6 +490,14 @@ std::optional<MoleculeFormat> guessFormat(const std::string& fileName, std::stri
     if (lines.size() >= 4 && (lines[3].find("V2000") != std::string_view::npos ||
                               lines[3].find("V3000") != std::string_view::npos))
         return MoleculeFormat::Mdl;
+    // MOL2: a line "@<TRIPOS>MOLECULE" (or another section); CML: XML with a molecule.
+    for (const std::string_view l : lines)
+        if (trimmed(l).starts_with("@<TRIPOS>")) return MoleculeFormat::Mol2;
+    const std::string_view head = text.substr(0, 4096);
+    const std::size_t first = head.find_first_not_of(" \t\n");
+    if (first != std::string_view::npos && head[first] == '<' &&
+        (head.find("<molecule") != std::string_view::npos || head.find(":molecule") != std::string_view::npos))
+        return MoleculeFormat::Cml;
     return std::nullopt;
 }
 
