@@ -337,6 +337,16 @@ Object* hitAtom(const Hit& hit) {
     return &atom;
 }
 
+int hitAtomIndex(const Hit& hit, const Object& model) {
+    const Object* o = hit.object.getOrNull();
+    if (!o) return -1;
+    if (o == &model) {
+        const auto* batch = model.find<ImpostorBatch>();
+        return batch && hit.sphere >= 0 && static_cast<std::size_t>(hit.sphere) < batch->spheres.size() ? hit.sphere : -1;
+    }
+    return o->parent() == &model ? atomIndex(*o) : -1;
+}
+
 int atomIndex(const Object& atom) {
     if (const auto* a = atom.find<BatchedAtom>()) return a->index;
     if (!atom.parent() || !isAtom(atom)) return -1;

@@ -55,6 +55,9 @@ Object* hitAtom(const Hit& hit);
 // An atom object's (or stand-in's) index in its model, in the file's
 // order; -1 for any other object.
 int atomIndex(const Object& atom);
+// The index of the atom of `model` a ray cast hit, or -1; makes no stand-in
+// (a press that may turn out to be a drag should leave nothing behind).
+int hitAtomIndex(const Hit& hit, const Object& model);
 
 // An atom's sphere radius in that style (ångström).
 float atomRadius(const std::string& element, const ModelStyle& style = {});

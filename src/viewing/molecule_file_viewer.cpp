@@ -147,8 +147,7 @@ void MoleculeFileViewer::followTaps() {
         pressAt_ = in.pointerPosition();
         pressedAtom_ = -1;
         if (const auto hit = screen().raycast(screen().rayThrough(pressAt_)); hit && current)
-            if (const Object* atom = hitAtom(*hit); atom && atom->parent() == current.getOrNull())
-                pressedAtom_ = std::min(atomIndex(*atom), static_cast<int>(molecule_.atoms.size()) - 1);
+            pressedAtom_ = std::min(hitAtomIndex(*hit, current.get()), static_cast<int>(molecule_.atoms.size()) - 1);
         return;
     }
     if (!pressing_) return;

@@ -96,6 +96,7 @@ TEST_F(LargeModel, TappedAtomsShowTheirShapeAndAreMeasuredByTheirNames) {
     tapAtom(corner);
     const std::string name = "C" + std::to_string(corner + 1);
     EXPECT_EQ(text("Shape").rfind("Shape of " + name + ": ", 0), 0u) << text("Shape");
+    EXPECT_EQ(objectsNamed(name), 0);  // looking at an atom's shape leaves no object behind
 
     auto& measure = app.screen().findAny("Measure")->get<Toggle>();
     measure.setOn(true);
