@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
+#include "appdata/messages.h"
 #include "content/element_style.h"
 #include "creator/creator_studio.h"
 #include "navigation/screen_names.h"
@@ -33,12 +36,15 @@ constexpr float kCaptionDp = 18.0f, kCardPad = 4.0f, kStepGap = 3.0f;
 // The group's height: its caption and three rows of buttons a finger hits.
 constexpr float kGroupDp = 2 * kCardPad + kCaptionDp + 2.0f + 3 * 44.0f + 2 * kStepGap;
 
+// `title` names the group's objects; its caption is the message ui.creator.<title in lower case>.
 NudgeGroup nudgeGroup(Screen& screen, Ref<CreatorStudio> studio, const char* title,
                       const std::array<std::pair<Nudge, Nudge>, 3>& axes, const std::array<const char*, 6>& names) {
     NudgeGroup g{};
     g.card = &ui::panel(screen, std::string(title) + " group", ui::byLayout);
     g.card->get<Panel>().background = kGroupCard;
-    g.caption = &ui::label(screen, std::string(title) + " caption", title, ui::byLayout, g.card);
+    std::string id = std::string("ui.creator.") + title;
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    g.caption = &ui::label(screen, std::string(title) + " caption", tr(id), ui::byLayout, g.card);
     auto& caption = g.caption->get<Label>();
     caption.fontSize = 15;
     caption.align = Align::Center;
@@ -88,8 +94,9 @@ struct Template {
 };
 constexpr float kTemplateDp = 44.0f;
 
-Template paletteEntry(Screen& screen, Camera& camera, Object& target, const char* text, float size) {
-    Object& caption = ui::label(screen, std::string(text) + " caption", text, ui::byLayout);
+// `name` names the caption's object; `text` is its message id.
+Template paletteEntry(Screen& screen, Camera& camera, Object& target, const char* name, const char* text, float size) {
+    Object& caption = ui::label(screen, std::string(name) + " caption", tr(text), ui::byLayout);
     caption.get<Label>().align = Align::Center;
     caption.get<Label>().fontSize = 14;
     auto& follow = caption.add<ScreenLabel>();
@@ -120,8 +127,8 @@ void buildCreatorStudio(Screen& screen) {
     Object& cameraObject = ui::camera(screen, {0, 1, -12}, 50);
     Camera& camera = cameraObject.get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
-    ui::heading(screen, "Molecule creator");
-    ui::toolbarButton(screen, "BuilderButton", "Build a molecule", {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
+    ui::heading(screen, tr("ui.menu.creator"));
+    ui::toolbarButton(screen, "BuilderButton", tr("ui.menu.builder"), {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
 
     Object& root = screen.create("ParentMolecule");
     // Each template is drawn and hit through its "shape" child, which alone
@@ -144,15 +151,15 @@ void buildCreatorStudio(Screen& screen) {
     // bond still takes it. Only the templates have one; copies leave it.
     for (auto [object, size] : {std::pair{&atom, 0.9f}, std::pair{&bond, 1.5f}})
         screen.create("touch target", object).add<Collider>(Collider::sphere(size * 28.0f / kTemplateDp));
-    const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", 0.9f),
-                                paletteEntry(screen, camera, bond, "Tap: new bond", 1.5f)};
+    const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", "ui.creator.new_atom", 0.9f),
+                                paletteEntry(screen, camera, bond, "Tap: new bond", "ui.creator.new_bond", 1.5f)};
 
     Ref<CreatorStudio> studio = screen.create("Creator").add<CreatorStudio>();
     studio->ParentMolecule = root;
     studio->newAtom = atom;
     studio->newBond = bond;
-    Object& selected = ui::label(screen, "Selected caption", "Selected:", ui::byLayout);
-    Object& name = ui::label(screen, "currentName", "nothing", ui::byLayout);
+    Object& selected = ui::label(screen, "Selected caption", tr("ui.creator.selected"), ui::byLayout);
+    Object& name = ui::label(screen, "currentName", tr("ui.creator.nothing"), ui::byLayout);
     name.get<Label>().textColor = {1.0f, 0.85f, 0.35f, 1};
     studio->currentName = name.get<Label>();
 
@@ -177,13 +184,11 @@ void buildCreatorStudio(Screen& screen) {
                     "increaseScaleZ"})};
     // The three groups side by side, each a column of its axes.
     controls.row({{groups[0].card}, {groups[1].card}, {groups[2].card}}, kGroupDp, 6);
-    Object& join = ui::button(screen, "JoinButton", "Join to\xE2\x80\xA6", ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
-    Object& del = ui::button(screen, "DeleteButton", "Delete", ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
+    Object& join = ui::button(screen, "JoinButton", tr("ui.creator.join"), ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
+    Object& del = ui::button(screen, "DeleteButton", tr("ui.creator.delete"), ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
     del.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
     controls.row({{&join}, {&del}});
-    Object& hint = ui::hint(screen,
-                             "Tap the atom or the bond to add one, tap a part to select it. "
-                             "Join: press it, then tap the part to attach the selection to.");
+    Object& hint = ui::hint(screen, tr("ui.creator.hint"));
     hint.get<Label>().textColor = ui::kMutedInk;
 
     // The palette in a strip above the molecule on upright screens, in a
