@@ -228,9 +228,6 @@ const std::map<std::string, std::string> kLargeTextMisfits = {
     // captions over each other on landscape phones, the build area about a
     // sixth of 360x640 across.
     {"CreatorStudio", "steppers, template captions, build area"},
-    // "Compare" and "General set" cut on phones; at 360x640 largest the
-    // orbital's area 108 px across, not a third (120).
-    {"Orbitals", "cut tool texts, orbital's area at 360x640"},
 };
 bool knownMisfit(const std::string& what, const std::string& settings) {
     return settings.find("normal_text") == std::string::npos && kLargeTextMisfits.contains(what.substr(0, what.find(',')));
