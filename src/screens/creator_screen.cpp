@@ -68,7 +68,11 @@ NudgeGroup nudgeGroup(Screen& screen, Ref<CreatorStudio> studio, const char* tit
 
 // The group's parts inside its card, where the layout put the card.
 void placeGroup(const ui::Frame& f, const NudgeGroup& g) {
-    Rect inner = ui::inset(g.card->get<Panel>().rect(), f.px(kCardPad));
+    // The card's padding gives way first where two buttons a finger hits
+    // would not fit across otherwise (three cards on a 320 dp phone).
+    const Rect card = g.card->get<Panel>().rect();
+    const float pad = std::clamp((card.width() - f.px(2.0f * 44.0f + kStepGap)) / 2.0f, 0.0f, f.px(kCardPad));
+    Rect inner = ui::inset(card, pad);
     ui::place(*g.caption, ui::cutTop(inner, f.px(kCaptionDp), f.px(2.0f)));
     const auto rows = ui::rows(inner, 3, f.px(kStepGap));
     for (std::size_t a = 0; a < 3; ++a) {
@@ -197,8 +201,12 @@ void buildCreatorStudio(Screen& screen) {
         ui::header(f);
         controls.place(f, ui::controlsArea(f, controls, 352.0f, 400.0f), 400.0f);
         for (const NudgeGroup& g : groups) placeGroup(f, g);
-        const bool strip = f.size.y > f.size.x;
-        Rect paletteArea = strip ? f.top(f.px(kTemplateDp + 28.0f)) : f.left(f.px(120.0f));
+        // A strip leaving the molecule less than a third of the screen
+        // across (an upright phone at a large text size) gives way to the column.
+        const float stripDp = kTemplateDp + 28.0f;
+        const bool strip = f.size.y > f.size.x &&
+                           f.free.height() - f.px(stripDp) - f.gap >= std::min(f.size.x, f.size.y) / 3.0f;
+        Rect paletteArea = strip ? f.top(f.px(stripDp)) : f.left(f.px(120.0f));
         frameModels(cameraObject, 3.0f, f.free, 50.0f, {0, 1, 0});
         if (!strip) paletteArea = ui::centred(paletteArea, {paletteArea.width(), f.px(2.0f * (kTemplateDp + 48.0f))});
         const auto cells = strip ? ui::columns(ui::centred(paletteArea, {f.px(320.0f), paletteArea.height()}), 2, f.gap)

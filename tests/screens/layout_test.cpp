@@ -217,22 +217,23 @@ void checkView(const json& dump, const std::string& where) {
     }
 }
 
+// Where a screen does not fit yet at the larger text sizes (the start of
+// a case's "<what> at <device>"), and what fails there: at those sizes it is
+// left out of the layout checks (the gesture check still runs); at normal
+// text it is checked in full.
+const std::map<std::string, std::string> kLargeTextMisfits = {
+    {"CreatorStudio at 915x412", "the template captions over each other and cut, Join and Delete squeezed"},
+};
+bool knownMisfit(const std::string& where, const std::string& settings) {
+    if (settings.starts_with("normal_text")) return false;
+    for (const auto& [start, what] : kLargeTextMisfits)
+        if (where.starts_with(start)) return true;
+    return false;
+}
+
 // A case: what is checked, the script that gets there, whether a drag in
 // the model's area turns what is there (an empty screen has nothing to
 // turn), and what a tap in its middle must make (an object's name), if anything.
-// Screens that do not fit yet at the larger text sizes, and what fails there;
-// at those sizes they are left out of the layout checks (they still take the
-// gesture), at normal text they are checked in full.
-const std::map<std::string, std::string> kLargeTextMisfits = {
-    // The Move/Turn/Scale steppers just under 44 dp on phones, the template
-    // captions over each other on landscape phones, the build area about a
-    // sixth of 360x640 across.
-    {"CreatorStudio", "steppers, template captions, build area"},
-};
-bool knownMisfit(const std::string& what, const std::string& settings) {
-    return settings.find("normal_text") == std::string::npos && kLargeTextMisfits.contains(what.substr(0, what.find(',')));
-}
-
 struct Case {
     std::string what, script;
     bool turns = true;
@@ -283,7 +284,7 @@ TEST_P(EveryScreen, FitsEveryDevice) {
             const json dump = json::parse(dumps[i]);
             ASSERT_EQ(dump["size"], json::array({d.width, d.height}));
             const std::string where = cases[i].what + " at " + d.name() + ", " + GetParam().name;
-            const bool misfit = knownMisfit(cases[i].what, GetParam().name);
+            const bool misfit = knownMisfit(where, GetParam().name);
             if (!misfit) checkLayout(dump, where);
             if (!dump.contains("view")) continue;
             if (!misfit) checkView(dump, where);
