@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
+#include "appdata/messages.h"
 #include "content/element_style.h"
 #include "creator/creator_studio.h"
 #include "navigation/screen_names.h"
@@ -33,12 +36,15 @@ constexpr float kCaptionDp = 18.0f, kCardPad = 4.0f, kStepGap = 3.0f;
 // The group's height: its caption and three rows of buttons a finger hits.
 constexpr float kGroupDp = 2 * kCardPad + kCaptionDp + 2.0f + 3 * 44.0f + 2 * kStepGap;
 
+// `title` names the group's objects; its caption is the message ui.creator.<title in lower case>.
 NudgeGroup nudgeGroup(Screen& screen, Ref<CreatorStudio> studio, const char* title,
                       const std::array<std::pair<Nudge, Nudge>, 3>& axes, const std::array<const char*, 6>& names) {
     NudgeGroup g{};
     g.card = &ui::panel(screen, std::string(title) + " group", ui::byLayout);
     g.card->get<Panel>().background = kGroupCard;
-    g.caption = &ui::label(screen, std::string(title) + " caption", title, ui::byLayout, g.card);
+    std::string id = std::string("ui.creator.") + title;
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    g.caption = &ui::label(screen, std::string(title) + " caption", tr(id), ui::byLayout, g.card);
     auto& caption = g.caption->get<Label>();
     caption.fontSize = 15;
     caption.align = Align::Center;
@@ -62,7 +68,11 @@ NudgeGroup nudgeGroup(Screen& screen, Ref<CreatorStudio> studio, const char* tit
 
 // The group's parts inside its card, where the layout put the card.
 void placeGroup(const ui::Frame& f, const NudgeGroup& g) {
-    Rect inner = ui::inset(g.card->get<Panel>().rect(), f.px(kCardPad));
+    // The card's padding gives way first where two buttons a finger hits
+    // would not fit across otherwise (three cards on a 320 dp phone).
+    const Rect card = g.card->get<Panel>().rect();
+    const float pad = std::clamp((card.width() - f.px(2.0f * 44.0f + kStepGap)) / 2.0f, 0.0f, f.px(kCardPad));
+    Rect inner = ui::inset(card, pad);
     ui::place(*g.caption, ui::cutTop(inner, f.px(kCaptionDp), f.px(2.0f)));
     const auto rows = ui::rows(inner, 3, f.px(kStepGap));
     for (std::size_t a = 0; a < 3; ++a) {
@@ -88,8 +98,9 @@ struct Template {
 };
 constexpr float kTemplateDp = 44.0f;
 
-Template paletteEntry(Screen& screen, Camera& camera, Object& target, const char* text, float size) {
-    Object& caption = ui::label(screen, std::string(text) + " caption", text, ui::byLayout);
+// `name` names the caption's object; `text` is its message id.
+Template paletteEntry(Screen& screen, Camera& camera, Object& target, const char* name, const char* text, float size) {
+    Object& caption = ui::label(screen, std::string(name) + " caption", tr(text), ui::byLayout);
     caption.get<Label>().align = Align::Center;
     caption.get<Label>().fontSize = 14;
     auto& follow = caption.add<ScreenLabel>();
@@ -120,8 +131,8 @@ void buildCreatorStudio(Screen& screen) {
     Object& cameraObject = ui::camera(screen, {0, 1, -12}, 50);
     Camera& camera = cameraObject.get<Camera>();
     ui::backButton(screen, screens::kMainMenu);
-    ui::heading(screen, "Molecule creator");
-    ui::toolbarButton(screen, "BuilderButton", "Build a molecule", {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
+    ui::heading(screen, tr("ui.menu.creator"));
+    ui::toolbarButton(screen, "BuilderButton", tr("ui.menu.builder"), {[&engine = screen.engine()] { engine.loadScreen(screens::kMoleculeBuilder); }});
 
     Object& root = screen.create("ParentMolecule");
     // Each template is drawn and hit through its "shape" child, which alone
@@ -144,15 +155,15 @@ void buildCreatorStudio(Screen& screen) {
     // bond still takes it. Only the templates have one; copies leave it.
     for (auto [object, size] : {std::pair{&atom, 0.9f}, std::pair{&bond, 1.5f}})
         screen.create("touch target", object).add<Collider>(Collider::sphere(size * 28.0f / kTemplateDp));
-    const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", 0.9f),
-                                paletteEntry(screen, camera, bond, "Tap: new bond", 1.5f)};
+    const Template palette[] = {paletteEntry(screen, camera, atom, "Tap: new atom", "ui.creator.new_atom", 0.9f),
+                                paletteEntry(screen, camera, bond, "Tap: new bond", "ui.creator.new_bond", 1.5f)};
 
     Ref<CreatorStudio> studio = screen.create("Creator").add<CreatorStudio>();
     studio->ParentMolecule = root;
     studio->newAtom = atom;
     studio->newBond = bond;
-    Object& selected = ui::label(screen, "Selected caption", "Selected:", ui::byLayout);
-    Object& name = ui::label(screen, "currentName", "nothing", ui::byLayout);
+    Object& selected = ui::label(screen, "Selected caption", tr("ui.creator.selected"), ui::byLayout);
+    Object& name = ui::label(screen, "currentName", tr("ui.creator.nothing"), ui::byLayout);
     name.get<Label>().textColor = {1.0f, 0.85f, 0.35f, 1};
     studio->currentName = name.get<Label>();
 
@@ -177,13 +188,11 @@ void buildCreatorStudio(Screen& screen) {
                     "increaseScaleZ"})};
     // The three groups side by side, each a column of its axes.
     controls.row({{groups[0].card}, {groups[1].card}, {groups[2].card}}, kGroupDp, 6);
-    Object& join = ui::button(screen, "JoinButton", "Join to\xE2\x80\xA6", ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
-    Object& del = ui::button(screen, "DeleteButton", "Delete", ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
+    Object& join = ui::button(screen, "JoinButton", tr("ui.creator.join"), ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
+    Object& del = ui::button(screen, "DeleteButton", tr("ui.creator.delete"), ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
     del.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
     controls.row({{&join}, {&del}});
-    Object& hint = ui::hint(screen,
-                             "Tap the atom or the bond to add one, tap a part to select it. "
-                             "Join: press it, then tap the part to attach the selection to.");
+    Object& hint = ui::hint(screen, tr("ui.creator.hint"));
     hint.get<Label>().textColor = ui::kMutedInk;
 
     // The palette in a strip above the molecule on upright screens, in a
@@ -192,8 +201,12 @@ void buildCreatorStudio(Screen& screen) {
         ui::header(f);
         controls.place(f, ui::controlsArea(f, controls, 352.0f, 400.0f), 400.0f);
         for (const NudgeGroup& g : groups) placeGroup(f, g);
-        const bool strip = f.size.y > f.size.x;
-        Rect paletteArea = strip ? f.top(f.px(kTemplateDp + 28.0f)) : f.left(f.px(120.0f));
+        // A strip leaving the molecule less than a third of the screen
+        // across (an upright phone at a large text size) gives way to the column.
+        const float stripDp = kTemplateDp + 28.0f;
+        const bool strip = f.size.y > f.size.x &&
+                           f.free.height() - f.px(stripDp) - f.gap >= std::min(f.size.x, f.size.y) / 3.0f;
+        Rect paletteArea = strip ? f.top(f.px(stripDp)) : f.left(f.px(120.0f));
         frameModels(cameraObject, 3.0f, f.free, 50.0f, {0, 1, 0});
         if (!strip) paletteArea = ui::centred(paletteArea, {paletteArea.width(), f.px(2.0f * (kTemplateDp + 48.0f))});
         const auto cells = strip ? ui::columns(ui::centred(paletteArea, {f.px(320.0f), paletteArea.height()}), 2, f.gap)

@@ -341,12 +341,15 @@ void buildOrbitals(Screen& screen) {
     // orbital on upright screens, beside it on wide ones (the menus at the
     // left, the notes and the plot at the right). Where that leaves the
     // orbital less than a third of the screen across (a phone at a large
-    // text size), the plot makes room first, then the menus' spare gaps and
-    // the columns' width, then the legend (the help card tells the colours).
+    // text size), the plot makes room first, then the menus' spare gaps,
+    // their rows' height and the columns' width, then the legend (the help card tells the colours).
     // In a row below the orbital; in a grid of two in a column beside it.
-    ui::Stack toolRow, toolGrid;
+    // "Compare" lays a second curve over the plot: it goes where the plot goes.
+    ui::Stack toolRow, toolGrid, plainRow, plainGrid;
     toolRow.row({{&hybrids}, {&toggle}, {&compare}}).row({{&note, 0, 0, &cutDepth}}, 40.0f);
     toolGrid.grid({&hybrids, &toggle, &compare}, 110.0f).row({{&note, 0, 0, &cutDepth}}, 40.0f);
+    plainRow.row({{&hybrids}, {&toggle}}).row({{&note, 0, 0, &cutDepth}}, 40.0f);
+    plainGrid.grid({&hybrids, &toggle}, 110.0f).row({{&note, 0, 0, &cutDepth}}, 40.0f);
     // The plot taller in the side column of a wide screen, lower on short upright ones.
     const auto plotting = [&plotObject, &caption](const ui::Frame& f) {
         ui::Stack s;
@@ -362,12 +365,15 @@ void buildOrbitals(Screen& screen) {
         bool plot, tight, legend;
     };
     viewerLayout(screen, camera, kOrbitalExtent * 1.25f,
-                 [=, &orbitalMenu, &hybridMenu, &hybridNote, &plotObject, &caption, &legend](ui::Frame& f) {
+                 [=, &orbitalMenu, &hybridMenu, &hybridNote, &plotObject, &caption, &legend, &compare, &fSet](ui::Frame& f) {
                      const bool wide = f.size.x > f.size.y;
-                     const ui::Stack& tools = wide ? toolGrid : toolRow;
                      // Lays the screen out on `g` as `room` says; false where a part does not fit.
                      const auto arrange = [&](ui::Frame& g, Room room) {
-                         const float pad = g.px(room.tight ? 4.0f : ui::kGap), touch = g.px(ui::kTouch), tight = g.px(4.0f);
+                         const ui::Stack& tools = wide ? (room.plot ? toolGrid : plainGrid) : (room.plot ? toolRow : plainRow);
+                         compare.setShown(room.plot);
+                         // Tight: the menus' targets at the least touch height, their spare gaps at 4 dp.
+                         const float pad = g.px(room.tight ? 4.0f : ui::kGap), touch = g.px(room.tight ? 44.0f : ui::kTouch),
+                                     tight = g.px(4.0f);
                          const float rowGap = room.tight ? tight : g.gap;
                          const float leftDp = room.tight ? 300.0f : 340.0f, rightDp = room.tight ? 240.0f : 280.0f;
                          // n and the letter share a row where eight touch targets fit across.
@@ -421,7 +427,16 @@ void buildOrbitals(Screen& screen) {
                          }
                          for (std::size_t i = 0; i < letterRow.size(); ++i) ui::place(*letterRow[i], letters[i]);
                          const Rect members{rows[rowCount - 1].min, rows[rowCount - 2].max};
-                         const auto cells = ui::grid(members, kMemberCells, kMemberCells / 2, rowGap);
+                         auto cells = ui::grid(members, kMemberCells, kMemberCells / 2, rowGap);
+                         // The choice of set as wide as its words need, the f orbitals beside it the rest of their row.
+                         const Button& set = fSet.get<Toggle>();
+                         const float setWidth = std::min(g.textWidth(set.text, 14.0f) + g.px(16.0f), 0.4f * members.width());
+                         if (cells.back().width() < setWidth) {
+                             Rect last{cells[kMemberCells / 2].min, cells.back().max};
+                             cells.back() = ui::cutRight(last, setWidth, rowGap);
+                             const auto rest = ui::columns(last, kMemberCells / 2 - 1, rowGap);
+                             std::copy(rest.begin(), rest.end(), cells.begin() + kMemberCells / 2);
+                         }
                          for (std::size_t i = 0; i < memberCells.size(); ++i) ui::place(*memberCells[i], cells[i]);
                          const auto hybridCells = ui::columns(rows[0], 4, g.gap);
                          for (std::size_t i = 0; i < hybridRow.size(); ++i) ui::place(*hybridRow[i], hybridCells[i]);

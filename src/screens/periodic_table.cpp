@@ -152,7 +152,7 @@ std::vector<std::string> trendOptions() {
 }
 
 // The search field with its message, the trend dropdown, the key's fold and
-// the view's reset: one row under the header, two on a narrow screen.
+// the view's reset: one row under the header, two where they do not fit across.
 void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend, Object& key, Object& reset) {
     // The two buttons as wide as the longer of their words needs in the
     // language ("Zurücksetzen"), at their text's size.
@@ -161,7 +161,10 @@ void placeTools(ui::Frame& f, Object& search, Object& message, Object& trend, Ob
         buttons = std::max(buttons, f.textWidth(o->get<Button>().text, o->get<Button>().fontSize) / f.dp + 24.0f);
     buttons = std::min(buttons, 0.4f * f.free.width() / f.dp);
     ui::Stack tools;
-    if (f.narrow()) tools.row({{&search}, {&key, buttons}}).row({{&trend}, {&reset, buttons}}).row({{&message}}, 18);
+    // Two rows where the field, both buttons and the dropdown do not fit
+    // across at their widths, but one on a low screen: the table needs its height.
+    const float oneRow = 260.0f + buttons + std::max(88.0f, buttons) + 280.0f + 3 * ui::kGap;
+    if (f.narrow() || (!f.low() && f.free.width() / f.dp < oneRow)) tools.row({{&search}, {&key, buttons}}).row({{&trend}, {&reset, buttons}}).row({{&message}}, 18);
     else tools.row({{&search, 260}, {&message}, {&key, buttons}, {&reset, std::max(88.0f, buttons)}, {&trend, 280}});
     tools.place(f, f.top(tools.height(f, f.free.width())), 1e9f);
 }

@@ -197,9 +197,8 @@ void reaction(Screen& screen, const std::vector<Step>& steps, Vec3 tilt = {-20.0
         .row({{&previous, 108}, {&counter}, {&next, 108}})
         .row({{&play, 76}, {&slider}, {&speed, 88}});
     narrow.text(caption, 4, viewer.captions)
-        .row({{&previous}, {&next}})
-        .row({{&slider}})
-        .row({{&play, 64}, {&counter}, {&speed, 80}});
+        .row({{&previous, 100}, {&counter}, {&next, 100}})
+        .row({{&play, 64}, {&slider}, {&speed, 80}});
     // A name above its model, a transition state's bracket above it.
     std::vector<ScreenLabel*> labels, brackets;
     for (Object* o : screen.objects())

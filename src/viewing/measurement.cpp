@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "appdata/messages.h"
+#include "appdata/number_text.h"
 #include "content/molecule_model.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -17,18 +18,11 @@ namespace {
 
 // Farther than this from the press, the pointer drags rather than taps.
 constexpr float kTapSlopPixels = 12.0f;
-constexpr const char* kHint = "Tap atoms: two for a distance, three for an angle, four for a dihedral";
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) out += (i ? "\xE2\x80\x93" : "") + names[i];  // en dash
     return out;
-}
-
-std::string fixed(double v, int decimals) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
 }
 
 const MaterialPtr& markMaterial() {
@@ -44,11 +38,11 @@ MeasuredValue measure(const std::vector<Vec3>& p, const std::vector<std::string>
     MeasuredValue out;
     if (p.size() == 2) {
         out.value = glm::length(at(1) - at(0));
-        out.text = joined(names) + "  " + fixed(out.value, 2) + " \xC3\x85";
+        out.text = joined(names) + "  " + quantityText(fixedText(out.value, 2), "\xC3\x85");
     } else if (p.size() == 3) {
         const dvec3 a = glm::normalize(at(0) - at(1)), b = glm::normalize(at(2) - at(1));
         out.value = glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.0, 1.0)));
-        out.text = joined(names) + "  " + fixed(out.value, 1) + "\xC2\xB0";
+        out.text = joined(names) + "  " + fixedText(out.value, 1) + "\xC2\xB0";
     } else if (p.size() == 4) {
         // The angle between the planes (1,2,3) and (2,3,4), signed by the
         // usual convention (positive clockwise looking from 2 to 3).
@@ -56,7 +50,7 @@ MeasuredValue measure(const std::vector<Vec3>& p, const std::vector<std::string>
         const dvec3 n1 = glm::cross(b1, b2), n2 = glm::cross(b2, b3);
         const dvec3 m1 = glm::cross(n1, glm::normalize(b2));
         out.value = glm::degrees(std::atan2(glm::dot(m1, n2), glm::dot(n1, n2)));
-        out.text = "dihedral " + joined(names) + "  " + fixed(out.value, 1) + "\xC2\xB0";
+        out.text = tr("ui.measure.dihedral", {{"atoms", joined(names)}, {"angle", fixedText(out.value, 1) + "\xC2\xB0"}});
     }
     return out;
 }
@@ -132,7 +126,9 @@ void Measurement::show() {
     }
     if (positions.size() < 2) {
         const bool on = toggle && toggle->on();
-        label->setText(!on ? "" : positions.empty() ? kHint : names.front() + " \xE2\x80\x94 tap another atom");
+        label->setText(!on                ? ""
+                       : positions.empty() ? tr("ui.measure.hint")
+                                           : tr("ui.measure.another", {{"atom", names.front()}}));
         return;
     }
     label->setText(measure(positions, names).text);

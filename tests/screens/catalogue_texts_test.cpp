@@ -60,7 +60,7 @@ bool neverTranslated(const std::string& text) {
 
 // The screens whose texts are all in the catalogue so far; on every other
 // screen, the header and the help card's own parts.
-const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings",
+const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings", "CreatorStudio",
                                           "MoleculeBuilder",
                                           // the lessons
                                           "ALKANES", "ALKENES", "ALKYNES", "AROMATICS", "Cyclohexane", "Alcohols",
