@@ -73,7 +73,7 @@ FileBrowser& openPanel(Screen& screen) {
     panel.setShown(false);
     OpenParts::of(screen).add([ref] { return ref && ref->shown(); }, [ref] { if (ref) ref->hide(); });
     Engine& engine = screen.engine();
-    ui::toolbarButton(screen, "OpenButton", "Open\xE2\x80\xA6", {Action([ref, &engine] {
+    ui::toolbarButton(screen, "OpenButton", tr("ui.file.open"), {Action([ref, &engine] {
                           if (engine.browser().chooseFile() || !ref) return;
                           if (ref->shown()) ref->hide();
                           else ref->show();
@@ -216,13 +216,13 @@ void buildMyMolecule(Screen& screen) {
     std::vector<ui::Item> styleRow, toggleRow;
     const struct {
         const char* name;
-        const char* text;
+        const char* text;  // its message id
         void (MoleculeFileViewer::*show)();
-    } styles[] = {{"BallAndStickButton", "Ball and stick", &MoleculeFileViewer::showBallAndStick},
-                  {"SpaceFillingButton", "Space filling", &MoleculeFileViewer::showSpaceFilling},
-                  {"SticksButton", "Sticks", &MoleculeFileViewer::showSticks}};
+    } styles[] = {{"BallAndStickButton", "ui.file.ball_and_stick", &MoleculeFileViewer::showBallAndStick},
+                  {"SpaceFillingButton", "ui.file.space_filling", &MoleculeFileViewer::showSpaceFilling},
+                  {"SticksButton", "ui.file.sticks", &MoleculeFileViewer::showSticks}};
     for (int i = 0; i < 3; ++i) {
-        Object& b = ui::toggle(screen, styles[i].name, styles[i].text, {}, i == 0);
+        Object& b = ui::toggle(screen, styles[i].name, tr(styles[i].text), {}, i == 0);
         b.get<Toggle>().onClick = {bind(ref, styles[i].show)};
         b.get<Toggle>().fontSize = ui::kBodyText;
         viewer.styleButtons.push_back(b.get<Toggle>());
@@ -230,14 +230,14 @@ void buildMyMolecule(Screen& screen) {
     }
     const struct {
         const char* name;
-        const char* text;
+        const char* text;  // its message id
         void (MoleculeFileViewer::*changed)();
         Ref<Toggle> MoleculeFileViewer::*field;
-    } toggles[] = {{"Symbols", "Symbols", &MoleculeFileViewer::onSymbols, &MoleculeFileViewer::symbols},
-                   {"Numbers", "Numbers", &MoleculeFileViewer::onNumbers, &MoleculeFileViewer::numbers},
-                   {"Lone pairs", "Lone pairs", &MoleculeFileViewer::onLonePairs, &MoleculeFileViewer::lonePairs}};
+    } toggles[] = {{"Symbols", "ui.file.symbols", &MoleculeFileViewer::onSymbols, &MoleculeFileViewer::symbols},
+                   {"Numbers", "ui.file.numbers", &MoleculeFileViewer::onNumbers, &MoleculeFileViewer::numbers},
+                   {"Lone pairs", "ui.viewer.lone_pairs", &MoleculeFileViewer::onLonePairs, &MoleculeFileViewer::lonePairs}};
     for (int i = 0; i < 3; ++i) {
-        Object& o = ui::toggle(screen, toggles[i].name, toggles[i].text, {bind(ref, toggles[i].changed)});
+        Object& o = ui::toggle(screen, toggles[i].name, tr(toggles[i].text), {bind(ref, toggles[i].changed)});
         o.get<Toggle>().fontSize = ui::kBodyText;
         viewer.*(toggles[i].field) = o.get<Toggle>();
         toggleRow.push_back({&o});
