@@ -9,7 +9,12 @@ await webTest(process.argv[2], async ({ server, context }) => {
   await first.page.reload();
   await first.page.evaluate(() => window.atomscope.ready);
   const menu = await dump(first.page);
-  check(Math.abs(menu.dp - before.dp * 1.5) < 1e-3, `the main menu after a reload at dp ${menu.dp}, not ${before.dp * 1.5}`);
+  // The largest text is half as large again, as far as the phone's narrower
+  // side stays 320 dp across.
+  const room = Math.min(menu.size[0], menu.size[1]) / (before.dp * 320);
+  const largest = before.dp * Math.min(1.5, Math.max(1, room));
+  check(largest > before.dp * 1.2, `the test's phone leaves the largest text no room (${largest})`);
+  check(Math.abs(menu.dp - largest) < 1e-3, `the main menu after a reload at dp ${menu.dp}, not ${largest}`);
   const settings = await dump(first.page, "screen Settings\nframes 2");
   const field = (name, key) => settings.objects.find((o) => o.name === name)[key];
   check(field("ColourBlindSafe", "on") === true, "the safe colours kept");
