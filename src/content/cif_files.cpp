@@ -8,6 +8,7 @@
 #include <gemmi/symmetry.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -41,10 +42,27 @@ namespace {
             throw MolfileError(source + ":" + line + ": " + utf8::excerpt(what.substr(end), 160));
         }
     }
+    if (what.compare(0, tag.size() + 1, tag + " ") == 0) what.erase(0, tag.size() + 1);  // "cif: duplicate block name: x"
     fail(source, utf8::excerpt(what, 160));
 }
 
 gemmi::cif::Document readCif(std::string_view text, const std::string& source) {
+    // gemmi's check for repeated tags takes time in the square of the number
+    // of blocks (it empties a set grown to all their names once a block).
+    constexpr int kMostBlocks = 10000;
+    int blocks = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && line.size() - first >= 5) {
+            std::string head(line.substr(first, 5));
+            for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (head == "data_" && ++blocks > kMostBlocks)
+                fail(source, "the file holds more than " + std::to_string(kMostBlocks) + " data blocks");
+        }
+        at = end + 1;
+    }
     try {
         return gemmi::cif::read_memory(text.data(), text.size(), "cif");
     } catch (const std::exception& e) {
