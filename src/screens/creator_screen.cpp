@@ -168,7 +168,6 @@ void buildCreatorStudio(Screen& screen) {
     studio->currentName = name.get<Label>();
 
     ui::Stack controls;
-    controls.row({{&selected, 80}, {&name}}, 28);
     const std::array<NudgeGroup, 3> groups{
         nudgeGroup(screen, studio, "Move",
                    {{{&CreatorStudio::decreaseLocX, &CreatorStudio::increaseLocX},
@@ -186,20 +185,27 @@ void buildCreatorStudio(Screen& screen) {
                      {&CreatorStudio::decreaseScaleZ, &CreatorStudio::increaseScaleZ}}},
                    {"decreaseScaleX", "increaseScaleX", "decreaseScaleY", "increaseScaleY", "decreaseScaleZ",
                     "increaseScaleZ"})};
-    // The three groups side by side, each a column of its axes.
-    controls.row({{groups[0].card}, {groups[1].card}, {groups[2].card}}, kGroupDp, 6);
     Object& join = ui::button(screen, "JoinButton", tr("ui.creator.join"), ui::byLayout, {bind(studio, &CreatorStudio::parentTo)});
     Object& del = ui::button(screen, "DeleteButton", tr("ui.creator.delete"), ui::byLayout, {bind(studio, &CreatorStudio::deleteCurrent)});
     del.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
-    controls.row({{&join}, {&del}});
+    // The three groups side by side, each a column of its axes; on a low
+    // screen (a phone on its side) Join and Delete share the selection's row
+    // in a wider column beside the molecule.
+    ui::Stack low;
+    controls.row({{&selected, 80}, {&name}}, 28)
+        .row({{groups[0].card}, {groups[1].card}, {groups[2].card}}, kGroupDp, 6)
+        .row({{&join}, {&del}});
+    low.row({{&selected, 80}, {&name}, {&join, 110}, {&del, 110}})
+        .row({{groups[0].card}, {groups[1].card}, {groups[2].card}}, kGroupDp, 6);
     Object& hint = ui::hint(screen, tr("ui.creator.hint"));
     hint.get<Label>().textColor = ui::kMutedInk;
 
     // The palette in a strip above the molecule on upright screens, in a
     // column at its left otherwise; the molecule grows at (0, 1, 0).
-    ui::layout(screen, [&cameraObject, &camera, controls, groups, palette](ui::Frame& f) {
+    ui::layout(screen, [&cameraObject, &camera, controls, low, groups, palette](ui::Frame& f) {
         ui::header(f);
-        controls.place(f, ui::controlsArea(f, controls, 352.0f, 400.0f), 400.0f);
+        if (f.low()) low.place(f, ui::controlsArea(f, low, 430.0f, 430.0f), 430.0f);
+        else controls.place(f, ui::controlsArea(f, controls, 352.0f, 400.0f), 400.0f);
         for (const NudgeGroup& g : groups) placeGroup(f, g);
         // A strip leaving the molecule less than a third of the screen
         // across (an upright phone at a large text size) gives way to the column.

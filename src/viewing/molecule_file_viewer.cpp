@@ -90,13 +90,12 @@ void MoleculeFileViewer::start() {
     if (OpenParts* parts = OpenParts::find(screen())) openParts_ = *parts;  // once: frames search nothing by name
     const auto& opened = engine().runState<OpenedMoleculeFile>();
     if (!opened.file) {
-        if (heading) heading->setText("Your own molecule");
+        if (heading) heading->setText(tr("ui.file.heading"));
         if (formula) formula->setText("");
         // What the student can do here: a phone has no window to drop on.
         if (details)
-            details->setText(input().touchSupported()
-                                 ? "Tap Open\xE2\x80\xA6 to choose a molecule file (" + readableFormats() + ")"
-                                 : "Drop a molecule file (" + readableFormats() + ") here, or click Open\xE2\x80\xA6");
+            details->setText(tr(input().touchSupported() ? "ui.file.tap_open" : "ui.file.drop_here",
+                                {{"formats", readableFormats()}}));
         showControls(false, false);
         return;
     }

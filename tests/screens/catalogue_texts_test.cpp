@@ -60,7 +60,8 @@ bool neverTranslated(const std::string& text) {
 
 // The screens whose texts are all in the catalogue so far; on every other
 // screen, the header and the help card's own parts.
-const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings", "CreatorStudio",
+const std::set<std::string> kWholeScreens{"MainMenu", "3DmodelsMenu", "MoleculeCubes", "ReactionCubes", "Settings",
+                                          "CreatorStudio", "MyMolecule",
                                           "MoleculeBuilder",
                                           // the lessons
                                           "ALKANES", "ALKENES", "ALKYNES", "AROMATICS", "Cyclohexane", "Alcohols",

@@ -217,20 +217,6 @@ void checkView(const json& dump, const std::string& where) {
     }
 }
 
-// Where a screen does not fit yet at the larger text sizes (the start of
-// a case's "<what> at <device>"), and what fails there: at those sizes it is
-// left out of the layout checks (the gesture check still runs); at normal
-// text it is checked in full.
-const std::map<std::string, std::string> kLargeTextMisfits = {
-    {"CreatorStudio at 915x412", "the template captions over each other and cut, Join and Delete squeezed"},
-};
-bool knownMisfit(const std::string& where, const std::string& settings) {
-    if (settings.starts_with("normal_text")) return false;
-    for (const auto& [start, what] : kLargeTextMisfits)
-        if (where.starts_with(start)) return true;
-    return false;
-}
-
 // A case: what is checked, the script that gets there, whether a drag in
 // the model's area turns what is there (an empty screen has nothing to
 // turn), and what a tap in its middle must make (an object's name), if anything.
@@ -284,10 +270,9 @@ TEST_P(EveryScreen, FitsEveryDevice) {
             const json dump = json::parse(dumps[i]);
             ASSERT_EQ(dump["size"], json::array({d.width, d.height}));
             const std::string where = cases[i].what + " at " + d.name() + ", " + GetParam().name;
-            const bool misfit = knownMisfit(where, GetParam().name);
-            if (!misfit) checkLayout(dump, where);
+            checkLayout(dump, where);
             if (!dump.contains("view")) continue;
-            if (!misfit) checkView(dump, where);
+            checkView(dump, where);
             if (!cases[i].turns) continue;
             const Box view = rectOf(json{{"rect", dump["view"]}});
             const int x = static_cast<int>((view.x0 + view.x1) / 2), y = static_cast<int>((view.y0 + view.y1) / 2);
