@@ -47,9 +47,10 @@ namespace {
 }
 
 gemmi::cif::Document readCif(std::string_view text, const std::string& source) {
-    // gemmi's check for repeated tags takes time in the square of the number
-    // of blocks (it empties a set grown to all their names once a block).
-    constexpr int kMostBlocks = 10000;
+    // gemmi's check for repeated names takes time in the number of blocks
+    // times the most tags or blocks any holds (it empties a set grown to them
+    // once a block); a file of many structures is read for its first one anyway.
+    constexpr int kMostBlocks = 100;
     int blocks = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());

@@ -156,13 +156,13 @@ TEST(Mmcif, TheFirstModelWithItsResiduesTitleAndBonds) {
 TEST(Cif, BadFilesAreRefusedWithTheReason) {
     const std::string salt = cubicCif("rock salt", 5.64, "_symmetry_space_group_name_H-M 'F m -3 m'\n", "Na1 Na 0 0 0\n");
     std::string blocks;
-    for (int k = 0; k <= 10000; ++k) blocks += "data_b" + std::to_string(k) + "\n";
+    for (int k = 0; k <= 100; ++k) blocks += "data_b" + std::to_string(k) + "\n";
     std::string operations = "loop_\n_symmetry_equiv_pos_as_xyz\n";
     for (int k = 0; k < 193; ++k) operations += "'x+" + std::to_string(k) + "/193,y,z'\n";
     struct Case {
         std::string text, message;
     } cases[] = {
-        {blocks, "bad.cif: the file holds more than 10000 data blocks"},
+        {blocks, "bad.cif: the file holds more than 100 data blocks"},
         {"data_x\n_cell_length_a 5\ndata_X\n_cell_length_a 6\n", "bad.cif: duplicate block name: X"},
         {cubicCif("x", 5, operations, "Na1 Na 0 0 0\n"),
          "bad.cif: the file lists 193 symmetry operations; a space group has at most 192"},
