@@ -5,7 +5,7 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { launch, openApp, serve, serveBanner, touchscreen } from "../web/harness.mjs";
+import { launch, openApp, serve, serveBanner, touchscreen, recordFrameTimes, recordedFrameTimes } from "../web/harness.mjs";
 
 const site = process.argv[2];
 let raw = 0, gzipped = 0;
@@ -32,23 +32,14 @@ try {
 
   const { page } = await openApp(browser.context, `${server.url}?screen=AROMATICS`);
   const touch = await touchscreen(browser.context, page);
-  await page.evaluate(() => {
-    window.frameTimes = [];
-    let last = performance.now();
-    const step = (now) => {
-      window.frameTimes.push(now - last);
-      last = now;
-      if (window.frameTimes.length < 100000) requestAnimationFrame(step);
-    };
-    requestAnimationFrame(step);
-  });
+  await recordFrameTimes(page);
   await touch("touchStart", [[100, 600]]);
   for (let i = 0; i < 180; i++) {
     await touch("touchMove", [[100 + 200 * Math.abs(Math.sin(i / 20)), 600 + 100 * Math.sin(i / 13)]]);
     await page.waitForTimeout(16);
   }
   await touch("touchEnd", []);
-  const times = (await page.evaluate(() => window.frameTimes)).slice(5);
+  const times = (await recordedFrameTimes(page)).slice(5);
   console.log(`frame interval while dragging AROMATICS: median ${quantile(times, 0.5).toFixed(1)} ms, ` +
               `95th percentile ${quantile(times, 0.95).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms over ${times.length} frames`);
 } finally {

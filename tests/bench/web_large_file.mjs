@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { basename } from "node:path";
 import { performance } from "node:perf_hooks";
-import { launch, openApp, run, serve, serveBanner, touchscreen } from "../web/harness.mjs";
+import { launch, openApp, run, serve, serveBanner, touchscreen, recordFrameTimes, recordedFrameTimes } from "../web/harness.mjs";
 
 const [site, file, app = "build/atomscope"] = process.argv.slice(2);
 if (!site || !file) {
@@ -60,16 +60,7 @@ try {
               (native === null ? "" : `, on the desktop in ${native.toFixed(0)} ms (${(web / native).toFixed(2)}x)`));
 
   const touch = await touchscreen(browser.context, page);
-  await page.evaluate(() => {
-    window.frameTimes = [];
-    let last = performance.now();
-    const step = (now) => {
-      window.frameTimes.push(now - last);
-      last = now;
-      if (window.frameTimes.length < 100000) requestAnimationFrame(step);
-    };
-    requestAnimationFrame(step);
-  });
+  await recordFrameTimes(page);
   const dragStart = performance.now();
   await touch("touchStart", [[200, 450]]);
   for (let i = 0; i < 96 && performance.now() - dragStart < 60000; i++) {
@@ -77,7 +68,7 @@ try {
     await page.waitForTimeout(10);
   }
   await touch("touchEnd", []);
-  const times = (await page.evaluate(() => window.frameTimes)).slice(2);
+  const times = (await recordedFrameTimes(page)).slice(2);
   const memory = await page.evaluate(() => {
     const wasm = globalThis.Module && Module.HEAPU8 ? Module.HEAPU8.length : 0;
     return { wasm, js: performance.memory ? performance.memory.usedJSHeapSize : 0 };

@@ -226,3 +226,20 @@ export function dominantShare({ width, height, channels, pixels }) {
 export function check(condition, message) {
   if (!condition) throw new Error(message);
 }
+
+// The page's frame intervals (ms) from now on, one per animation frame, for
+// the benchmarks' frame-time figures.
+export async function recordFrameTimes(page) {
+  await page.evaluate(() => {
+    window.frameTimes = [];
+    let last = performance.now();
+    const step = (now) => {
+      window.frameTimes.push(now - last);
+      last = now;
+      if (window.frameTimes.length < 100000) requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+}
+
+export const recordedFrameTimes = (page) => page.evaluate(() => window.frameTimes);
