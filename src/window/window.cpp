@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "platform/gl/gl.h"
+#include "window/software_renderer.h"
 
 namespace atomscope {
 
@@ -28,6 +33,32 @@ void requestContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+}
+
+#ifdef __EMSCRIPTEN__
+// WebGL's own renderer string names no device ("WebKit WebGL"); the debug
+// extension, where the browser offers it, names the one behind it.
+// clang-format off
+EM_JS(char*, page_gl_renderer, (), {
+    const gl = GL.currentContext ? GL.currentContext.GLctx : null;
+    if (!gl) return 0;
+    const info = gl.getExtension("WEBGL_debug_renderer_info");
+    const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+    return stringToNewUTF8(String(name || ""));
+});
+// clang-format on
+#endif
+
+std::string rendererName() {
+#ifdef __EMSCRIPTEN__
+    if (char* raw = page_gl_renderer()) {
+        std::string name = raw;
+        std::free(raw);
+        return name;
+    }
+#endif
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "";
 }
 
 bool offscreenRequested() {
@@ -84,10 +115,8 @@ Window::Window(int width, int height) {
 #ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(1);  // in the browser, animation frames pace the loop
 #endif
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (name.find(software) != std::string::npos) software_ = true;
+    renderer_ = rendererName();
+    software_ = softwareRenderer(renderer_);
     if (multisampled_) {  // the display may have given fewer samples than asked for
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);
