@@ -507,6 +507,11 @@ TEST(MoleculeBuilder, OpenInViewerShowsTheRecognisedMoleculeSelected) {
     EXPECT_EQ(unquoted(jsonField(objectJson(d, "Heading"), "text")), "Propene");
     EXPECT_EQ(jsonField(objectJson(d, "Slider"), "value"), "3");
     EXPECT_EQ(jsonField(objectJson(d, "PropeneDropdown"), "shown"), "true");
+    // One press of Back returns to the molecule as it was built.
+    s.script("click BackButton\nframes 2\n");
+    const std::string back = s.dump();
+    EXPECT_EQ(back.rfind("{\"screen\":\"MoleculeBuilder\",", 0), 0u) << back.substr(0, 80);
+    EXPECT_EQ(unquoted(jsonField(objectJson(back, "Formula"), "text")), "Formula: C₃H₆");
 }
 
 TEST(MoleculeBuilder, SavesUnderANameAndReplacesAFileOnlyWhenAsked) {
