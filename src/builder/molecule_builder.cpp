@@ -43,7 +43,7 @@ std::string atomName(const Molecule& m, int atom) {
 // An element's name inside a sentence: "carbon", "Kohlenstoff" (German
 // writes nouns capitalised), "carbone", "étain".
 std::string elementInSentence(const std::string& symbol) {
-    if (currentLanguage() == kSourceLanguage || currentLanguage() == kPseudoLanguage) return std::string(elementName(symbol));
+    if (currentLanguage() == kSourceLanguage) return std::string(elementName(symbol));
     std::string name = elementNameText(symbol);
     if (currentLanguage() == "de" || name == symbol || name.empty()) return name;
     const auto c = static_cast<unsigned char>(name[0]);
