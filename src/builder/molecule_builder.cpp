@@ -40,21 +40,6 @@ std::string atomName(const Molecule& m, int atom) {
     return m.atoms[static_cast<std::size_t>(atom)].element + std::to_string(atom + 1);
 }
 
-// An element's name inside a sentence: "carbon", "Kohlenstoff" (German
-// writes nouns capitalised), "carbone", "étain".
-std::string elementInSentence(const std::string& symbol) {
-    if (currentLanguage() == kSourceLanguage) return std::string(elementName(symbol));
-    std::string name = elementNameText(symbol);
-    if (currentLanguage() == "de" || name == symbol || name.empty()) return name;
-    const auto c = static_cast<unsigned char>(name[0]);
-    if (std::isupper(c)) name[0] = static_cast<char>(std::tolower(c));
-    // A capital of Latin-1 (É, Ó) is the small one 0x20 further on.
-    else if (c == 0xC3 && name.size() > 1 && static_cast<unsigned char>(name[1]) >= 0x80 &&
-             static_cast<unsigned char>(name[1]) <= 0x9E && static_cast<unsigned char>(name[1]) != 0x97)
-        name[1] = static_cast<char>(static_cast<unsigned char>(name[1]) + 0x20);
-    return name;
-}
-
 // "carbon", "nitrogen with a charge of +1".
 std::string described(const MoleculeAtom& a) {
     const std::string name = elementInSentence(a.element);
