@@ -14,7 +14,7 @@ std::string elementNameText(std::string_view symbol) {
 }
 
 std::string elementInSentence(std::string_view symbol) {
-    if (currentLanguage() == kSourceLanguage || currentLanguage() == kPseudoLanguage) return std::string(elementName(symbol));
+    if (currentLanguage() == kSourceLanguage) return std::string(elementName(symbol));
     std::string name = elementNameText(symbol);
     if (currentLanguage() == "de" || name == symbol || name.empty()) return name;
     const auto c = static_cast<unsigned char>(name[0]);
