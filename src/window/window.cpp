@@ -3,16 +3,37 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/gl/gl.h"
+#include "window/software_renderer.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
 
-#include "platform/gl/gl.h"
-#include "window/software_renderer.h"
-
 namespace atomscope {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+// The renderer under the page's WebGL, asked of a context of its own that is
+// let go at once: the canvas's context keeps the attributes it was first
+// made with, so multisampling has to be decided before it exists.
+EM_JS(char*, page_webgl_renderer, (), {
+    try {
+        const gl = document.createElement("canvas").getContext("webgl2");
+        if (!gl) return 0;
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+        return stringToNewUTF8(name);
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+#endif
 
 bool set(const char* name) {
     const char* value = std::getenv(name);
@@ -33,32 +54,6 @@ void requestContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
-}
-
-#ifdef __EMSCRIPTEN__
-// WebGL's own renderer string names no device ("WebKit WebGL"); the debug
-// extension, where the browser offers it, names the one behind it.
-// clang-format off
-EM_JS(char*, page_gl_renderer, (), {
-    const gl = GL.currentContext ? GL.currentContext.GLctx : null;
-    if (!gl) return 0;
-    const info = gl.getExtension("WEBGL_debug_renderer_info");
-    const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
-    return stringToNewUTF8(String(name || ""));
-});
-// clang-format on
-#endif
-
-std::string rendererName() {
-#ifdef __EMSCRIPTEN__
-    if (char* raw = page_gl_renderer()) {
-        std::string name = raw;
-        std::free(raw);
-        return name;
-    }
-#endif
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer ? renderer : "";
 }
 
 bool offscreenRequested() {
@@ -95,7 +90,21 @@ Window::Window(int width, int height) {
                           "SDL_VIDEODRIVER=offscreen\n  to draw without showing anything.");
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    bool multisampleWanted = true;
+#ifdef __EMSCRIPTEN__
+    // A browser drawing in software shades every sample of its canvas on the
+    // CPU, and its canvas cannot leave multisampling off for a moving
+    // picture as the desktop's window does: there it is never asked for
+    // (4 to 5 times quicker a picture; the outlines lose their smoothing).
+    if (char* renderer = page_webgl_renderer()) {
+        renderer_ = renderer;
+        std::free(renderer);
+        software_ = softwareRenderer(renderer_);
+        multisampleWanted = !software_;
+    }
+#endif
     for (bool multisample : {true, false}) {
+        if (multisample && !multisampleWanted) continue;
         requestContext(multisample);
         window_ = SDL_CreateWindow("Atomscope", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -115,8 +124,9 @@ Window::Window(int width, int height) {
 #ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(1);  // in the browser, animation frames pace the loop
 #endif
-    renderer_ = rendererName();
-    software_ = softwareRenderer(renderer_);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer_.empty() && renderer) renderer_ = renderer;
+    if (renderer && softwareRenderer(renderer)) software_ = true;
     if (multisampled_) {  // the display may have given fewer samples than asked for
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);
