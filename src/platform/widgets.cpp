@@ -77,7 +77,8 @@ std::optional<SetText> setText(const Widget& widget, float dp) {
     if (const auto* b = dynamic_cast<const Button*>(&widget)) {
         if (b->text.empty()) return std::nullopt;
         const float pad = std::min(8.0f * dp, 0.08f * r.width());
-        return setText(b->text, {{r.min.x + pad, r.min.y}, {r.max.x - pad, r.max.y}}, plain, Align::Center);
+        return setText(b->text, {{r.min.x + pad, r.min.y}, {r.max.x - pad, r.max.y}}, {plain.px, minPx, b->wrap, false},
+                       Align::Center);
     }
     if (const auto* d = dynamic_cast<const Dropdown*>(&widget)) {
         const int i = d->index();

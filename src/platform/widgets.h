@@ -76,6 +76,9 @@ public:
     explicit Button(std::string text = {}) : text(std::move(text)) {}
     std::string text;
     std::vector<Action> onClick;
+    // A text too long for one line breaks at its blanks into as many lines
+    // as the button's height holds (otherwise it shrinks on one line).
+    bool wrap = false;
     // What a user's press does: every bound action, in order (none when disabled).
     virtual void press();
     // A disabled button is drawn greyed and ignores presses; it still covers

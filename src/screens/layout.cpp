@@ -108,6 +108,13 @@ Frame::Frame(Screen& s)
 
 float Frame::textWidth(const std::string& text, float fontDp) const { return text::width(text, px(fontDp)); }
 
+float Frame::twoLineWidth(const std::string& text, float fontDp) const {
+    float best = textWidth(text, fontDp);
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
+        best = std::min(best, std::max(textWidth(text.substr(0, at), fontDp), textWidth(text.substr(at + 1), fontDp)));
+    return best;
+}
+
 float Frame::textHeight(const std::string& text, float fontDp, float width) const {
     return text::fit(text, {px(fontDp), px(fontDp), true, false}, {width, 1e9f}).size.y;
 }

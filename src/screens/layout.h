@@ -58,6 +58,9 @@ public:
     Rect right(float width) { return cutRight(free, width, gap); }
     // The width of one line of text at `fontDp`, in pixels.
     float textWidth(const std::string& text, float fontDp) const;
+    // The width of `text` on at most two lines, broken at the blank that
+    // makes its longer line shortest, in pixels.
+    float twoLineWidth(const std::string& text, float fontDp) const;
     // The height of `text` wrapped into `width` pixels at `fontDp`, in pixels.
     float textHeight(const std::string& text, float fontDp, float width) const;
 };
