@@ -58,8 +58,9 @@ public:
     MoleculeFormat format() const { return format_; }
     int recordCount() const { return static_cast<int>(records_.size()); }
     // What reading the file left out that a user should know ("Skipped 3
-    // empty records"); empty when nothing was.
-    const std::string& note() const { return note_; }
+    // empty records"), a line each, in the current language; empty when
+    // nothing was.
+    std::string note() const;
     // Record `index` (from 0); throws MolfileError when it cannot be read.
     // Every atom has a known element and finite coordinates, every bond
     // names two different atoms of the record, and there is at least one atom.
@@ -81,7 +82,7 @@ private:
     };
     std::string name_;
     std::string text_;
-    std::string note_;
+    std::vector<Message> notes_;
     MoleculeFormat format_ = MoleculeFormat::Mdl;
     std::vector<Span> records_;
     int frameCount_ = 1;
