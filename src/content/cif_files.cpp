@@ -31,6 +31,12 @@ using reading::fault;
 // gemmi's own faults, by their English text, as this app's: the grammar's
 // few are translated, any other is shown as gemmi words it.
 Message gemmiFault(const std::string& what) {
+    // "in data_x: _a has no value": the block where the fault is, then the fault.
+    const std::string block = "in data_";
+    if (const auto colon = what.find(": "); what.compare(0, block.size(), block) == 0 && colon != std::string::npos)
+        return fault("cif.in_block").with("block", what.substr(block.size(), colon - block.size())).with("fault", gemmiFault(what.substr(colon + 2)));
+    if (const std::string tail = " has no value"; what.size() > tail.size() && what.compare(what.size() - tail.size(), tail.size(), tail) == 0)
+        return fault("cif.no_value").with("name", what.substr(0, what.size() - tail.size()));
     if (what == "unterminated 'string'") return fault("cif.unterminated_string").with("quote", "'");
     if (what == "unterminated \"string\"") return fault("cif.unterminated_string").with("quote", "\"");
     static const std::pair<const char*, const char*> exact[] = {
@@ -42,7 +48,8 @@ Message gemmiFault(const std::string& what) {
     };
     for (const auto& [text, id] : exact)
         if (what == text) return fault(id);
-    for (const auto& [prefix, id] : {std::pair{"duplicate block name: ", "cif.duplicate_block"}, std::pair{"duplicate tag ", "cif.duplicate_tag"}})
+    for (const auto& [prefix, id] : {std::pair{"duplicate block name: ", "cif.duplicate_block"}, std::pair{"duplicate tag ", "cif.duplicate_tag"},
+                                    std::pair{"duplicate save_", "cif.duplicate_frame"}})
         if (what.compare(0, std::strlen(prefix), prefix) == 0) return fault(id).with("name", what.substr(std::strlen(prefix)));
     return fault("cif.syntax").with("detail", what);
 }

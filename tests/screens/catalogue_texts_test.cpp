@@ -287,5 +287,62 @@ TEST(CatalogueTexts, EveryTextAsTheStudentGoesOnIsTheCatalogues) {
     EXPECT_EQ(app.engine.failures().total(), 0) << app.engine.failures().report();
 }
 
+// What a text holds outside the pseudo-language's marks: "O1 · " of
+// "‹3 atoms› · ‹record 1 of 2›".
+std::string unmarked(const std::string& text) {
+    const std::string open = kPseudoOpen, close = kPseudoClose;
+    std::string out;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, open.size(), open) == 0) {
+            ++depth;
+            i += open.size();
+        } else if (text.compare(i, close.size(), close) == 0) {
+            --depth;
+            i += close.size();
+        } else {
+            if (depth == 0) out += text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A file of the student's own on "MyMolecule": its details (hidden
+// hydrogens, bonds, records), the shape line of an atom tapped, the frame
+// counter and the notes on what reading left out; then a file that does not
+// open. Every word of each comes from the catalogue, in every part of it.
+TEST(CatalogueTexts, AFileOnMyMoleculeAndWhyAnotherDoesNotOpenAreTheCatalogues) {
+    testing::TestApp app;
+    registerAllScreens(app.registry);
+    ASSERT_TRUE(setLanguage(kPseudoLanguage, LanguageSource::chosen));
+    const std::string water = "water\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                              "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n";
+    const std::string frames = "2\n\nO 0 0 0\nH 0.96 0 0\n2\n\nO 0 0 0\nH 0.97 0 0\n2\n\nO 0 0 0\nN 0.97 0 0\n";
+    const auto check = [&](const std::string& what) {
+        for (const Drawn& d : texts(app.screen()))
+            if (lastName(d.object) != "Heading")  // the file's own title, or its name
+            EXPECT_TRUE(neverTranslated(unmarked(d.text))) << what << ", " << d.object << ": \"" << d.text << "\"";
+    };
+    app.open("MainMenu");
+    app.engine.openFile({"set.sdf", {}, "$$$$\n" + water + "$$$$\n" + water + "$$$$\n"});
+    app.frame(3);
+    ASSERT_EQ(app.screen().name(), "MyMolecule");
+    const Camera& camera = app.screen().findAny("Main Camera")->get<Camera>();
+    app.tap(*camera.worldToScreen(app.screen().findAny("O1")->position()));
+    app.frame(3);
+    EXPECT_NE(app.screen().findAny("Shape")->get<Label>().text().find("O1"), std::string::npos) << "no atom tapped";
+    check("set.sdf");
+    app.engine.openFile({"frames.xyz", {}, frames});
+    app.frame(3);
+    check("frames.xyz");
+    app.engine.openFile({"broken.xyz", {}, "3\n\nO 0 0 0\nH 1 0 0\n"});
+    app.frame(3);
+    EXPECT_FALSE(app.screen().findAny("FileMessage")->get<Label>().text().empty());
+    check("broken.xyz");
+    resetLanguage();
+    EXPECT_EQ(app.engine.failures().total(), 0) << app.engine.failures().report();
+}
+
 }  // namespace
 }  // namespace atomscope
