@@ -195,6 +195,65 @@ std::string trCount(std::string_view id, long count, MessageArgs args) {
     return filled(lookup({}, std::string(id), count), all.data(), all.data() + all.size());
 }
 
+Message& Message::with(std::string name, std::string verbatim) {
+    args_.emplace_back(std::move(name), [v = std::move(verbatim)] { return v; });
+    return *this;
+}
+
+Message& Message::with(std::string name, Words words) {
+    args_.emplace_back(std::move(name), std::move(words));
+    return *this;
+}
+
+Message& Message::number(std::string name, long value) {
+    return with(std::move(name), Words([value] { return integerText(value); }));
+}
+
+Message& Message::decimal(std::string name, double value, int decimals, std::string unit) {
+    return with(std::move(name), Words([=] {
+        const std::string n = fixedText(value, decimals);
+        return unit.empty() ? n : quantityText(n, unit);
+    }));
+}
+
+Message& Message::with(std::string name, Message inner) {
+    return with(std::move(name), Words([m = std::move(inner)] { return m.text(); }));
+}
+
+Message& Message::counting(long count) {
+    count_ = count;
+    return *this;
+}
+
+std::string Message::text() const {
+    if (id_.empty()) return {};
+    std::vector<std::pair<std::string, std::string>> words;
+    words.reserve(args_.size());
+    for (const auto& [name, make] : args_) words.emplace_back(name, make());
+    std::vector<Arg> args;
+    if (count_) args.emplace_back("count", "");  // filled in below, as the language writes it
+    for (const auto& [name, value] : words) args.emplace_back(name, value);
+    if (!count_) return filled(lookup(id_), args.data(), args.data() + args.size());
+    const std::string number = integerText(*count_);
+    args[0].second = number;
+    return filled(lookup({}, id_, *count_), args.data(), args.data() + args.size());
+}
+
+std::string Message::textIn(std::string_view language) const {
+    // The app runs its texts on one thread: the language is lent for the
+    // time it takes to write this one, numbers and inner messages included.
+    const CurrentLanguage kept = current;
+    current.code = std::string(language);
+    try {
+        std::string out = text();
+        current = kept;
+        return out;
+    } catch (...) {
+        current = kept;
+        throw;
+    }
+}
+
 const std::map<std::string, std::map<std::string, std::string>>& messageCatalogue() { return catalogue().languages; }
 const std::vector<std::string>& catalogueProblems() { return catalogue().problems; }
 

@@ -17,8 +17,10 @@
 // web), the one kept in the settings, or the command line's --lang, which
 // wins over both. Screens built after a change are drawn in the new one.
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +75,40 @@ std::string tr(std::string_view id, MessageArgs args = {});
 std::string trCount(std::string_view id, long count, MessageArgs args = {});
 // "one" or "other", as CLDR's rules for the language say for a whole count.
 std::string_view pluralCategory(std::string_view language, long count);
+
+// A text of the catalogue held with its arguments until it is read, so that
+// what a lower layer reports (a file reader's error) is put into words in
+// the language of the moment it is shown, not the one it was made in.
+// Arguments are verbatim (a file's name, an excerpt of it, a symbol) or
+// words made when the text is (a number as the language writes it, an
+// element's name, another message).
+class Message {
+public:
+    using Words = std::function<std::string()>;
+    Message() = default;
+    explicit Message(std::string id) : id_(std::move(id)) {}
+
+    Message& with(std::string name, std::string verbatim);
+    Message& with(std::string name, Words words);
+    // A whole number, as integerText writes it.
+    Message& number(std::string name, long value);
+    // A number with `decimals` digits after the separator, and its unit.
+    Message& decimal(std::string name, double value, int decimals, std::string unit = {});
+    Message& with(std::string name, Message inner);
+    // The plural form of the id for `count` ({count}), as trCount picks it.
+    Message& counting(long count);
+
+    const std::string& id() const { return id_; }
+    bool empty() const { return id_.empty(); }
+    // In the current language; in `language` (English for logs and what()).
+    std::string text() const;
+    std::string textIn(std::string_view language) const;
+
+private:
+    std::string id_;
+    std::optional<long> count_;
+    std::vector<std::pair<std::string, Words>> args_;
+};
 
 // The catalogue itself, for its tests: by language, id (a plural form as
 // "id[one]") -> text; and what in the files is no message line.

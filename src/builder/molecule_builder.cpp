@@ -18,6 +18,7 @@
 #include "content/element_style.h"
 #include "content/fragments.h"
 #include "content/molecule_model.h"
+#include "content/molecule_names.h"
 #include "content/molfile_writer.h"
 #include "content/table_position.h"
 #include "content/valence.h"
@@ -35,32 +36,8 @@ constexpr Color kStub{0.80f, 0.82f, 0.88f, 1.0f};
 constexpr float kBondPickRadius = 0.22f;  // ångström: thicker than the sticks, so a finger finds them
 constexpr float kStubLength = 0.38f;
 
-// "Ethanol" -> "ethanol"; names that begin with a symbol ("XeF4") keep it.
-std::string inSentence(const std::string& title) {
-    std::string out = title;
-    if (out.size() > 1 && std::isupper(static_cast<unsigned char>(out[0])) &&
-        std::islower(static_cast<unsigned char>(out[1])))
-        out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
-    return out;
-}
-
 std::string atomName(const Molecule& m, int atom) {
     return m.atoms[static_cast<std::size_t>(atom)].element + std::to_string(atom + 1);
-}
-
-// An element's name inside a sentence: "carbon", "Kohlenstoff" (German
-// writes nouns capitalised), "carbone", "étain".
-std::string elementInSentence(const std::string& symbol) {
-    if (currentLanguage() == kSourceLanguage || currentLanguage() == kPseudoLanguage) return std::string(elementName(symbol));
-    std::string name = elementNameText(symbol);
-    if (currentLanguage() == "de" || name == symbol || name.empty()) return name;
-    const auto c = static_cast<unsigned char>(name[0]);
-    if (std::isupper(c)) name[0] = static_cast<char>(std::tolower(c));
-    // A capital of Latin-1 (É, Ó) is the small one 0x20 further on.
-    else if (c == 0xC3 && name.size() > 1 && static_cast<unsigned char>(name[1]) >= 0x80 &&
-             static_cast<unsigned char>(name[1]) <= 0x9E && static_cast<unsigned char>(name[1]) != 0x97)
-        name[1] = static_cast<char>(static_cast<unsigned char>(name[1]) + 0x20);
-    return name;
 }
 
 // "carbon", "nitrogen with a charge of +1".
@@ -325,9 +302,10 @@ void MoleculeBuilder::openInViewer() {
 }
 
 std::string MoleculeBuilder::defaultFileName() const {
-    // A built-in model's file name; a compound of the dictionary its first name ("propanone").
+    // A built-in model's file name; a compound of the dictionary its first name ("propanone",
+    // "2,2-dimethylpropane").
     if (!known_ || known_->likeness != Likeness::Same) return chargedFormula(molecule_);
-    return known_->file.empty() ? known_->title.substr(0, known_->title.find(',')) : known_->file;
+    return known_->file.empty() ? firstName(known_->title) : known_->file;
 }
 
 void MoleculeBuilder::save() {
@@ -518,9 +496,9 @@ std::string MoleculeBuilder::feedbackText() const {
                                               {"count", integerText(d.bondOrders)}});
     if (known_ && known_->likeness == Likeness::Same)
         return tr(viewers.contains(known_->file) ? "ui.builder.built_compare" : "ui.builder.built",
-                  {{"name", inSentence(known_->title)}});
+                  {{"name", moleculeNameText(*known_)}});
     if (known_)
-        return tr("ui.builder.stereoisomer", {{"name", inSentence(known_->title)}});
+        return tr("ui.builder.stereoisomer", {{"name", moleculeNameText(*known_)}});
     if (const int open = openValences(molecule_); open > 0)
         return trCount("ui.builder.open_valences", open);
     if (const int crowded = crowdedCentre(molecule_); crowded >= 0) {

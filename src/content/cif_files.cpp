@@ -11,10 +11,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <tuple>
 #include <unordered_map>
 
 #include "content/element_properties.h"
+#include "content/file_reading.h"
 #include "content/molecule_files.h"
 #include "platform/utf8.h"
 
@@ -22,8 +24,34 @@ namespace atomscope {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& source, const std::string& message) {
-    throw MolfileError(source + ": " + message);
+using reading::fault;
+
+[[noreturn]] void fail(const std::string& source, Message message) { reading::fail(source, 0, std::move(message)); }
+
+// gemmi's own faults, by their English text, as this app's: the grammar's
+// few are translated, any other is shown as gemmi words it.
+Message gemmiFault(const std::string& what) {
+    // "in data_x: _a has no value": the block where the fault is, then the fault.
+    const std::string block = "in data_";
+    if (const auto colon = what.find(": "); what.compare(0, block.size(), block) == 0 && colon != std::string::npos)
+        return fault("cif.in_block").with("block", what.substr(block.size(), colon - block.size())).with("fault", gemmiFault(what.substr(colon + 2)));
+    if (const std::string tail = " has no value"; what.size() > tail.size() && what.compare(what.size() - tail.size(), tail.size(), tail) == 0)
+        return fault("cif.no_value").with("name", what.substr(0, what.size() - tail.size()));
+    if (what == "unterminated 'string'") return fault("cif.unterminated_string").with("quote", "'");
+    if (what == "unterminated \"string\"") return fault("cif.unterminated_string").with("quote", "\"");
+    static const std::pair<const char*, const char*> exact[] = {
+        {"unterminated text field", "cif.unterminated_field"},
+        {"unnamed save_ frame", "cif.unnamed_frame"},
+        {"expected block header (data_)", "cif.expected_block"},
+        {"Wrong number of values in the loop", "cif.loop_values"},
+        {"tag without value", "cif.tag_without_value"},
+    };
+    for (const auto& [text, id] : exact)
+        if (what == text) return fault(id);
+    for (const auto& [prefix, id] : {std::pair{"duplicate block name: ", "cif.duplicate_block"}, std::pair{"duplicate tag ", "cif.duplicate_tag"},
+                                    std::pair{"duplicate save_", "cif.duplicate_frame"}})
+        if (what.compare(0, std::strlen(prefix), prefix) == 0) return fault(id).with("name", what.substr(std::strlen(prefix)));
+    return fault("cif.syntax").with("detail", what);
 }
 
 // gemmi's parser names the line as "name:LINE:COL ..."; the message keeps
@@ -39,11 +67,11 @@ namespace {
             const std::string line = what.substr(at, end - at);
             while (end < what.size() && (std::isdigit(static_cast<unsigned char>(what[end])) || what[end] == ':')) ++end;
             while (end < what.size() && what[end] == ' ') ++end;
-            throw MolfileError(source + ":" + line + ": " + utf8::excerpt(what.substr(end), 160));
+            reading::fail(source, std::stoi(line), gemmiFault(utf8::excerpt(what.substr(end), 160)));
         }
     }
     if (what.compare(0, tag.size() + 1, tag + " ") == 0) what.erase(0, tag.size() + 1);  // "cif: duplicate block name: x"
-    fail(source, utf8::excerpt(what, 160));
+    fail(source, gemmiFault(utf8::excerpt(what, 160)));
 }
 
 gemmi::cif::Document readCif(std::string_view text, const std::string& source) {
@@ -60,7 +88,7 @@ gemmi::cif::Document readCif(std::string_view text, const std::string& source) {
             std::string head(line.substr(first, 5));
             for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (head == "data_" && ++blocks > kMostBlocks)
-                fail(source, "the file holds more than " + std::to_string(kMostBlocks) + " data blocks");
+                fail(source, fault("cif.too_many_blocks").number("most", kMostBlocks));
         }
         at = end + 1;
     }
@@ -73,7 +101,7 @@ gemmi::cif::Document readCif(std::string_view text, const std::string& source) {
 
 std::string symbolOf(const gemmi::Element& e, const std::string& source, const std::string& atom) {
     const ElementProperties* found = e.elem == gemmi::El::X ? nullptr : findElement(e.name());
-    if (!found) fail(source, "unknown element in atom '" + utf8::excerpt(atom, 40) + "'");
+    if (!found) fail(source, fault("unknown_element_in_atom").with("atom", utf8::excerpt(atom, 40)));
     return std::string(found->symbol);
 }
 
@@ -93,15 +121,14 @@ std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi:
         // would multiply every site past what a cell can hold.
         constexpr int kMostOperations = 192;
         if (column.length() > kMostOperations)
-            fail(source, "the file lists " + std::to_string(column.length()) + " symmetry operations; a space group has at most " +
-                             std::to_string(kMostOperations));
+            fail(source, fault("cif.too_many_operations").number("count", static_cast<long>(column.length())).number("most", kMostOperations));
         for (const std::string& value : column) {
             const std::string triplet = gemmi::cif::as_string(value);
             gemmi::Op op;
             try {
                 op = gemmi::parse_triplet(triplet);
             } catch (const std::exception&) {
-                fail(source, "bad symmetry operation '" + utf8::excerpt(triplet, 40) + "'");
+                fail(source, fault("cif.bad_operation").with("text", utf8::excerpt(triplet, 40)));
             }
             if (op == gemmi::Op::identity()) continue;
             images.push_back(gemmi::Transform{gemmi::rot_as_mat33(op), gemmi::tran_as_vec3(op)});
@@ -121,7 +148,7 @@ std::vector<gemmi::FTransform> symmetryOf(gemmi::cif::Block& block, const gemmi:
                 if (group) break;
             }
     if (!group) {
-        if (!groupName.empty()) fail(source, "unknown space group '" + utf8::excerpt(groupName, 40) + "'");
+        if (!groupName.empty()) fail(source, fault("cif.unknown_space_group").with("text", utf8::excerpt(groupName, 40)));
         return images;
     }
     groupName = group->hm;
@@ -145,14 +172,14 @@ Molecule parseMmcif(std::string_view text, const std::string& source) {
     gemmi::cif::Document doc = readCif(text, source);
     gemmi::Structure st;
     try {
-        if (doc.blocks.empty()) fail(source, "the file holds no data block");
+        if (doc.blocks.empty()) fail(source, fault("cif.no_data_block"));
         st = gemmi::make_structure_from_block(doc.blocks.front());
     } catch (const MolfileError&) {
         throw;
     } catch (const std::exception& e) {
         failFromGemmi(source, e);
     }
-    if (st.models.empty()) fail(source, "the file holds no atoms");
+    if (st.models.empty()) fail(source, fault("no_atoms"));
     Molecule m;
     m.title = st.get_info("_struct.title");
     if (m.title.empty()) m.title = st.name;
@@ -160,7 +187,7 @@ Molecule parseMmcif(std::string_view text, const std::string& source) {
     for (const gemmi::Chain& chain : st.models.front().chains)
         for (const gemmi::Residue& residue : chain.residues) atoms += residue.atoms.size();
     if (atoms > static_cast<std::size_t>(kMaxAtoms))
-        fail(source, "this file holds " + std::to_string(atoms) + " atoms; the viewer opens up to " + std::to_string(kMaxAtoms));
+        fail(source, fault("too_many_atoms").number("atoms", static_cast<long>(atoms)).number("most", kMaxAtoms));
     for (const gemmi::Chain& chain : st.models.front().chains)
         for (const gemmi::Residue& residue : chain.residues) {
             MoleculeResidue r;
@@ -177,7 +204,7 @@ Molecule parseMmcif(std::string_view text, const std::string& source) {
                 }
                 if (!std::isfinite(a.pos.x) || !std::isfinite(a.pos.y) || !std::isfinite(a.pos.z) ||
                     std::abs(a.pos.x) > 1e5 || std::abs(a.pos.y) > 1e5 || std::abs(a.pos.z) > 1e5)
-                    fail(source, "atom '" + utf8::excerpt(a.name, 8) + "' of " + residue.name + " has no usable coordinates");
+                    fail(source, fault("cif.no_usable_coordinates").with("atom", utf8::excerpt(a.name, 8)).with("residue", residue.name));
                 MoleculeAtom atom;
                 atom.element = symbolOf(a.element, source, a.name);
                 atom.position = {static_cast<float>(a.pos.x), static_cast<float>(a.pos.y), static_cast<float>(a.pos.z)};
@@ -187,15 +214,11 @@ Molecule parseMmcif(std::string_view text, const std::string& source) {
             r.count = static_cast<int>(m.atoms.size()) - r.first;
             if (r.count > 0) m.residues.push_back(std::move(r));
         }
-    if (m.atoms.empty()) fail(source, "the file holds no atoms");
-    if (const auto pair = perceiveBonds(m)) {
-        char apart[32];
-        std::snprintf(apart, sizeof apart, "%.2f",
-                      glm::length(m.atoms[static_cast<std::size_t>(pair->first)].position -
-                                  m.atoms[static_cast<std::size_t>(pair->second)].position));
-        fail(source, "atoms " + std::to_string(pair->first + 1) + " and " + std::to_string(pair->second + 1) + " lie " +
-                         apart + " \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85");
-    }
+    if (m.atoms.empty()) fail(source, fault("no_atoms"));
+    if (const auto pair = perceiveBonds(m))
+        fail(source, reading::tooClose(pair->first, pair->second,
+                                       glm::length(m.atoms[static_cast<std::size_t>(pair->first)].position -
+                                                   m.atoms[static_cast<std::size_t>(pair->second)].position)));
     return m;
 }
 
@@ -207,7 +230,7 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
             block = &b;
             break;
         }
-    if (!block) fail(source, "the file lists no atom sites (_atom_site_fract_x)");
+    if (!block) fail(source, fault("cif.no_sites"));
     gemmi::SmallStructure st;
     try {
         st = gemmi::make_small_structure_from_block(*block);
@@ -216,7 +239,7 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
     }
     if (!st.cell.is_crystal() || !(st.cell.a > 0.5 && st.cell.b > 0.5 && st.cell.c > 0.5) ||
         st.cell.a > 500 || st.cell.b > 500 || st.cell.c > 500 || !(st.cell.volume > 0.1))
-        fail(source, "the file gives no usable unit cell (_cell_length_a, b, c and the angles)");
+        fail(source, fault("cif.no_cell"));
     MoleculeCell cell;
     const std::vector<gemmi::FTransform> images = symmetryOf(*block, st, source, cell);
     const gemmi::UnitCell& uc = st.cell;
@@ -244,7 +267,7 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
     constexpr double kSamePlace = 0.4;  // Å
     for (const gemmi::SmallStructure::Site& site : st.sites) {
         if (site.disorder_group > 1) continue;
-        if (!finite(site.fract)) fail(source, "atom site '" + utf8::excerpt(site.label, 40) + "' has no coordinates");
+        if (!finite(site.fract)) fail(source, fault("cif.site_without_coordinates").with("site", utf8::excerpt(site.label, 40)));
         const std::string element = symbolOf(site.element, source, site.label);
         std::vector<gemmi::Fractional> placed;
         const auto place = [&](gemmi::Fractional f) {
@@ -260,8 +283,7 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
         for (const gemmi::FTransform& image : images) place(image.apply(site.fract));
         for (const gemmi::Fractional& f : placed) {
             if (m.atoms.size() >= static_cast<std::size_t>(kMaxCellAtoms))
-                fail(source, "the unit cell holds more than " + std::to_string(kMaxCellAtoms) + " atoms; crystals open with up to " +
-                                 std::to_string(kMaxCellAtoms) + " a cell");
+                fail(source, fault("cif.cell_too_full").number("most", kMaxCellAtoms));
             MoleculeAtom a;
             a.element = element;
             a.position = toVec(uc.orthogonalize(f));
@@ -269,16 +291,16 @@ Molecule parseSmallCif(std::string_view text, const std::string& source) {
             m.atoms.push_back(a);
         }
     }
-    if (m.atoms.empty()) fail(source, "the file holds no atoms");
+    if (m.atoms.empty()) fail(source, fault("no_atoms"));
     // The densest solids give each atom over 5 Å³ (diamond 5.7): a cell that
     // crowds its atoms tighter is not a crystal, and its block's contacts
     // would take more work than a student's device has.
     constexpr double kLeastVolumePerAtom = 2.0;  // Å³
     if (uc.volume < kLeastVolumePerAtom * static_cast<double>(m.atoms.size())) {
-        char volume[32];
-        std::snprintf(volume, sizeof volume, "%.1f", uc.volume);
-        fail(source, "the unit cell of " + std::string(volume) + " \xC3\x85\xC2\xB3 cannot hold " + std::to_string(m.atoms.size()) +
-                         " atoms (a solid gives each atom more than 2 \xC3\x85\xC2\xB3)");
+        fail(source, fault("cif.cell_too_small")
+                         .decimal("volume", uc.volume, 1, "\xC3\x85\xC2\xB3")
+                         .with("atoms", reading::atomCount(static_cast<long>(m.atoms.size())))
+                         .decimal("least", kLeastVolumePerAtom, 0, "\xC3\x85\xC2\xB3"));
     }
     m.cell = cell;
     return m;

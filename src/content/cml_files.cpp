@@ -60,7 +60,7 @@ private:
     }
     void skipPast(std::string_view end) {
         const std::size_t found = t_.find(end, at_);
-        if (found == std::string_view::npos) fail(source_, line_, "the file ends inside a comment or declaration");
+        if (found == std::string_view::npos) fail(source_, line_, fault("cml.ends_in_comment"));
         advanceTo(found + end.size());
     }
     bool isNameChar(char c) const {
@@ -72,7 +72,7 @@ private:
     std::string name() {
         const std::size_t from = at_;
         while (at_ < t_.size() && isNameChar(t_[at_])) ++at_;
-        if (at_ == from) fail(source_, line_, "bad XML tag");
+        if (at_ == from) fail(source_, line_, fault("cml.bad_tag"));
         return std::string(t_.substr(from, at_ - from));
     }
     static std::string decoded(std::string_view v) {
@@ -108,7 +108,7 @@ private:
         e.name = n;
         for (;;) {
             blanks();
-            if (at_ >= t_.size()) fail(source_, e.line, "the file ends inside the tag <" + utf8::excerpt(e.name) + ">");
+            if (at_ >= t_.size()) fail(source_, e.line, fault("cml.ends_in_tag").with("tag", utf8::excerpt(e.name)));
             if (t_[at_] == '>') {
                 ++at_;
                 return true;
@@ -121,14 +121,14 @@ private:
             std::string key = name();
             if (const std::size_t colon = key.rfind(':'); colon != std::string::npos) key.erase(0, colon + 1);
             blanks();
-            if (at_ >= t_.size() || t_[at_] != '=') fail(source_, line_, "attribute " + utf8::excerpt(key) + " has no value");
+            if (at_ >= t_.size() || t_[at_] != '=') fail(source_, line_, fault("cml.no_value").with("attribute", utf8::excerpt(key)));
             ++at_;
             blanks();
             if (at_ >= t_.size() || (t_[at_] != '"' && t_[at_] != '\''))
-                fail(source_, line_, "the value of attribute " + utf8::excerpt(key) + " is not in quotes");
+                fail(source_, line_, fault("cml.not_quoted").with("attribute", utf8::excerpt(key)));
             const char quote = t_[at_];
             const std::size_t end = t_.find(quote, at_ + 1);
-            if (end == std::string_view::npos) fail(source_, line_, "the value of attribute " + utf8::excerpt(key) + " never ends");
+            if (end == std::string_view::npos) fail(source_, line_, fault("cml.never_ends").with("attribute", utf8::excerpt(key)));
             e.attributes[key] = decoded(t_.substr(at_ + 1, end - at_ - 1));
             advanceTo(end + 1);
         }
@@ -214,19 +214,19 @@ Molecule parseCml(std::string_view text, const std::string& source) {
         } else if (e.name == "bond") {
             const std::string pair = get("atomRefs2");
             const auto refs = tokens(pair);
-            if (refs.size() != 2) fail(source, e.line, "a bond needs two atoms in atomRefs2");
+            if (refs.size() != 2) fail(source, e.line, fault("cml.bond_two_atoms"));
             bonds.push_back({std::string(refs[0]), std::string(refs[1]), get("order"), e.line});
         } else if (e.name == "bondArray" && attribute(e, "atomRef1")) {
             const std::string ones = get("atomRef1"), twos = get("atomRef2");
             const auto from = tokens(ones), to = tokens(twos);
             const std::string orders = get("order");
             const auto order = tokens(orders);
-            if (from.size() != to.size()) fail(source, e.line, "atomRef1 and atomRef2 list different numbers of atoms");
+            if (from.size() != to.size()) fail(source, e.line, fault("cml.refs_differ"));
             for (std::size_t k = 0; k < from.size(); ++k)
                 bonds.push_back({std::string(from[k]), std::string(to[k]), k < order.size() ? std::string(order[k]) : "1", e.line});
         }
     }
-    if (!inside) fail(source, 0, "the file holds no <molecule>");
+    if (!inside) fail(source, 0, fault("cml.no_molecule"));
     requireAtomLimit(atoms.size(), source, 0);
     Molecule m;
     m.title = title;
@@ -234,9 +234,9 @@ Molecule parseCml(std::string_view text, const std::string& source) {
     std::unordered_map<std::string, int> byId;
     for (const AtomText& a : atoms) {
         const ElementProperties* element = findElementAnyCase(a.element);
-        if (!element) fail(source, a.line, "unknown element '" + utf8::excerpt(a.element) + "'");
+        if (!element) fail(source, a.line, fault("unknown_element").with("symbol", utf8::excerpt(a.element)));
         if (a.x.empty() || a.y.empty() || a.z.empty())
-            fail(source, a.line, "atom '" + utf8::excerpt(a.id) + "' has no coordinates (x3 y3 z3, or x2 y2)");
+            fail(source, a.line, fault("cml.no_coordinates").with("atom", utf8::excerpt(a.id)));
         MoleculeAtom atom;
         atom.element = std::string(element->symbol);
         atom.position = {coordinate(a.x, source, a.line, "x"), coordinate(a.y, source, a.line, "y"),
@@ -244,29 +244,29 @@ Molecule parseCml(std::string_view text, const std::string& source) {
         long value = 0;
         if (!a.charge.empty()) {
             if (!parseInt(a.charge, value) || value < -15 || value > 15)
-                fail(source, a.line, "bad formal charge '" + utf8::excerpt(a.charge) + "'");
+                fail(source, a.line, fault("bad_formal_charge").with("text", utf8::excerpt(a.charge)));
             atom.charge = static_cast<int>(value);
         }
         if (!a.isotope.empty()) {
             if (!parseInt(a.isotope, value) || value < 1 || value > 300)
-                fail(source, a.line, "bad isotope number '" + utf8::excerpt(a.isotope) + "'");
+                fail(source, a.line, fault("cml.bad_isotope").with("text", utf8::excerpt(a.isotope)));
             atom.isotope = static_cast<int>(value);
         }
         if (!a.id.empty() && !byId.emplace(a.id, static_cast<int>(m.atoms.size())).second)
-            fail(source, a.line, "atom id '" + utf8::excerpt(a.id) + "' is listed twice");
+            fail(source, a.line, fault("cml.atom_id_twice").with("atom", utf8::excerpt(a.id)));
         m.atoms.push_back(atom);
     }
     CheckedBonds checked(m, source);
     for (const BondText& b : bonds) {
         const auto from = byId.find(b.from), to = byId.find(b.to);
-        if (from == byId.end() || to == byId.end()) fail(source, b.line, "bond names an atom that is not there");
+        if (from == byId.end() || to == byId.end()) fail(source, b.line, fault("bond_missing_atom"));
         const std::string& o = b.order;
         const int order = o == "1" || o == "S" || o == "s" || o.empty() ? 1
                           : o == "2" || o == "D" || o == "d"             ? 2
                           : o == "3" || o == "T" || o == "t"             ? 3
                           : o == "A" || o == "a"                         ? MoleculeBond::kAromatic
                                                                          : 0;
-        if (order == 0) fail(source, b.line, "unknown bond order '" + utf8::excerpt(o) + "'");
+        if (order == 0) fail(source, b.line, fault("cml.unknown_bond_order").with("text", utf8::excerpt(o)));
         checked.add(from->second, to->second, order, b.line);
     }
     requireAtoms(m, source);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "content/element_names.h"
 #include "content/text_lines.h"
 #include "content/valence.h"
 #include "platform/decimal.h"
@@ -17,8 +18,26 @@ constexpr float kMaxCoordinate = 1.0e5f;
 
 }  // namespace
 
-void fail(const std::string& source, int line, const std::string& message) {
-    throw MolfileError(source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
+void fail(const std::string& source, int line, Message fault) {
+    Message where(line > 0 ? "readers.at_line" : "readers.in_file");
+    where.with("file", source).with("fault", std::move(fault));
+    if (line > 0) where.number("line", line);
+    throw MolfileError(std::move(where));
+}
+
+Message tooManyBonds(int atom, const std::string& element) {
+    return fault("too_many_bonds")
+        .number("atom", atom + 1)
+        .with("element", Message::Words([element] { return elementInSentence(element); }))
+        .number("most", maxNeighbours(element));
+}
+
+Message tooClose(int a, int b, float distance) {
+    return fault("too_close")
+        .number("first", a + 1)
+        .number("second", b + 1)
+        .decimal("distance", distance, 2, "\xC3\x85")
+        .decimal("least", kMinAtomDistance, 1, "\xC3\x85");
 }
 
 std::string lower(std::string_view s) {
@@ -52,34 +71,33 @@ float coordinate(std::string_view s, const std::string& source, int line, const 
     float value = 0.0f;
     const auto [end, error] = parseDecimal(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size())
-        fail(source, line, std::string("bad ") + axis + " coordinate '" + utf8::excerpt(s) + "'");
+        fail(source, line, fault("bad_value").with("field", field(std::string(axis) + "_coordinate")).with("text", utf8::excerpt(s)));
     if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate)
-        fail(source, line, std::string(axis) + " coordinate " + utf8::excerpt(s) + " is out of range");
+        fail(source, line,
+             fault("value_out_of_range").with("field", field(std::string(axis) + "_coordinate")).with("text", utf8::excerpt(s)));
     return value;
 }
 
 void requireAtoms(const Molecule& m, const std::string& source) {
-    if (m.atoms.empty()) fail(source, 0, "the file holds no atoms");
+    if (m.atoms.empty()) fail(source, 0, fault("no_atoms"));
 }
 
 void requireAtomLimit(std::size_t atoms, const std::string& source, int line) {
     if (atoms > static_cast<std::size_t>(kMaxAtoms))
-        fail(source, line, "this file holds " + std::to_string(atoms) + " atoms; the viewer opens up to " +
-                               std::to_string(kMaxAtoms));
+        fail(source, line, fault("too_many_atoms").number("atoms", static_cast<long>(atoms)).number("most", kMaxAtoms));
 }
 
 void CheckedBonds::add(int from, int to, int order, int line) {
     const int n = static_cast<int>(m_.atoms.size());
-    if (from < 0 || from >= n || to < 0 || to >= n || from == to) fail(source_, line, "bond names an atom that is not there");
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to) fail(source_, line, fault("bond_missing_atom"));
     const auto key = static_cast<std::uint64_t>(std::min(from, to)) << 32 | static_cast<std::uint64_t>(std::max(from, to));
     if (!pairs_.insert(key).second)
-        fail(source_, line, "atoms " + std::to_string(from + 1) + " and " + std::to_string(to + 1) + " are bonded twice");
+        fail(source_, line, fault("bonded_twice").number("first", from + 1).number("second", to + 1));
     degree_.resize(m_.atoms.size());
     for (const int atom : {from, to}) {
         const std::string& element = m_.atoms[static_cast<std::size_t>(atom)].element;
         if (++degree_[static_cast<std::size_t>(atom)] > maxNeighbours(element))
-            fail(source_, line, "atom " + std::to_string(atom + 1) + " has more bonds than an atom of " +
-                                    std::string(elementName(element)) + " ever has (" + std::to_string(maxNeighbours(element)) + ")");
+            fail(source_, line, tooManyBonds(atom, element));
     }
     m_.bonds.push_back({from, to, order});
 }

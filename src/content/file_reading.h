@@ -2,7 +2,6 @@
 // What the molecule file readers share: their error messages (file, line,
 // fault), the checks of a number, a coordinate and the atom count, and bonds
 // from distances with the message for atoms on top of each other.
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -13,8 +12,19 @@
 
 namespace atomscope::reading {
 
-// Throws MolfileError "source:line: message" ("source: message" for line 0).
-[[noreturn]] void fail(const std::string& source, int line, const std::string& message);
+// Throws MolfileError "source:line: fault" ("source: fault" for line 0);
+// the fault is a text of the catalogue's "readers" area.
+[[noreturn]] void fail(const std::string& source, int line, Message fault);
+inline Message fault(const char* id) { return Message(std::string("readers.") + id); }
+// "3 atoms", "1 bond" inside a fault.
+inline Message atomCount(long n) { return fault("atoms").counting(n); }
+inline Message bondCount(long n) { return fault("bonds").counting(n); }
+// A field a value is read for ("x_coordinate", "atom_count"), as a fault names it.
+inline Message field(std::string_view id) { return Message("readers.field." + std::string(id)); }
+// "atom 3 has more bonds than an atom of carbon ever has (4)".
+Message tooManyBonds(int atom, const std::string& element);
+// Atoms closer than kMinAtomDistance: "atoms 1 and 2 lie 0.12 Å apart; …".
+Message tooClose(int a, int b, float distance);
 
 std::string lower(std::string_view s);
 
@@ -51,11 +61,8 @@ template <class LineOf>
 void perceiveOrFail(Molecule& m, const std::string& source, LineOf lineOf) {
     if (const auto pair = perceiveBonds(m)) {
         const auto [a, b] = *pair;
-        const float d = glm::length(m.atoms[static_cast<std::size_t>(a)].position - m.atoms[static_cast<std::size_t>(b)].position);
-        char apart[32];
-        std::snprintf(apart, sizeof apart, "%.2f", d);
-        fail(source, lineOf(b), "atoms " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " lie " + apart +
-                                    " \xC3\x85 apart; no two atoms of a molecule come closer than 0.4 \xC3\x85");
+        fail(source, lineOf(b), tooClose(a, b, glm::length(m.atoms[static_cast<std::size_t>(a)].position -
+                                                          m.atoms[static_cast<std::size_t>(b)].position)));
     }
 }
 

@@ -12,7 +12,7 @@ bool isGzip(std::string_view data) { return data.size() >= 2 && data[0] == '\x1F
 
 std::string gunzip(std::string_view data, std::size_t limit) {
     z_stream z{};
-    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) throw GzipError("cannot unpack the file");  // 16: gzip, not zlib
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) throw GzipError(Message("readers.gzip.cannot_unpack"));  // 16: gzip, not zlib
     const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&z, inflateEnd);
     std::string out;
     std::size_t at = 0;  // input consumed
@@ -27,7 +27,7 @@ std::string gunzip(std::string_view data, std::size_t limit) {
         at += chunk - z.avail_in;
         const std::size_t produced = sizeof buffer - z.avail_out;
         if (out.size() + produced > limit)
-            throw GzipError("the file is too large once unpacked (more than " + std::to_string(limit >> 20) + " MB)");
+            throw GzipError(Message("readers.gzip.too_large").decimal("most", static_cast<double>(limit >> 20), 0, "MB"));
         out.append(buffer, produced);
         if (status == Z_STREAM_END) {
             // Another member may follow; anything else after the last is
@@ -37,9 +37,9 @@ std::string gunzip(std::string_view data, std::size_t limit) {
             continue;
         }
         if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR)
-            throw GzipError("the compressed file is corrupt");
+            throw GzipError(Message("readers.gzip.corrupt"));
         if (status == Z_BUF_ERROR || (status == Z_OK && produced == 0 && at == data.size()))
-            throw GzipError("the compressed file is cut short");
+            throw GzipError(Message("readers.gzip.cut_short"));
     }
 }
 

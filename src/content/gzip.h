@@ -6,14 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "appdata/messages.h"
+
 namespace atomscope {
 
 // Whether `data` starts as a gzip stream does (its two magic bytes).
 bool isGzip(std::string_view data);
 
-// What unpacking refused: the text says why, without the file's name.
+// What unpacking refused: the message says why, without the file's name
+// (what() in English).
 struct GzipError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit GzipError(Message m) : std::runtime_error(m.textIn(kSourceLanguage)), message(std::move(m)) {}
+    Message message;
 };
 
 // The unpacked bytes of a gzip stream (several members one after the other,

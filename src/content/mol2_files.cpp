@@ -42,10 +42,10 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
         if (!open.empty()) sections[open].second = i;
         open = std::string(l.substr(9));
         if (!sections.emplace(open, std::make_pair(i + 1, lines.size())).second && open != "MOLECULE")
-            fail(source, lineNumber(i), "the section " + utf8::excerpt(l) + " comes twice in one molecule");
+            fail(source, lineNumber(i), fault("mol2.section_twice").with("section", utf8::excerpt(l)));
     }
     const auto molecule = sections.find("MOLECULE");
-    if (molecule == sections.end()) fail(source, firstLine, "no @<TRIPOS>MOLECULE line");
+    if (molecule == sections.end()) fail(source, firstLine, fault("mol2.no_molecule"));
     // The lines of a section that hold data: no blanks or comments.
     const auto dataLines = [&](const std::string& name) {
         std::vector<std::size_t> out;
@@ -65,30 +65,30 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
         const auto counts = tokens(lines[mFrom + 1]);
         if (counts.empty() || !parseInt(counts[0], atomCount) || atomCount < 0 ||
             (counts.size() > 1 && (!parseInt(counts[1], bondCount) || bondCount < 0)))
-            fail(source, lineNumber(mFrom + 1), "bad counts line '" + utf8::excerpt(trimmed(lines[mFrom + 1])) + "'");
+            fail(source, lineNumber(mFrom + 1), fault("mol2.bad_counts").with("text", utf8::excerpt(trimmed(lines[mFrom + 1]))));
     }
     requireAtomLimit(static_cast<std::size_t>(std::max(0L, atomCount)), source, lineNumber(mFrom + 1));
     const bool formalCharges = mFrom + 3 < mTo && trimmed(lines[mFrom + 3]) == "FORMAL_CHARGES";
 
     const std::vector<std::size_t> atomLines = dataLines("ATOM");
-    if (atomLines.empty()) fail(source, firstLine, "the molecule has no @<TRIPOS>ATOM lines");
+    if (atomLines.empty()) fail(source, firstLine, fault("mol2.no_atoms"));
     requireAtomLimit(atomLines.size(), source, lineNumber(atomLines.front()));  // when no counts line says it
     if (atomCount >= 0 && static_cast<long>(atomLines.size()) != atomCount)
-        fail(source, lineNumber(atomLines.back()), "the counts line promises " + std::to_string(atomCount) +
-                                                       " atoms, but the file lists " + std::to_string(atomLines.size()));
+        fail(source, lineNumber(atomLines.back()),
+             fault("mol2.atoms_promised").with("atoms", reading::atomCount(atomCount)).number("listed", static_cast<long>(atomLines.size())));
     std::unordered_map<long, int> byId;  // Tripos atom id -> index; -1 for one left out
     std::vector<std::string> types;
     for (const std::size_t i : atomLines) {
         const int n = lineNumber(i);
         const auto t = tokens(lines[i]);
-        if (t.size() < 6) fail(source, n, "an atom line needs an id, a name, three coordinates and a type");
+        if (t.size() < 6) fail(source, n, fault("mol2.atom_line"));
         long id = 0;
-        if (!parseInt(t[0], id)) fail(source, n, "bad atom id '" + utf8::excerpt(t[0]) + "'");
+        if (!parseInt(t[0], id)) fail(source, n, fault("mol2.bad_atom_id").with("text", utf8::excerpt(t[0])));
         const std::string element = typeElement(t[5]);
-        if (element == "?") fail(source, n, "unknown atom type '" + utf8::excerpt(t[5]) + "'");
+        if (element == "?") fail(source, n, fault("mol2.unknown_type").with("text", utf8::excerpt(t[5])));
         const Vec3 p{coordinate(t[2], source, n, "x"), coordinate(t[3], source, n, "y"), coordinate(t[4], source, n, "z")};
         if (!byId.emplace(id, element.empty() ? -1 : static_cast<int>(m.atoms.size())).second)
-            fail(source, n, "atom id " + std::to_string(id) + " is listed twice");
+            fail(source, n, fault("mol2.atom_id_twice").number("id", id));
         if (element.empty()) continue;
         MoleculeAtom a;
         a.element = element;
@@ -100,13 +100,13 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
                 // "1.0000": a formal charge written with decimals.
                 const auto [end, error] = parseDecimal(t[8].data(), t[8].data() + t[8].size(), partial);
                 if (error != std::errc() || end != t[8].data() + t[8].size() || partial != std::round(partial))
-                    fail(source, n, "bad formal charge '" + utf8::excerpt(t[8]) + "'");
+                    fail(source, n, fault("bad_formal_charge").with("text", utf8::excerpt(t[8])));
                 if (std::abs(partial) > 15.0f)  // before the cast: a float past long's range has no whole value
-                    fail(source, n, "charge " + utf8::excerpt(t[8]) + " is out of range (atoms carry -15 to +15)");
+                    fail(source, n, fault("charge_out_of_range").with("charge", utf8::excerpt(t[8])));
                 charge = static_cast<long>(partial);
             }
             if (charge < -15 || charge > 15)
-                fail(source, n, "charge " + std::to_string(charge) + " is out of range (atoms carry -15 to +15)");
+                fail(source, n, fault("charge_out_of_range").number("charge", charge));
             a.charge = static_cast<int>(charge);
         }
         m.atoms.push_back(a);
@@ -115,17 +115,16 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
     const std::vector<std::size_t> bondLines = dataLines("BOND");
     if (static_cast<long>(bondLines.size()) < bondCount)
         fail(source, lineNumber(bondLines.empty() ? mFrom + 1 : bondLines.back()),
-             "the counts line promises " + std::to_string(bondCount) + " bonds, but the file lists " +
-                 std::to_string(bondLines.size()));
+             fault("mol2.bonds_promised").with("bonds", reading::bondCount(bondCount)).number("listed", static_cast<long>(bondLines.size())));
     CheckedBonds bonds(m, source);
     for (const std::size_t i : bondLines) {
         const int n = lineNumber(i);
         const auto t = tokens(lines[i]);
-        if (t.size() < 4) fail(source, n, "a bond line needs an id, two atom ids and a type");
+        if (t.size() < 4) fail(source, n, fault("mol2.bond_line"));
         long from = 0, to = 0;
         const auto a = parseInt(t[1], from) ? byId.find(from) : byId.end();
         const auto b = parseInt(t[2], to) ? byId.find(to) : byId.end();
-        if (a == byId.end() || b == byId.end()) fail(source, n, "bond names an atom that is not there");
+        if (a == byId.end() || b == byId.end()) fail(source, n, fault("bond_missing_atom"));
         if (a->second < 0 || b->second < 0) continue;  // to a lone pair or a dummy atom
         const std::string type = lower(t[3]);
         int order = 0;
@@ -134,7 +133,7 @@ Molecule parseMol2(std::string_view text, const std::string& source, int firstLi
         else if (type == "3") order = 3;
         else if (type == "ar") order = MoleculeBond::kAromatic;
         else if (type == "nc") continue;  // "not connected"
-        else fail(source, n, "unknown bond type '" + utf8::excerpt(t[3]) + "'");
+        else fail(source, n, fault("mol2.unknown_bond_type").with("text", utf8::excerpt(t[3])));
         bonds.add(a->second, b->second, order, n);
     }
     if (!formalCharges) {

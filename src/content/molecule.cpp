@@ -9,6 +9,7 @@
 
 #include "content/element_properties.h"
 #include "content/embedded_molecules.h"
+#include "content/file_reading.h"
 #include "content/table_position.h"
 #include "content/text_lines.h"
 #include "content/electron_domains.h"
@@ -32,9 +33,7 @@ public:
     std::string_view operator[](std::size_t i) const { return lines_[i]; }
     int number(std::size_t i) const { return first_ + static_cast<int>(i); }
 
-    [[noreturn]] void fail(std::size_t i, const std::string& message) const {
-        throw MolfileError(source_ + ":" + std::to_string(number(i)) + ": " + message);
-    }
+    [[noreturn]] void fail(std::size_t i, Message fault) const { reading::fail(source_, number(i), std::move(fault)); }
 
 private:
     const std::string& source_;
@@ -50,14 +49,17 @@ std::string field(std::string_view line, std::size_t at, std::size_t width) {
     return trim(line.substr(at, width));
 }
 
+using reading::fault;
+
+// `what` names the field ("x_coordinate", "atom_count") in the faults.
 template <class T>
 T parseNumber(const std::string& text, const Reader& r, std::size_t line, const char* what) {
     T value{};
     const auto [end, error] = parseDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        r.fail(line, std::string("bad ") + what + " '" + utf8::excerpt(text) + "'");
+        r.fail(line, fault("bad_value").with("field", reading::field(what)).with("text", utf8::excerpt(text)));
     if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate) r.fail(line, std::string(what) + " out of range");
+        if (!std::isfinite(value) || std::abs(value) > kMaxCoordinate) r.fail(line, fault("out_of_range").with("field", reading::field(what)));
     return value;
 }
 
@@ -71,8 +73,8 @@ void setElement(MoleculeAtom& a, const std::string& symbol, const Reader& r, std
     }
     if (!findElement(symbol)) {
         if (symbol == "A" || symbol == "Q" || symbol == "*" || symbol == "L" || symbol == "R#")
-            r.fail(line, "query atom '" + symbol + "': the file describes a search, not a molecule");
-        r.fail(line, "unknown element '" + utf8::excerpt(symbol) + "'");
+            r.fail(line, fault("mdl.query_atom").with("symbol", symbol));
+        r.fail(line, fault("unknown_element").with("symbol", utf8::excerpt(symbol)));
     }
     a.element = symbol;
 }
@@ -85,17 +87,15 @@ public:
     void add(int from, int to, int order, std::size_t line) {
         const int n = static_cast<int>(m_.atoms.size());
         bonds_.resize(m_.atoms.size());
-        if (from < 0 || from >= n || to < 0 || to >= n || from == to) r_.fail(line, "bond names an atom that is not there");
-        if (order < 1 || order > 4) r_.fail(line, "bond order " + std::to_string(order) + " not supported");
+        if (from < 0 || from >= n || to < 0 || to >= n || from == to) r_.fail(line, fault("bond_missing_atom"));
+        if (order < 1 || order > 4) r_.fail(line, fault("mdl.bond_order").number("order", order));
         const auto key = static_cast<std::uint64_t>(std::min(from, to)) << 32 | static_cast<std::uint64_t>(std::max(from, to));
         if (const auto [it, added] = lineOf_.emplace(key, line); !added)
-            r_.fail(line, "atoms " + std::to_string(from + 1) + " and " + std::to_string(to + 1) +
-                              " are bonded twice (also on line " + std::to_string(r_.number(it->second)) + ")");
+            r_.fail(line, fault("bonded_twice_at").number("first", from + 1).number("second", to + 1).number("other", r_.number(it->second)));
         for (const int atom : {from, to}) {
             const std::string& element = m_.atoms[static_cast<std::size_t>(atom)].element;
             if (++bonds_[static_cast<std::size_t>(atom)] > maxNeighbours(element))
-                r_.fail(line, "atom " + std::to_string(atom + 1) + " has more bonds than an atom of " +
-                                  std::string(elementName(element)) + " ever has (" + std::to_string(maxNeighbours(element)) + ")");
+                r_.fail(line, reading::tooManyBonds(atom, element));
         }
         m_.bonds.push_back({from, to, order});
     }
@@ -112,37 +112,36 @@ constexpr int kMaxCharge = 15;
 
 int checkedCharge(long charge, const Reader& r, std::size_t line) {
     if (charge < -kMaxCharge || charge > kMaxCharge)
-        r.fail(line, "charge " + std::to_string(charge) + " is out of range (atoms carry -15 to +15)");
+        r.fail(line, fault("charge_out_of_range").number("charge", charge));
     return static_cast<int>(charge);
 }
 
 // V2000: counts line, atom block, bond block, then property lines to M  END.
 void readV2000(Molecule& m, const Reader& r) {
     const std::string_view counts = r[3];
-    const int atomCount = parseNumber<int>(field(counts, 0, 3), r, 3, "atom count");
-    const int bondCount = parseNumber<int>(field(counts, 3, 3), r, 3, "bond count");
-    if (atomCount < 0 || bondCount < 0) r.fail(3, "negative count");
+    const int atomCount = parseNumber<int>(field(counts, 0, 3), r, 3, "atom_count");
+    const int bondCount = parseNumber<int>(field(counts, 3, 3), r, 3, "bond_count");
+    if (atomCount < 0 || bondCount < 0) r.fail(3, fault("mdl.negative_count"));
     if (r.size() < static_cast<std::size_t>(4 + atomCount + bondCount))
-        r.fail(r.size(), "the counts line promises " + std::to_string(atomCount) + " atoms and " +
-                                 std::to_string(bondCount) + " bonds, but the file ends before");
+        r.fail(r.size(), fault("mdl.counts_past_end").with("atoms", reading::atomCount(atomCount)).with("bonds", reading::bondCount(bondCount)));
     m.atoms.reserve(static_cast<std::size_t>(atomCount));
     for (int i = 0; i < atomCount; ++i) {
         const std::size_t n = static_cast<std::size_t>(4 + i);
         const std::string_view l = r[n];
         MoleculeAtom a;
-        a.position = {parseNumber<float>(field(l, 0, 10), r, n, "x coordinate"),
-                      parseNumber<float>(field(l, 10, 10), r, n, "y coordinate"),
-                      parseNumber<float>(field(l, 20, 10), r, n, "z coordinate")};
+        a.position = {parseNumber<float>(field(l, 0, 10), r, n, "x_coordinate"),
+                      parseNumber<float>(field(l, 10, 10), r, n, "y_coordinate"),
+                      parseNumber<float>(field(l, 20, 10), r, n, "z_coordinate")};
         setElement(a, field(l, 31, 3), r, n);
         const std::string massDifference = field(l, 34, 2);
         if (!massDifference.empty() && massDifference != "0") {
-            const int d = parseNumber<int>(massDifference, r, n, "mass difference");
+            const int d = parseNumber<int>(massDifference, r, n, "mass_difference");
             if (const ElementProperties* e = findElement(a.element))
                 a.isotope = std::max(1, e->massNumber + d);
         }
         const std::string oldCharge = field(l, 36, 3);
         if (!oldCharge.empty() && oldCharge != "0") {
-            const int code = parseNumber<int>(oldCharge, r, n, "charge code");
+            const int code = parseNumber<int>(oldCharge, r, n, "charge_code");
             if (code >= 1 && code <= 7 && code != 4) a.charge = 4 - code;
         }
         m.atoms.push_back(a);
@@ -151,9 +150,9 @@ void readV2000(Molecule& m, const Reader& r) {
     for (int i = 0; i < bondCount; ++i) {
         const std::size_t n = static_cast<std::size_t>(4 + atomCount + i);
         const std::string_view l = r[n];
-        bonds.add(parseNumber<int>(field(l, 0, 3), r, n, "bond atom") - 1,
-                  parseNumber<int>(field(l, 3, 3), r, n, "bond atom") - 1,
-                  parseNumber<int>(field(l, 6, 3), r, n, "bond order"), n);
+        bonds.add(parseNumber<int>(field(l, 0, 3), r, n, "bond_atom") - 1,
+                  parseNumber<int>(field(l, 3, 3), r, n, "bond_atom") - 1,
+                  parseNumber<int>(field(l, 6, 3), r, n, "bond_order"), n);
     }
     // Property block: charges, radicals and isotopes replace the atom lines' codes.
     bool sawCharge = false, sawIsotope = false;
@@ -172,18 +171,18 @@ void readV2000(Molecule& m, const Reader& r) {
         }
         std::istringstream entries{std::string(l.substr(6))};
         int count = 0;
-        if (!(entries >> count) || count < 0 || count > 8) r.fail(i, "bad property count");
+        if (!(entries >> count) || count < 0 || count > 8) r.fail(i, fault("mdl.bad_property_count"));
         for (int k = 0; k < count; ++k) {
             long atom = 0, value = 0;
-            if (!(entries >> atom >> value)) r.fail(i, "property line ends early");
-            if (atom < 1 || atom > atomCount) r.fail(i, "property names an atom that is not there");
+            if (!(entries >> atom >> value)) r.fail(i, fault("mdl.property_ends_early"));
+            if (atom < 1 || atom > atomCount) r.fail(i, fault("mdl.property_missing_atom"));
             MoleculeAtom& a = m.atoms[static_cast<std::size_t>(atom - 1)];
             if (charge) a.charge = checkedCharge(value, r, i);
             else if (radical) a.radical = value != 0;
             else a.isotope = static_cast<int>(std::clamp(value, 0L, 999L));
         }
     }
-    r.fail(r.size() - 1, "no 'M  END' line");
+    r.fail(r.size() - 1, fault("mdl.no_end"));
 }
 
 // V3000: "M  V30" lines (or "M V30"), a trailing '-' continuing a line on the next.
@@ -199,7 +198,7 @@ std::vector<V30Line> v30Lines(const Reader& r) {
     for (std::size_t i = 4; i < r.size(); ++i) {
         const std::string_view l = r[i];
         if (l.starts_with("M  END")) {
-            if (!pending.empty()) r.fail(i, "continued line never ends");
+            if (!pending.empty()) r.fail(i, fault("mdl.continued_line"));
             return out;
         }
         // Some writers put one blank after the "M" ("M V30"), as some readers accept.
@@ -215,7 +214,7 @@ std::vector<V30Line> v30Lines(const Reader& r) {
             pending.clear();
         }
     }
-    r.fail(r.size() - 1, "no 'M  END' line");
+    r.fail(r.size() - 1, fault("mdl.no_end"));
 }
 
 std::vector<std::string> words(const std::string& s) {
@@ -235,13 +234,12 @@ void readV3000(Molecule& m, const Reader& r) {
         const auto w = words(v.text);
         if (w.empty()) continue;
         if (w[0] == "COUNTS") {
-            if (w.size() < 3) r.fail(v.line, "COUNTS needs atom and bond counts");
-            atomCount = parseNumber<int>(w[1], r, v.line, "atom count");
-            bondCount = parseNumber<int>(w[2], r, v.line, "bond count");
-            if (atomCount < 0 || bondCount < 0) r.fail(v.line, "negative count");
+            if (w.size() < 3) r.fail(v.line, fault("mdl.counts_needs"));
+            atomCount = parseNumber<int>(w[1], r, v.line, "atom_count");
+            bondCount = parseNumber<int>(w[2], r, v.line, "bond_count");
+            if (atomCount < 0 || bondCount < 0) r.fail(v.line, fault("mdl.negative_count"));
             if (atomCount > kMaxAtoms)
-                r.fail(v.line, "this file holds " + std::to_string(atomCount) + " atoms; the viewer opens up to " +
-                                   std::to_string(kMaxAtoms));
+                r.fail(v.line, fault("too_many_atoms").number("atoms", atomCount).number("most", kMaxAtoms));
         } else if (w[0] == "BEGIN" && w.size() > 1 && w[1] == "ATOM") {
             block = Block::Atom;
         } else if (w[0] == "BEGIN" && w.size() > 1 && w[1] == "BOND") {
@@ -250,38 +248,40 @@ void readV3000(Molecule& m, const Reader& r) {
             block = Block::None;
         } else if (block == Block::Atom) {
             if (atomCount >= 0 && static_cast<int>(m.atoms.size()) >= atomCount)
-                r.fail(v.line, "more atoms than COUNTS promises (" + std::to_string(atomCount) + ")");
+                r.fail(v.line, fault("mdl.more_than_counts").number("count", atomCount));
             if (static_cast<int>(m.atoms.size()) >= kMaxAtoms)
-                r.fail(v.line, "the viewer opens up to " + std::to_string(kMaxAtoms) + " atoms");
-            if (w.size() < 6) r.fail(v.line, "atom line needs number, element and three coordinates");
+                r.fail(v.line, fault("viewer_limit").number("most", kMaxAtoms));
+            if (w.size() < 6) r.fail(v.line, fault("mdl.atom_line"));
             MoleculeAtom a;
             setElement(a, w[1], r, v.line);
-            a.position = {parseNumber<float>(w[2], r, v.line, "x coordinate"),
-                          parseNumber<float>(w[3], r, v.line, "y coordinate"),
-                          parseNumber<float>(w[4], r, v.line, "z coordinate")};
+            a.position = {parseNumber<float>(w[2], r, v.line, "x_coordinate"),
+                          parseNumber<float>(w[3], r, v.line, "y_coordinate"),
+                          parseNumber<float>(w[4], r, v.line, "z_coordinate")};
             for (std::size_t k = 6; k < w.size(); ++k) {
                 if (w[k].starts_with("CHG=")) a.charge = checkedCharge(parseNumber<long>(w[k].substr(4), r, v.line, "charge"), r, v.line);
                 else if (w[k].starts_with("MASS=")) a.isotope = parseNumber<int>(w[k].substr(5), r, v.line, "mass");
                 else if (w[k].starts_with("RAD=")) a.radical = parseNumber<int>(w[k].substr(4), r, v.line, "radical") != 0;
             }
-            const long id = parseNumber<long>(w[0], r, v.line, "atom number");
+            const long id = parseNumber<long>(w[0], r, v.line, "atom_number");
             if (!atomIndex.emplace(id, static_cast<int>(m.atoms.size())).second)
-                r.fail(v.line, "atom number " + utf8::excerpt(w[0]) + " is listed twice");
+                r.fail(v.line, fault("mdl.atom_number_twice").with("number", utf8::excerpt(w[0])));
             m.atoms.push_back(a);
         } else if (block == Block::Bond) {
-            if (w.size() < 4) r.fail(v.line, "bond line needs number, order and two atoms");
-            const int order = parseNumber<int>(w[1], r, v.line, "bond order");
-            const auto from = atomIndex.find(parseNumber<long>(w[2], r, v.line, "bond atom"));
-            const auto to = atomIndex.find(parseNumber<long>(w[3], r, v.line, "bond atom"));
-            if (from == atomIndex.end() || to == atomIndex.end()) r.fail(v.line, "bond names an atom that is not there");
+            if (w.size() < 4) r.fail(v.line, fault("mdl.bond_line"));
+            const int order = parseNumber<int>(w[1], r, v.line, "bond_order");
+            const auto from = atomIndex.find(parseNumber<long>(w[2], r, v.line, "bond_atom"));
+            const auto to = atomIndex.find(parseNumber<long>(w[3], r, v.line, "bond_atom"));
+            if (from == atomIndex.end() || to == atomIndex.end()) r.fail(v.line, fault("bond_missing_atom"));
             bonds.add(from->second, to->second, order, v.line);
         }
     }
-    if (atomCount < 0) r.fail(3, "no COUNTS line");
+    if (atomCount < 0) r.fail(3, fault("mdl.no_counts"));
     if (static_cast<int>(m.atoms.size()) != atomCount || static_cast<int>(m.bonds.size()) != bondCount)
-        r.fail(3, "COUNTS promises " + std::to_string(atomCount) + " atoms and " + std::to_string(bondCount) +
-                      " bonds; the blocks list " + std::to_string(m.atoms.size()) + " and " +
-                      std::to_string(m.bonds.size()));
+        r.fail(3, fault("mdl.counts_differ")
+                      .with("atoms", reading::atomCount(atomCount))
+                      .with("bonds", reading::bondCount(bondCount))
+                      .number("listed_atoms", static_cast<long>(m.atoms.size()))
+                      .number("listed_bonds", static_cast<long>(m.bonds.size())));
 }
 
 }  // namespace
@@ -413,7 +413,7 @@ std::string chargeText(int charge) { return scripted(plainCharge(charge), true);
 
 Molecule parseMolfile(std::string_view text, const std::string& source, int firstLine) {
     const Reader r(text, source, firstLine);
-    if (r.size() < 4) r.fail(r.size(), "file ends before the counts line");
+    if (r.size() < 4) r.fail(r.size(), fault("mdl.no_counts_line"));
     Molecule m;
     m.title = trim(r[0]);
     m.hydrogensImplicit = true;
@@ -426,7 +426,7 @@ Molecule parseMolfile(std::string_view text, const std::string& source, int firs
 Molecule embeddedMolecule(const std::string& name) {
     const auto& files = embeddedMolecules();
     const auto it = files.find(name);
-    if (it == files.end()) throw MolfileError(name + ".mol: no such molecule file is built in");
+    if (it == files.end()) reading::fail(name + ".mol", 0, fault("not_built_in"));
     return parseMolfile(it->second, name + ".mol");
 }
 

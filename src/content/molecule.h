@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "appdata/messages.h"
 #include "platform/math.h"
 
 namespace atomscope {
@@ -104,9 +105,11 @@ std::string chargedFormula(const Molecule& m);
 std::string formulaText(const Molecule& m);
 std::string chargeText(int charge);
 
-// A malformed file: the message names the file and the line.
+// A malformed file: the message names the file and the line. The student
+// reads `message` (in the language shown); what() is its English, for logs.
 struct MolfileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit MolfileError(Message m) : std::runtime_error(m.textIn(kSourceLanguage)), message(std::move(m)) {}
+    Message message;
 };
 
 // Reads an MDL molfile, V2000 or V3000; `source` names it in error messages,

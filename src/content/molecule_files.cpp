@@ -18,6 +18,7 @@
 #include "content/gzip.h"
 #include "content/text_lines.h"
 #include "content/valence.h"
+#include "appdata/number_text.h"
 #include "platform/decimal.h"
 #include "platform/utf8.h"
 
@@ -45,6 +46,11 @@ void normaliseLineEnds(std::string& text) {
 }
 
 std::string baseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// "64 MB", the most a molecule file may hold.
+Message::Words mostBytes() {
+    return [] { return quantityText(integerText(static_cast<long>(kMaxMoleculeFileBytes >> 20)), "MB"); };
+}
 
 // --- PDB ---------------------------------------------------------------------
 
@@ -111,11 +117,16 @@ struct FrameReader {
     bool roomForOne() const {
         return (positions.size() + 3 * first.atoms.size()) * sizeof(float) <= kMaxFrameBytes;
     }
-    void sameElement(const ElementProperties& e, std::size_t atom, const char* kind, int line) const {
+    // `id` says it of a frame or a model.
+    void sameElement(const ElementProperties& e, std::size_t atom, const char* id, int line) const {
         const std::string& expected = first.atoms[atom].element;
         if (e.symbol != expected)
-            fail(source, line, std::string(kind) + " " + std::to_string(frames + 1) + " has " + std::string(e.symbol) +
-                                   " as atom " + std::to_string(atom + 1) + ", where " + kind + " 1 has " + expected);
+            fail(source, line, fault(id)
+                                   .number("frame", frames + 1)
+                                   .number("model", frames + 1)
+                                   .with("symbol", std::string(e.symbol))
+                                   .number("atom", static_cast<long>(atom) + 1)
+                                   .with("first", expected));
     }
 };
 
@@ -131,25 +142,26 @@ bool readXyzFrames(std::string_view text, FrameReader& r) {
         if (at >= lines.size()) return false;
         if (!r.roomForOne()) return true;
         const int n = static_cast<int>(at) + 1;
-        const std::string number = std::to_string(r.frames + 1);
+        const long number = r.frames + 1;
         long count = 0;
         if (!parseInt(lines[at], count))
-            fail(r.source, n, "frame " + number + " must begin with its number of atoms, not '" +
-                                  utf8::excerpt(trimmed(lines[at])) + "'");
+            fail(r.source, n, fault("xyz.frame_count").number("frame", number).with("text", utf8::excerpt(trimmed(lines[at]))));
         if (count != static_cast<long>(atoms))
-            fail(r.source, n, "frame " + number + " has " + std::to_string(count) + (count == 1 ? " atom" : " atoms") +
-                                  ", where frame 1 has " + std::to_string(atoms));
+            fail(r.source, n, fault("xyz.frame_atoms")
+                                  .number("frame", number)
+                                  .with("atoms", atomCount(count))
+                                  .number("first", static_cast<long>(atoms)));
         if (lines.size() < at + 2 + atoms)
-            fail(r.source, static_cast<int>(lines.size()), "frame " + number + " is cut short");
+            fail(r.source, static_cast<int>(lines.size()), fault("xyz.frame_cut_short").number("frame", number));
         r.begin();
         for (std::size_t k = 0; k < atoms; ++k) {
             const std::size_t i = at + 2 + k;
             const int line = static_cast<int>(i) + 1;
             const auto t = tokens(lines[i]);
-            if (t.size() < 4) fail(r.source, line, "an atom line needs an element and three coordinates");
+            if (t.size() < 4) fail(r.source, line, fault("xyz.atom_line"));
             const ElementProperties* e = xyzElement(t[0]);
-            if (!e) fail(r.source, line, "unknown element '" + utf8::excerpt(t[0]) + "'");
-            r.sameElement(*e, k, "frame", line);
+            if (!e) fail(r.source, line, fault("unknown_element").with("symbol", utf8::excerpt(t[0])));
+            r.sameElement(*e, k, "xyz.frame_element", line);
             r.add({coordinate(t[1], r.source, line, "x"), coordinate(t[2], r.source, line, "y"),
                    coordinate(t[3], r.source, line, "z")});
         }
@@ -174,7 +186,7 @@ bool readPdbModels(std::string_view text, FrameReader& r) {
                 return l.starts_with("ATOM  ") || l.starts_with("HETATM");
             });
         r.begin();
-        const std::string number = std::to_string(r.frames + 1);
+        const long number = r.frames + 1;
         std::size_t listed = 0;
         char firstAlternate = 0;
         bool ended = false;
@@ -194,18 +206,19 @@ bool readPdbModels(std::string_view text, FrameReader& r) {
                 if (alternate != firstAlternate) continue;
             }
             if (listed == atoms)
-                fail(r.source, n, "model " + number + " has more atoms than model 1 (" + std::to_string(atoms) + ")");
+                fail(r.source, n, fault("pdb.model_more_atoms").number("model", number).number("count", static_cast<long>(atoms)));
             const ElementProperties* e = pdbElement(l, rec == "HETATM");
-            if (!e) fail(r.source, n, "unknown element in atom '" + utf8::excerpt(trimmed(columns(l, 13, 16))) + "'");
-            r.sameElement(*e, listed, "model", n);
+            if (!e) fail(r.source, n, fault("unknown_element_in_atom").with("atom", utf8::excerpt(trimmed(columns(l, 13, 16)))));
+            r.sameElement(*e, listed, "pdb.model_element", n);
             r.add(pdbPosition(l, r.source, n));
             ++listed;
         }
         if (listed == 0) return false;  // what follows the last model (CONECT, MASTER)
         if (listed < atoms)
-            fail(r.source, static_cast<int>(i), "model " + number + " has " + std::to_string(listed) +
-                                                    (listed == 1 ? " atom" : " atoms") + ", where model 1 has " +
-                                                    std::to_string(atoms));
+            fail(r.source, static_cast<int>(i), fault("pdb.model_atoms")
+                                                    .number("model", number)
+                                                    .with("atoms", atomCount(static_cast<long>(listed)))
+                                                    .number("first", static_cast<long>(atoms)));
         r.end();
         if (ended) return false;
     }
@@ -241,7 +254,7 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
             }
             if (++atomRecords > static_cast<std::size_t>(kMaxAtoms)) continue;
             const ElementProperties* e = pdbElement(l, record == "HETATM");
-            if (!e) fail(source, n, "unknown element in atom '" + utf8::excerpt(trimmed(columns(l, 13, 16))) + "'");
+            if (!e) fail(source, n, fault("unknown_element_in_atom").with("atom", utf8::excerpt(trimmed(columns(l, 13, 16)))));
             MoleculeAtom a;
             a.element = std::string(e->symbol);
             a.position = pdbPosition(l, source, n);
@@ -262,11 +275,11 @@ Molecule parsePdb(std::string_view text, const std::string& source) {
             lineOfAtom.push_back(n);
         } else if (record == "CONECT") {
             long from = 0;
-            if (!parseInt(columns(l, 7, 11), from)) fail(source, n, "CONECT without an atom serial number");
+            if (!parseInt(columns(l, 7, 11), from)) fail(source, n, fault("pdb.conect_without_serial"));
             for (std::size_t c = 12; c + 4 <= 31 && c <= l.size(); c += 5) {
                 long to = 0;
                 if (trimmed(columns(l, c, c + 4)).empty()) continue;
-                if (!parseInt(columns(l, c, c + 4), to)) fail(source, n, "bad serial number in CONECT");
+                if (!parseInt(columns(l, c, c + 4), to)) fail(source, n, fault("pdb.conect_bad_serial"));
                 conect.push_back({from, to});
                 lineOfConect.push_back(n);
             }
@@ -304,18 +317,18 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
     const auto lines = splitLines(text);
     std::size_t first = 0;
     while (first < lines.size() && trimmed(lines[first]).empty()) ++first;
-    if (first == lines.size()) fail(source, 0, "the file holds no atoms");
+    if (first == lines.size()) fail(source, 0, fault("no_atoms"));
     long count = 0;
     if (!parseInt(lines[first], count) || count < 0)
-        fail(source, static_cast<int>(first) + 1, "the first line must be the number of atoms, not '" +
-                                                       utf8::excerpt(trimmed(lines[first])) + "'");
-    if (count == 0) fail(source, static_cast<int>(first) + 1, "the file holds no atoms");
+        fail(source, static_cast<int>(first) + 1, fault("xyz.first_line").with("text", utf8::excerpt(trimmed(lines[first]))));
+    if (count == 0) fail(source, static_cast<int>(first) + 1, fault("no_atoms"));
     requireAtomLimit(static_cast<std::size_t>(count), source, static_cast<int>(first) + 1);
     const std::size_t atomsAt = first + 2;
     if (lines.size() < atomsAt + static_cast<std::size_t>(count))
         fail(source, static_cast<int>(lines.size()),
-             "the first line promises " + std::to_string(count) + " atoms, but the file lists " +
-                 std::to_string(lines.size() > atomsAt ? lines.size() - atomsAt : 0));
+             fault("xyz.promises")
+                 .with("atoms", atomCount(count))
+                 .number("listed", static_cast<long>(lines.size() > atomsAt ? lines.size() - atomsAt : 0)));
     Molecule m;
     m.title = first + 1 < lines.size() ? std::string(trimmed(lines[first + 1])) : std::string();
     m.atoms.reserve(static_cast<std::size_t>(count));
@@ -323,9 +336,9 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
         const std::size_t i = atomsAt + static_cast<std::size_t>(k);
         const int n = static_cast<int>(i) + 1;
         const auto t = tokens(lines[i]);
-        if (t.size() < 4) fail(source, n, "an atom line needs an element and three coordinates");
+        if (t.size() < 4) fail(source, n, fault("xyz.atom_line"));
         const ElementProperties* e = xyzElement(t[0]);
-        if (!e) fail(source, n, "unknown element '" + utf8::excerpt(t[0]) + "'");
+        if (!e) fail(source, n, fault("unknown_element").with("symbol", utf8::excerpt(t[0])));
         MoleculeAtom a;
         a.element = std::string(e->symbol);
         a.position = {coordinate(t[1], source, n, "x"), coordinate(t[2], source, n, "y"), coordinate(t[3], source, n, "z")};
@@ -336,8 +349,7 @@ Molecule parseXyz(std::string_view text, const std::string& source) {
     while (next < lines.size() && trimmed(lines[next]).empty()) ++next;
     long more = 0;
     if (next < lines.size() && !parseInt(lines[next], more))
-        fail(source, static_cast<int>(next) + 1,
-             "more atom lines than the first line's count of " + std::to_string(count));
+        fail(source, static_cast<int>(next) + 1, fault("xyz.more_lines").number("count", count));
     perceiveOrFail(m, source, [&](int atom) { return static_cast<int>(atomsAt) + atom + 1; });
     return m;
 }
@@ -506,43 +518,41 @@ MoleculeFile MoleculeFile::read(const std::string& path) {
     const std::string name = baseName(path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (error || !fs::exists(status)) fail(name, 0, "no such file");
-    if (fs::is_directory(status)) fail(name, 0, "this is a folder, not a molecule file");
-    if (!fs::is_regular_file(status)) fail(name, 0, "this is not an ordinary file");
+    if (error || !fs::exists(status)) fail(name, 0, fault("no_such_file"));
+    if (fs::is_directory(status)) fail(name, 0, fault("folder"));
+    if (!fs::is_regular_file(status)) fail(name, 0, fault("not_ordinary"));
     const std::uintmax_t size = fs::file_size(path, error);
-    if (error) fail(name, 0, "cannot read the file");
+    if (error) fail(name, 0, fault("cannot_read"));
     if (size > kMaxMoleculeFileBytes)
-        fail(name, 0, "the file is " + std::to_string(size >> 20) + " MB; molecule files up to " +
-                          std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+        fail(name, 0, fault("too_large").decimal("size", static_cast<double>(size >> 20), 0, "MB").with("most", mostBytes()));
     std::ifstream in(path, std::ios::binary);
-    if (!in) fail(name, 0, "cannot read the file");
+    if (!in) fail(name, 0, fault("cannot_read"));
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) fail(name, 0, "the file could not be read whole");
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) fail(name, 0, fault("not_whole"));
     return fromText(name, std::move(text));
 }
 
 MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     // An upload may come cut just past the limit: its size is only known to be more.
     if (text.size() > kMaxMoleculeFileBytes)
-        fail(name, 0, "the file is more than " + std::to_string(kMaxMoleculeFileBytes >> 20) +
-                          " MB; molecule files up to " + std::to_string(kMaxMoleculeFileBytes >> 20) + " MB open");
+        fail(name, 0, fault("more_than_most").with("most", mostBytes()));
     // A compressed file is read as the file inside it.
     if (isGzip(text)) {
         try {
             text = gunzip(text, kMaxMoleculeFileBytes);
         } catch (const GzipError& e) {
-            fail(name, 0, e.what());
+            fail(name, 0, e.message);
         }
     }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // a byte-order mark, as some editors write
     normaliseLineEnds(text);
     if (trimmed(text).empty() || text.find_first_not_of(" \t\r\n") == std::string::npos)
-        fail(name, 0, "the file is empty");
-    if (text.find('\0') != std::string::npos) fail(name, 0, "this is binary data, not a molecule file");
+        fail(name, 0, fault("empty"));
+    if (text.find('\0') != std::string::npos) fail(name, 0, fault("binary"));
     MoleculeFile file;
     const std::optional<MoleculeFormat> format = guessFormat(name, text);
-    if (!format) fail(name, 0, "not a molecule file this app reads (formats: " + readableFormats() + ")");
+    if (!format) fail(name, 0, fault("unknown_format").with("formats", readableFormats()));
     file.format_ = *format;
     file.name_ = std::move(name);
     file.text_ = std::move(text);
@@ -570,7 +580,7 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
             ++line;
         }
         if (begin < t.size() && !blank(begin, t.size())) file.records_.push_back({begin, t.size(), firstLine});
-        if (empty > 0) file.note_ = "Skipped " + std::to_string(empty) + (empty == 1 ? " empty record" : " empty records");
+        if (empty > 0) file.notes_.push_back(fault("note.skipped_empty").counting(empty));
     } else if (file.format_ == MoleculeFormat::Mol2) {
         // Each molecule starts at its "@<TRIPOS>MOLECULE" line.
         const std::string& t = file.text_;
@@ -585,13 +595,14 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
             at = end + 1;
             ++line;
         }
-        if (file.records_.empty()) fail(file.name_, 0, "no @<TRIPOS>MOLECULE line");
+        if (file.records_.empty()) fail(file.name_, 0, fault("mol2.no_molecule"));
     } else {
         file.records_.push_back({0, file.text_.size(), 1});
     }
-    if (file.records_.empty()) fail(file.name_, 0, "the file holds no molecule");
-    const Molecule first = file.record(0);  // a file whose first record cannot be read does not open
+    if (file.records_.empty()) fail(file.name_, 0, fault("no_molecule"));
+    Molecule first = file.record(0);  // a file whose first record cannot be read does not open
     if (file.format_ == MoleculeFormat::Xyz || file.format_ == MoleculeFormat::Pdb) file.readFrames(first);
+    file.first_ = std::move(first);
     return file;
 }
 
@@ -601,22 +612,29 @@ void MoleculeFile::readFrames(const Molecule& first) {
     for (const MoleculeAtom& a : first.atoms) positions.insert(positions.end(), {a.position.x, a.position.y, a.position.z});
     FrameReader reader{name_, first, positions};
     const bool pdb = format_ == MoleculeFormat::Pdb;
-    std::string stop;
     try {
         if (pdb ? readPdbModels(text_, reader) : readXyzFrames(text_, reader))
-            stop = "Only the first " + std::to_string(reader.frames) + (pdb ? " models" : " frames") +
-                   " are kept: more would take over " + std::to_string(kMaxFrameBytes >> 20) + " MB of memory";
+            notes_.push_back(fault(pdb ? "note.models_kept" : "note.frames_kept")
+                                 .counting(reader.frames)
+                                 .decimal("most", static_cast<double>(kMaxFrameBytes >> 20), 0, "MB"));
     } catch (const MolfileError& e) {
         // The frames before the one that failed stay, and the note says where it stopped.
-        stop = std::string(e.what()) + "; the animation stops at " + (pdb ? "model " : "frame ") +
-               std::to_string(reader.frames);
+        notes_.push_back(fault(pdb ? "note.models_stop" : "note.frames_stop").with("fault", e.message).number("frame", reader.frames));
     }
-    if (!stop.empty()) note_ = note_.empty() ? stop : note_ + "\n" + stop;
     frameCount_ = reader.frames;
     if (frameCount_ > 1) {
         positions.shrink_to_fit();
         framePositions_ = std::move(positions);
     }
+}
+
+std::string MoleculeFile::note() const {
+    std::string text;
+    for (const Message& n : notes_) {
+        if (!text.empty()) text += '\n';
+        text += n.text();
+    }
+    return text;
 }
 
 void MoleculeFile::poseFrame(Molecule& first, int index) const {
@@ -628,7 +646,12 @@ void MoleculeFile::poseFrame(Molecule& first, int index) const {
 }
 
 Molecule MoleculeFile::record(int index) const {
-    if (index < 0 || index >= recordCount()) fail(name_, 0, "there is no record " + std::to_string(index + 1));
+    if (index < 0 || index >= recordCount()) fail(name_, 0, fault("no_record").number("number", index + 1));
+    if (index == 0 && first_) {
+        Molecule m = std::move(*first_);
+        first_.reset();
+        return m;
+    }
     const Span& s = records_[static_cast<std::size_t>(index)];
     const std::string_view text = std::string_view(text_).substr(s.begin, s.end - s.begin);
     Molecule m;

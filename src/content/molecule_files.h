@@ -58,8 +58,9 @@ public:
     MoleculeFormat format() const { return format_; }
     int recordCount() const { return static_cast<int>(records_.size()); }
     // What reading the file left out that a user should know ("Skipped 3
-    // empty records"); empty when nothing was.
-    const std::string& note() const { return note_; }
+    // empty records"), a line each, in the current language; empty when
+    // nothing was.
+    std::string note() const;
     // Record `index` (from 0); throws MolfileError when it cannot be read.
     // Every atom has a known element and finite coordinates, every bond
     // names two different atoms of the record, and there is at least one atom.
@@ -81,11 +82,15 @@ private:
     };
     std::string name_;
     std::string text_;
-    std::string note_;
+    std::vector<Message> notes_;
     MoleculeFormat format_ = MoleculeFormat::Mdl;
     std::vector<Span> records_;
     int frameCount_ = 1;
     std::vector<float> framePositions_;  // every frame's, three floats an atom (none for a file of one frame)
+    // The first record as opening the file read it, handed to the first
+    // record(0) rather than read twice (a large file's bonds take longer to
+    // find than its atoms to read); a later record(0) reads it again.
+    mutable std::optional<Molecule> first_;
 };
 
 // The readers behind MoleculeFile, each for one format's text.

@@ -37,7 +37,8 @@ const char* usageText() {
            "  --bench            print frame-time statistics and exit\n"
            "  --ui-scale S       pixels per dp of the whole interface: boxes, gaps, text (e.g. 2 on a high-DPI screen)\n"
            "  --open FILE        start by showing the molecule file FILE (MOL, SDF, MOL2, CML, XYZ, PDB, mmCIF, CIF)\n"
-           "  --lang CODE        the language of the texts: en, es, de, fr or pt (default: the system's)\n";
+           "  --lang CODE        the language of the texts: en, es, de, fr or pt (default: the system's);\n"
+           "                     qps, English between marks, shows a text the catalogue lacks\n";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -58,7 +59,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--open") o.open = value();
         else if (a == "--lang") {
             o.language = value();
-            if (!isLanguage(o.language)) throw UsageError("no language '" + o.language + "' (en, es, de, fr or pt)");
+            if (!isLanguage(o.language) && o.language != kPseudoLanguage) throw UsageError("no language '" + o.language + "' (en, es, de, fr or pt)");
         } else if (a == "--frames") o.frames = whole(value(), "frame count", kMaxFrames);
         else if (a == "--size") {
             const std::string& s = value();

@@ -159,6 +159,8 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
     if (const auto* f = o.find<TextField>()) {
         j.key("text");
         j.string(f->text());
+        j.key("placeholder");
+        j.string(f->placeholder);
     }
     if (const auto* t = o.find<Toggle>()) {
         j.key("on");
@@ -171,6 +173,11 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
     if (const auto* d = o.find<Dropdown>()) {
         j.key("index");
         j.number(d->index());
+        // Every entry the list shows when it opens, and what shows while none is chosen.
+        j.key("options");
+        j.strings(d->options);
+        j.key("placeholder");
+        j.string(d->placeholder);
     }
     if (const auto* img = o.find<RawImage>()) {
         j.key("picture");
@@ -192,6 +199,11 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
             j.numbers({c->marks[i].x});
         }
         j.raw("]");
+        // The axes' titles, then the marks' texts.
+        j.key("texts");
+        std::vector<std::string> texts{c->xTitle, c->yTitle};
+        for (const Chart::Mark& m : c->marks) texts.push_back(m.text);
+        j.strings(texts);
     }
     if (const auto* batch = o.find<ImpostorBatch>()) {
         j.key("spheres");

@@ -137,7 +137,7 @@ void openMoleculeFile(Engine& engine, const UserFile& file) {
     } catch (const MolfileError& e) {
         if (!engine.hasScreen()) return;
         // "MyMolecule" has the message's place among its controls; every other screen shows it as a notice.
-        ui::notice(engine.screen(), "FileMessage", tr("ui.file.cannot_open", {{"reason", e.what()}}));
+        ui::notice(engine.screen(), "FileMessage", tr("ui.file.cannot_open", {{"reason", e.message.text()}}));
     }
 }
 

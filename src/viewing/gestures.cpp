@@ -22,7 +22,10 @@ void pinchZoom(const Input& input, const GestureTarget& t) {
 }
 
 void wheelZoom(const Input& input, const GestureTarget& t) {
-    Zoom(t.cam, input.axis("Mouse ScrollWheel"), t.zoomSpeed, kWheelPinchDistance);
+    // 200 notches take any field of view to either end of its range; more
+    // would overflow the scale.
+    const float notches = std::clamp(input.axis("Mouse ScrollWheel") / InputTracker::kWheelAxisPerNotch, -200.0f, 200.0f);
+    zoomByScale(t.cam.get(), std::pow(kWheelNotchScale, notches * t.zoomSpeed));
 }
 
 void turn(const Ref<Object>& current, float h, float v) {

@@ -21,9 +21,11 @@ enum class GestureForm {
 inline constexpr float kMinFieldOfView = 0.1f;
 inline constexpr float kMaxFieldOfView = 179.0f;
 inline constexpr float kTurnDeadZone = 0.02f;
-// The wheel zooms as a pinch of this finger distance would: an axis value
-// of 10 (one notch) changes the apparent size by a tenth.
-inline constexpr float kWheelPinchDistance = 100.0f;
+// One notch of the wheel (an axis value of 10) changes the apparent size by
+// this factor, a notch either way by its inverse, so notches in and out by
+// turns keep the size where it was (a pinch-like 1 + 10/100 and 1 - 10/100
+// would creep inwards by 1 % a pair).
+inline constexpr float kWheelNotchScale = 1.1f;
 
 // Zoom as a photo viewer does: the apparent size of the model follows the
 // ratio of the fingers' distances. `deltaMagnitudeDiff` is the previous

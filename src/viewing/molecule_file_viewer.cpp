@@ -24,10 +24,6 @@ namespace atomscope {
 
 namespace {
 
-std::string plural(std::size_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
 // A crystal's formula unit: the cell's contents divided by the formula
 // units the file gives, else by their greatest common divisor.
 Molecule formulaUnit(const Molecule& crystal, int& units) {
@@ -160,13 +156,17 @@ void MoleculeFileViewer::followTaps() {
 
 void MoleculeFileViewer::describeShape() {
     if (!shape) return;
-    std::string text = molecule_.atoms.empty() ? "" : "Tap an atom to see its shape";
+    std::string text = molecule_.atoms.empty() ? "" : tr("files.viewer.tap_atom");
     if (chosen_ >= 0 && chosen_ < static_cast<int>(molecule_.atoms.size())) {
         const MoleculeAtom& a = molecule_.atoms[static_cast<std::size_t>(chosen_)];
-        text = "Shape of " + a.element + std::to_string(chosen_ + 1) + chargeText(a.charge) + ": ";
         const ElectronDomains d = electronDomains(molecule_, chosen_);
-        if (const auto s = atomShape(molecule_, chosen_)) text += shapeLine(molecule_, *s);
-        else text += d.bonded() == 1 ? "one bond, no angle" : d.bonded() == 0 ? "a lone atom" : "no shape that VSEPR describes";
+        const auto s = atomShape(molecule_, chosen_);
+        text = tr("ui.builder.shape_of",
+                  {{"atom", a.element + integerText(chosen_ + 1) + chargeText(a.charge)},
+                   {"shape", s                  ? shapeLine(molecule_, *s)
+                             : d.bonded() == 1 ? tr("ui.builder.one_bond")
+                             : d.bonded() == 0 ? tr("ui.builder.lone_atom")
+                                               : tr("files.viewer.no_vsepr_shape")}});
     }
     if (text == shape->text()) return;
     shape->setText(text);
@@ -186,7 +186,7 @@ void MoleculeFileViewer::showRecord(int index) {
         opened.record = index;
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
-        if (message) message->setText(e.what());
+        if (message) message->setText(e.message.text());
         setQuietly(recordSlider.getOrNull(), static_cast<float>(opened.record + 1));
         if (recordField) recordField->setText(std::to_string(opened.record + 1));
         return;
@@ -206,17 +206,18 @@ void MoleculeFileViewer::showRecord(int index) {
             details->setText(cellFacts(crystal_, unit, units));
     } else if (details) {
         std::string text = parts.others.empty() ? "" : parts.others + " \xC2\xB7 ";
-        text += plural(molecule_.atoms.size() + static_cast<std::size_t>(implicitH), "atom");
-        if (implicitH > 0) text += " (" + plural(static_cast<std::size_t>(implicitH), "hydrogen") + " not drawn)";
+        text += trCount("files.viewer.atoms", static_cast<long>(molecule_.atoms.size()) + implicitH);
+        if (implicitH > 0) text.append(" ").append(trCount("files.viewer.hydrogens_not_drawn", implicitH));
         // Protein files mostly leave their hydrogens out: the formula has none.
         const auto has = [&](const char* element) {
             return std::any_of(molecule_.atoms.begin(), molecule_.atoms.end(),
                                [&](const MoleculeAtom& a) { return a.element == element; });
         };
-        if ((file.format() == MoleculeFormat::Pdb || file.format() == MoleculeFormat::Mmcif) && has("C") && !has("H")) text += " (hydrogens not in the file)";
-        text += " \xC2\xB7 " + plural(molecule_.bonds.size(), "bond");
+        if ((file.format() == MoleculeFormat::Pdb || file.format() == MoleculeFormat::Mmcif) && has("C") && !has("H"))
+            text.append(" ").append(tr("files.viewer.no_hydrogens"));
+        text.append(" \xC2\xB7 ").append(trCount("files.viewer.bonds", static_cast<long>(molecule_.bonds.size())));
         if (file.recordCount() > 1)
-            text += " \xC2\xB7 record " + std::to_string(index + 1) + " of " + std::to_string(file.recordCount());
+            text.append(" \xC2\xB7 ").append(tr("files.viewer.record_of", {{"index", integerText(index + 1)}, {"count", integerText(file.recordCount())}}));
         details->setText(text);
     }
     if (message) message->setText(recordNotes(file));

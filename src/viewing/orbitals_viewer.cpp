@@ -62,17 +62,22 @@ void Orbitals::handleGestures() {
     atomscope::handleGestures(GestureForm::Standard, input(), {cam, current, rotationSpeed, zoomSpeed});
 }
 
-// The back key closes an open sub-menu before it leaves the screen.
+// The back key closes a sub-menu the student opened before it leaves the
+// screen; one the screen was opened on is the screen itself, and back goes
+// straight to where the student came from.
 void Orbitals::start() {
-    OpenParts::of(screen()).add([groups = ui_update] { return groups && groups->isInSubUI; },
-                                [groups = ui_update] {
-                                    groups->removeSubUI();
-                                    groups->restoreImportantUI();
-                                });
+    arrivedInSubUI_ = ui_update && ui_update->isInSubUI;
+    OpenParts::of(screen()).add(
+        [self = Ref<Orbitals>(*this)] { return self && self->ui_update && self->ui_update->isInSubUI && !self->arrivedInSubUI_; },
+        [groups = ui_update] {
+            groups->removeSubUI();
+            groups->restoreImportantUI();
+        });
 }
 
 void Orbitals::update() {
     rotationFollower->setShown(!ui_update->isInSubUI);
+    if (!ui_update->isInSubUI) arrivedInSubUI_ = false;
     handleGestures();
     backKeyCheck(engine(), screens::kModelsMenu);
 }

@@ -68,6 +68,11 @@ public:
 private:
     void handleGestures();
     void choose(Ref<Object> Orbitals::*model, const char* orbital);  // the heading names `orbital` ("2p(x)")
+
+    // The screen was opened on its sub-menu (another screen's link to a
+    // hybrid) and the student has not closed it since: it is where they
+    // arrived, not a menu opened over the screen.
+    bool arrivedInSubUI_ = false;
 };
 
 // Shows the built orbitals either each enlarged to fill the view (fitted) or

@@ -110,7 +110,7 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     pushFinger(session, SDL_FINGERDOWN, start);
     std::vector<double> times;
     times.reserve(kFrames);
-    const double dragCpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double dragCpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID), dragThread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < kFrames && !session.closed(); ++i) {
         // Back and forth across 80 pixels, 4 a frame.
         const float phase = static_cast<float>(i % 40);
@@ -122,6 +122,7 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
         times.push_back(milliseconds(Clock::now() - t0));
     }
     const double dragCpu = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - dragCpu0) / std::max<std::size_t>(1, times.size());
+    const double dragThread = (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - dragThread0) / std::max<std::size_t>(1, times.size());
     const bool rough = session.roughPicture();
     pushFinger(session, SDL_FINGERUP, start);
     session.setAlwaysDraw(false);  // as a user's frames: the stop alone draws anew
@@ -130,15 +131,15 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     session.setAlwaysDraw(true);
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
-    line(out, "drag frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame", times[times.size() / 2],
-         times[std::min(times.size() - 1, times.size() * 99 / 100)], dragCpu);
+    line(out, "drag frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame, %.1f ms of it on the main thread",
+         times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], dragCpu, dragThread);
     if (rough)
         line(out, "the drag drew without multisampling (a software renderer); when it stopped, %s",
              stillFull ? "one picture in full quality" : "no picture in full quality");
 
     // The wheel, a notch in and a notch out by turns, as fast as it goes.
     std::vector<double> wheel;
-    const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID), thread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < kFrames && !session.closed(); ++i) {
         pushWheel(session, i % 2 ? 1.0f : -1.0f);
         const auto t0 = Clock::now();
@@ -147,10 +148,11 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
         wheel.push_back(milliseconds(Clock::now() - t0));
     }
     const double wheelCpu = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / std::max<std::size_t>(1, wheel.size());
+    const double wheelThread = (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread0) / std::max<std::size_t>(1, wheel.size());
     if (wheel.empty()) return;
     std::sort(wheel.begin(), wheel.end());
-    line(out, "wheel zoom frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame", wheel[wheel.size() / 2],
-         wheel[std::min(wheel.size() - 1, wheel.size() * 99 / 100)], wheelCpu);
+    line(out, "wheel zoom frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame, %.1f ms of it on the main thread",
+         wheel[wheel.size() / 2], wheel[std::min(wheel.size() - 1, wheel.size() * 99 / 100)], wheelCpu, wheelThread);
 }
 
 // Paced frames as a user would have them, with nobody touching the window.

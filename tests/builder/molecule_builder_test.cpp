@@ -187,7 +187,7 @@ const Build kBuilds[] = {
          s.tapEmpty();
          s.click("Fill with H");
      },
-     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "You built water (H2O)."},
+     "H₂O", "O1", "bent, AX2E2 · 104.5° (ideal 109.5°: two lone pairs push the bonds together)", {104.5f}, "You built water (H₂O)."},
     {"ammonia",
      [](Session& s) {
          s.element("N");
@@ -195,7 +195,7 @@ const Build kBuilds[] = {
          s.element("H");
          for (int i = 0; i < 3; ++i) s.tap("N1");
      },
-     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "You built ammonia (NH3)."},
+     "NH₃", "N1", "trigonal pyramidal, AX3E · 107° (ideal 109.5°: one lone pair pushes the bonds together)", {107.0f}, "You built ammonia (NH₃)."},
     {"ethanol",
      [](Session& s) {
          s.tapEmpty();
@@ -244,7 +244,7 @@ const Build kBuilds[] = {
          s.element("F");
          for (int i = 0; i < 6; ++i) s.tap("S1");
      },
-     "SF₆", "S1", "octahedral, AX6 · 90°, 180° (ideal 90°/180°)", {90.0f, 180.0f}, "You built sulphur hexafluoride (SF6)."},
+     "SF₆", "S1", "octahedral, AX6 · 90°, 180° (ideal 90°/180°)", {90.0f, 180.0f}, "You built sulphur hexafluoride (SF₆)."},
     {"carbon dioxide",
      [](Session& s) {
          s.tapEmpty();
@@ -256,7 +256,7 @@ const Build kBuilds[] = {
          s.click("Select");
          s.tap("C1");
      },
-     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "You built carbon dioxide (CO2)."},
+     "CO₂", "C1", "linear, AX2 · 180° (ideal 180°)", {180.0f}, "You built carbon dioxide (CO₂)."},
 };
 
 class Builds : public ::testing::TestWithParam<Build> {};
@@ -283,6 +283,67 @@ INSTANTIATE_TEST_SUITE_P(ByTaps, Builds, ::testing::ValuesIn(kBuilds), [](const 
     return name;
 });
 
+
+// The name of what was built stands in the student's language, written as
+// each language writes it inside a sentence (German capitalises nouns), and
+// the sentence needs no article that would depend on the name.
+TEST(MoleculeBuilder, NamesWhatWasBuiltInTheStudentsLanguage) {
+    const auto ethanol = [](Session& s) {
+        s.tapEmpty();
+        s.tap("C1");
+        s.element("O");
+        s.tap("C2");
+        s.click("Fill with H");
+    };
+    const auto water = [](Session& s) {
+        s.element("O");
+        s.tapEmpty();
+        s.click("Fill with H");
+    };
+    const auto dimethylEther = [](Session& s) {  // a compound of the dictionary, with its two names
+        s.tapEmpty();
+        s.element("O");
+        s.tap("C1");
+        s.element("C");
+        s.tap("O2");
+        s.click("Fill with H");
+    };
+    const struct {
+        const char* language;
+        void (*steps)(Session&);
+        const char* feedback;
+    } cases[] = {
+        {"de", ethanol, "Gebaut: Ethanol. Öffne das Modell im Betrachter zum Vergleichen."},
+        {"es", ethanol, "Has construido esto: etanol. Ábrelo en el visor para comparar."},
+        {"fr", ethanol, "Tu as construit ceci\u00a0: éthanol. Ouvre la molécule dans la visionneuse pour comparer."},
+        {"pt", ethanol, "Você construiu isto: etanol. Abra no visualizador para comparar."},
+        {"de", water, "Gebaut: Wasser (H₂O). Öffne das Modell im Betrachter zum Vergleichen."},
+        {"es", water, "Has construido esto: agua (H₂O). Ábrelo en el visor para comparar."},
+        {"fr", water, "Tu as construit ceci\u00a0: eau (H₂O). Ouvre la molécule dans la visionneuse pour comparer."},
+        {"pt", water, "Você construiu isto: água (H₂O). Abra no visualizador para comparar."},
+        {"de", dimethylEther, "Gebaut: Methoxymethan, Dimethylether."},
+        {"es", dimethylEther, "Has construido esto: metoximetano, éter dimetílico."},
+        {"fr", dimethylEther, "Tu as construit ceci\u00a0: méthoxyméthane, éther diméthylique."},
+        {"pt", dimethylEther, "Você construiu isto: metoximetano, éter dimetílico."},
+    };
+    for (const auto& c : cases) {
+        Session s(std::string("--lang ") + c.language);
+        c.steps(s);
+        EXPECT_EQ(s.text("Feedback"), c.feedback) << c.language;
+    }
+}
+
+// A dictionary compound's systematic name keeps its commas in the file name
+// offered ("2,2-dimethylpropane", not "2").
+TEST(MoleculeBuilder, OffersADictionaryCompoundsFirstNameForItsFile) {
+    Session s;
+    s.tapEmpty();
+    for (int i = 0; i < 4; ++i) s.tap("C1");
+    s.click("Fill with H");
+    EXPECT_EQ(s.text("Feedback"), "You built 2,2-dimethylpropane, neopentane.");
+    s.click("Save");
+    EXPECT_EQ(s.text("SaveName"), "2,2-dimethylpropane");
+}
 
 // Methane by taps: carbon, then four hydrogens on it.
 Session methane(std::string args = "") {
@@ -446,6 +507,11 @@ TEST(MoleculeBuilder, OpenInViewerShowsTheRecognisedMoleculeSelected) {
     EXPECT_EQ(unquoted(jsonField(objectJson(d, "Heading"), "text")), "Propene");
     EXPECT_EQ(jsonField(objectJson(d, "Slider"), "value"), "3");
     EXPECT_EQ(jsonField(objectJson(d, "PropeneDropdown"), "shown"), "true");
+    // One press of Back returns to the molecule as it was built.
+    s.script("click BackButton\nframes 2\n");
+    const std::string back = s.dump();
+    EXPECT_EQ(back.rfind("{\"screen\":\"MoleculeBuilder\",", 0), 0u) << back.substr(0, 80);
+    EXPECT_EQ(unquoted(jsonField(objectJson(back, "Formula"), "text")), "Formula: C₃H₆");
 }
 
 TEST(MoleculeBuilder, SavesUnderANameAndReplacesAFileOnlyWhenAsked) {

@@ -41,9 +41,9 @@ at_most "$($PROBE changed small.png offscreen.png 0 0 800 600)" 0.01 "offscreen 
 # The frame budget report.
 "$APP" --bench --screen MainMenu >bench.txt 2>errors.txt || fail "--bench: $(cat errors.txt)"
 cat bench.txt
-grep -Eq '^bench: drag frame time median [0-9.]+ ms, p99 [0-9.]+ ms, CPU [0-9.]+ ms a frame$' bench.txt ||
+grep -Eq '^bench: drag frame time median [0-9.]+ ms, p99 [0-9.]+ ms, CPU [0-9.]+ ms a frame, [0-9.]+ ms of it on the main thread$' bench.txt ||
   fail "no drag frame times"
-grep -Eq '^bench: wheel zoom frame time median [0-9.]+ ms, p99 [0-9.]+ ms, CPU [0-9.]+ ms a frame$' bench.txt ||
+grep -Eq '^bench: wheel zoom frame time median [0-9.]+ ms, p99 [0-9.]+ ms, CPU [0-9.]+ ms a frame, [0-9.]+ ms of it on the main thread$' bench.txt ||
   fail "no wheel frame times"
 grep -Eq '^bench: startup to first frame [0-9]+ ms$' bench.txt || fail "no startup time"
 grep -Eq '^bench: peak memory [0-9.]+ MiB$' bench.txt || fail "no peak memory"

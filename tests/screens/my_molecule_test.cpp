@@ -225,6 +225,34 @@ TEST_F(MyMolecule, ABadFileLeavesTheAppAsItWasAndSaysWhy) {
     EXPECT_NE(text(o, "FileMessage").find("broken.xyz:4"), std::string::npos);
 }
 
+// The details of a file and why another does not open, as a German or a
+// Spanish student reads them: the line of the fault and every count kept.
+TEST_F(MyMolecule, DetailsAndFaultsReadInTheStudentsLanguage) {
+    const std::string sdf = write("set.sdf", "methane\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                             "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n$$$$\n"
+                                             "water\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+                                             "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n");
+    const std::string bad = write("broken.xyz", "3\n\nO 0 0 0\nH 1 0 0\n");
+    struct Case {
+        const char* language;
+        std::string details, message;
+    } cases[] = {
+        {"de", "5 Atome (4 Wasserstoffatome nicht gezeichnet) \xC2\xB7 0 Bindungen \xC2\xB7 Datensatz 1 von 2",
+         "\xC3\x96" "ffnen nicht m\xC3\xB6glich: broken.xyz, Zeile 4: die erste Zeile verspricht 3 Atome, aber die Datei enth\xC3\xA4lt 2"},
+        {"es", "5 \xC3\xA1tomos (4 hidr\xC3\xB3genos sin dibujar) \xC2\xB7 0 enlaces \xC2\xB7 registro 1 de 2",
+         "No se puede abrir broken.xyz, l\xC3\xADnea 4: la primera l\xC3\xADnea promete 3 \xC3\xA1tomos, pero el archivo tiene 2"},
+    };
+    for (const Case& c : cases) {
+        const auto run = runHeadless("dump\nopen " + bad + "\nframes 1\ndump\n", "--open " + sdf + " --lang " + c.language);
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto d = dumpLines(run.out);
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(text(d[0], "Details"), "\"" + c.details + "\"");
+        EXPECT_EQ(text(d[1], "FileMessage"), "\"" + c.message + "\"");
+        EXPECT_EQ(text(d[1], "Heading"), "\"methane\"");  // the file shown stays
+    }
+}
+
 TEST_F(MyMolecule, BytesThatAreNoTextShowAsReplacementCharactersAndTheDumpStaysValid) {
     const std::string xyz = write("garbage.xyz", "1\ncaf\xE9 \xFF\xFE\x01\nC 0 0 0\n");
     const auto run = runHeadless("frames 1\ndump\n", "--open " + xyz);

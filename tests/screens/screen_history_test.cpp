@@ -147,6 +147,44 @@ TEST(ScreenHistory, AScreenComesBackAsItWasLeft) {
     }
 }
 
+// A link from one screen to another shows the other as the link asks
+// (a hybrid set, an element's orbitals, its crystal); one press of Back,
+// key or button, returns to the screen the link was on, as it was.
+TEST(ScreenHistory, BackAfterALinkReturnsInOnePress) {
+    using K = Step::Kind;
+    const struct Link {
+        const char* screen;
+        Step setUp;  // what the student set before following the link
+        const char* link;
+        const char* opens;
+        const char* kept;  // a label whose text comes back unchanged
+    } links[] = {
+        {"VSEPR_Shapes", {K::Pick, "Dropdown", 5}, "HybridOrbitalsButton", "Orbitals", "Heading"},
+        {"VSEPR_Shapes", {K::Pick, "Dropdown", 0}, "HybridOrbitalsButton", "Orbitals", "Shape"},
+        {"ALKANES", {K::Slide, "Slider", 3}, "HybridOrbitalsButton", "Orbitals", "Heading"},
+        {"PeriodicTable", {K::Click, "C"}, "See its orbitals", "Orbitals", "ElementName"},
+        {"PeriodicTable", {K::Click, "Fe"}, "See its crystal", "CrystalLattices", "ElementName"},
+        {"PeriodicTable", {K::Click, "Mg"}, "See its crystal", "HCPStructure", "ElementName"},
+        {"PeriodicTable", {K::Click, "Cu"}, "See its crystal", "CCPStructure", "ElementName"},
+    };
+    for (const Link& l : links)
+        for (const K back : {K::BackKey, K::BackButton}) {
+            const std::string what = std::string(l.screen) + " > " + l.link + (back == K::BackKey ? " > back key" : " > Back");
+            Student s("MainMenu");
+            s.take({K::Goto, l.screen});
+            s.take(l.setUp);
+            const std::string before = s.text(l.kept);
+            s.take({K::Click, l.link});
+            ASSERT_EQ(s.app.screen().name(), l.opens) << what;
+            s.take({back});
+            ASSERT_EQ(s.app.screen().name(), l.screen) << what;
+            EXPECT_EQ(s.text(l.kept), before) << what;
+            s.take({back});
+            EXPECT_EQ(s.app.screen().name(), l.screen == std::string("PeriodicTable") ? "PeriodicTable" : "MainMenu")
+                << what << ": the card closes first, nothing else";
+        }
+}
+
 // Back closes what is open on the screen first, one part a press, and only
 // then leaves.
 TEST(ScreenHistory, BackClosesWhatIsOpenFirst) {

@@ -137,7 +137,7 @@ TEST(ShapeGuide, TheShapeLineLinksToItsCentralAtomsHybrids) {
         const char* screen;
         const char* script;  // what shows the molecule
         const char* link;    // the link's text, empty when hidden
-        const char* heading;  // "Orbitals" after a press
+        const char* heading;  // "Orbitals" after a press; one Back returns
     } cases[] = {
         {"ALKANES", "", "sp\xC2\xB3 hybrids", "Four sp\xC2\xB3 hybrids"},          // methane
         {"VSEPR_Shapes", "", "sp hybrids", "Two sp hybrids"},                       // BeCl2
@@ -146,7 +146,7 @@ TEST(ShapeGuide, TheShapeLineLinksToItsCentralAtomsHybrids) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.script);
-        const std::string press = *c.link ? "click HybridOrbitalsButton\nframes 6\ndump\nclick BackButton\nframes 6\nclick BackButton\nframes 6\ndump\n" : "";
+        const std::string press = *c.link ? "click HybridOrbitalsButton\nframes 6\ndump\nclick BackButton\nframes 6\ndump\n" : "";
         const auto lines = dumps(c.screen, std::string(c.script) + "frames 2\ndump\n" + press, *c.link ? 3 : 1);
         const std::string link = objectJson(lines[0], "HybridOrbitalsButton");
         EXPECT_EQ(jsonField(link, "shown"), *c.link ? "true" : "false");

@@ -94,7 +94,7 @@ TEST(ViewGestures, ADoubleTapOnEmptySpaceResetsTheView) {
                           Case{"touch 0 120 360\nuntouch 0\nframes\ntouch 0 130 350\nuntouch 0\n", true},  // finger
                           Case{"tap 120 360\nframes 30\ntap 120 360\n", false},  // too slow
                           Case{"tap 120 360\ntap 400 360\n", false},             // two places
-                          Case{"tap 640 360\ntap 640 360\n", false}}) {          // on the carbon atom
+                          Case{"tap 640 324\ntap 640 324\n", false}}) {          // on the carbon atom, mid-view
         const auto dumps = dumpsOf(std::string("frames\ndump\n") + kTurnAndZoom + c.taps + "frames\ndump\n", "ALKANES");
         ASSERT_EQ(dumps.size(), 2u) << c.taps;
         EXPECT_EQ(fov(dumps[1]) == fov(dumps[0]), c.resets) << c.taps;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "support/test_app.h"
 #include "viewing/gestures.h"
@@ -121,6 +122,30 @@ TEST_F(Gestures, ZoomStaysWithinItsLimits) {
         pinch(c.from, c.to);
         run(GestureForm::Standard);
         EXPECT_FLOAT_EQ(cam->fieldOfView(), c.expected) << c.fov << " " << c.from << " -> " << c.to;
+    }
+}
+
+// The wheel: a notch in and a notch out by turns leave the size where it
+// was, however often; a spin past the range stops at its ends.
+TEST_F(Gestures, WheelNotchesUndoEachOtherAndStopAtTheLimits) {
+    struct Case {
+        float fov, notches;
+        int pairs;
+    };
+    for (const Case& c : {Case{45.0f, 1.0f, 1}, Case{45.0f, 1.0f, 150}, Case{10.0f, 0.25f, 40}, Case{120.0f, 3.0f, 20}}) {
+        cam->setFieldOfView(c.fov);
+        for (int i = 0; i < c.pairs; ++i)
+            for (float n : {-c.notches, c.notches}) {
+                app.input.wheel(n);
+                run(GestureForm::TouchAware);
+            }
+        EXPECT_NEAR(cam->fieldOfView(), c.fov, 1e-3f * c.fov) << c.fov << ", " << c.pairs << " pairs of " << c.notches;
+    }
+    for (const auto& [notches, end] : {std::pair{1e30f, 179.0f}, std::pair{-1e30f, 0.1f}, std::pair{-500.0f, 0.1f}}) {
+        cam->setFieldOfView(45.0f);
+        app.input.wheel(notches);
+        run(GestureForm::TouchAware);
+        EXPECT_FLOAT_EQ(cam->fieldOfView(), end) << notches;
     }
 }
 
