@@ -208,7 +208,7 @@ void buildMyMolecule(Screen& screen) {
     viewer.frameSlider = frameSlider.get<Slider>();
     viewer.frameCounter = frameCounter.get<Label>();
     ui::Stack facts, recordRow, frameRow, choices;
-    facts.lines(formula, 1).lines(details, 2).lines(message, 2);
+    facts.lines(formula, 1).lines(details, 2).text(message, 4);
     recordRow.row({{&previous, ui::kTouch + 4.0f}, {&recordSlider}, {&recordField, 72.0f}, {&next, ui::kTouch + 4.0f}});
     frameRow.row({{&play, 88.0f}, {&frameSlider}, {&frameCounter, 112.0f}});
     ui::Stack cellsRow;
