@@ -600,8 +600,9 @@ MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
         file.records_.push_back({0, file.text_.size(), 1});
     }
     if (file.records_.empty()) fail(file.name_, 0, fault("no_molecule"));
-    const Molecule first = file.record(0);  // a file whose first record cannot be read does not open
+    Molecule first = file.record(0);  // a file whose first record cannot be read does not open
     if (file.format_ == MoleculeFormat::Xyz || file.format_ == MoleculeFormat::Pdb) file.readFrames(first);
+    file.first_ = std::move(first);
     return file;
 }
 
@@ -646,6 +647,11 @@ void MoleculeFile::poseFrame(Molecule& first, int index) const {
 
 Molecule MoleculeFile::record(int index) const {
     if (index < 0 || index >= recordCount()) fail(name_, 0, fault("no_record").number("number", index + 1));
+    if (index == 0 && first_) {
+        Molecule m = std::move(*first_);
+        first_.reset();
+        return m;
+    }
     const Span& s = records_[static_cast<std::size_t>(index)];
     const std::string_view text = std::string_view(text_).substr(s.begin, s.end - s.begin);
     Molecule m;

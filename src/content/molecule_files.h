@@ -87,6 +87,10 @@ private:
     std::vector<Span> records_;
     int frameCount_ = 1;
     std::vector<float> framePositions_;  // every frame's, three floats an atom (none for a file of one frame)
+    // The first record as opening the file read it, handed to the first
+    // record(0) rather than read twice (a large file's bonds take longer to
+    // find than its atoms to read); a later record(0) reads it again.
+    mutable std::optional<Molecule> first_;
 };
 
 // The readers behind MoleculeFile, each for one format's text.

@@ -23,7 +23,7 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
       space_(window_.space()),
       engine_(screens, browser_, downloads, space_.drawable) {
     browser_.setWindow(window_.handle());
-#ifndef ATOMSCOPE_GLES  // WebGL has no switch for multisampling, and the browser draws on a GPU
+#ifndef ATOMSCOPE_GLES  // WebGL has no switch for multisampling: a browser in software draws without
     adaptive_ = window_.multisampled() && window_.softwareRendered();
 #endif
     engine_.setAndroid(options.android);

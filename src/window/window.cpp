@@ -5,9 +5,42 @@
 
 #include "platform/gl/gl.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace atomscope {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+// The renderer under the page's WebGL, asked of a context of its own that is
+// let go at once: the canvas's context keeps the attributes it was first
+// made with, so multisampling has to be decided before it exists.
+EM_JS(char*, page_webgl_renderer, (), {
+    try {
+        const gl = document.createElement("canvas").getContext("webgl2");
+        if (!gl) return 0;
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+        return stringToNewUTF8(name);
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+#endif
+
+// Whether the GL named draws on the CPU (Mesa's llvmpipe or softpipe, the
+// browsers' SwiftShader, and the like).
+bool softwareRenderer(const std::string& name) {
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
 
 bool set(const char* name) {
     const char* value = std::getenv(name);
@@ -64,7 +97,20 @@ Window::Window(int width, int height) {
                           "SDL_VIDEODRIVER=offscreen\n  to draw without showing anything.");
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    bool multisampleWanted = true;
+#ifdef __EMSCRIPTEN__
+    // A browser drawing in software shades every sample of its canvas on the
+    // CPU, and its canvas cannot leave multisampling off for a moving
+    // picture as the desktop's window does: there it is never asked for
+    // (4 to 5 times quicker a picture; the outlines lose their smoothing).
+    if (char* renderer = page_webgl_renderer()) {
+        software_ = softwareRenderer(renderer);
+        std::free(renderer);
+        multisampleWanted = !software_;
+    }
+#endif
     for (bool multisample : {true, false}) {
+        if (multisample && !multisampleWanted) continue;
         requestContext(multisample);
         window_ = SDL_CreateWindow("Atomscope", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -85,9 +131,7 @@ Window::Window(int width, int height) {
     SDL_GL_SetSwapInterval(1);  // in the browser, animation frames pace the loop
 #endif
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (name.find(software) != std::string::npos) software_ = true;
+    if (renderer && softwareRenderer(renderer)) software_ = true;
     if (multisampled_) {  // the display may have given fewer samples than asked for
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL window with its OpenGL 3.3 core context: resizable, high-DPI
-// aware, vsync, 4x multisampling where the display offers it.
+// aware, vsync, 4x multisampling where the display offers it (in a browser,
+// unless its WebGL draws in software).
 #include <SDL.h>
 #include <stdexcept>
 
@@ -25,8 +26,9 @@ public:
     SDL_Window* handle() const { return window_; }
     SDL_GLContext context() const { return context_; }
     bool multisampled() const { return multisampled_; }
-    // Whether the GL draws on the CPU (Mesa's llvmpipe or softpipe, and the
-    // like): then every sample of every pixel costs processor time.
+    // Whether the GL draws on the CPU (Mesa's llvmpipe or softpipe, a
+    // browser's SwiftShader, and the like): then every sample of every pixel
+    // costs processor time.
     bool softwareRendered() const { return software_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
 

@@ -44,7 +44,10 @@ try {
   const { page } = await openApp(browser.context, `${server.url}?screen=MyMolecule`);
   const atoms = Number(bytes.toString("latin1", 0, 40).split("\n")[0]) || 0;
   const start = performance.now();
-  await page.setInputFiles("#file", { name: basename(file), mimeType: "text/plain", buffer: bytes });
+  // By its path, as a phone's chooser hands over a file from its storage:
+  // the page reads it from the disk, and its bytes do not cross the
+  // browser's remote-control connection (base64, 0.5 s for 2 MB).
+  await page.setInputFiles("#file", file);
   // Shown when the model's batch (or its atoms) is in the dump; then one more picture.
   for (;;) {
     const result = await run(page, "frames 1\ndump\n");

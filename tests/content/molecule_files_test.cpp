@@ -217,6 +217,27 @@ TEST(Sdf, RecordsStepAndAnErrorNamesTheLineInTheWholeFile) {
     }
 }
 
+TEST(MoleculeFile, TheFirstRecordReadsTheSameEveryTimeItIsAskedFor) {
+    const std::string water = "3\nwater\nO 0 0 0.1173\nH 0 0.7572 -0.4692\nH 0 -0.7572 -0.4692\n";
+    const std::string sdf = heavyEthanol("first") + "$$$$\n" + heavyEthanol("second") + "$$$$\n";
+    for (const auto& [name, text] : {std::pair{"w.xyz", water + "3\nframe 2\n" + water.substr(8)}, {"set.sdf", sdf}}) {
+        SCOPED_TRACE(name);
+        const MoleculeFile file = MoleculeFile::fromText(name, text);
+        const Molecule first = file.record(0);
+        if (file.recordCount() > 1) EXPECT_EQ(file.record(1).title, "second");
+        for (const Molecule& again : {file.record(0), file.record(0)}) {
+            EXPECT_EQ(again.title, first.title);
+            EXPECT_EQ(again.formula(), first.formula());
+            ASSERT_EQ(again.atoms.size(), first.atoms.size());
+            for (std::size_t i = 0; i < first.atoms.size(); ++i) EXPECT_EQ(again.atoms[i].position, first.atoms[i].position);
+            ASSERT_EQ(again.bonds.size(), first.bonds.size());
+            for (std::size_t i = 0; i < first.bonds.size(); ++i)
+                EXPECT_EQ(std::tie(again.bonds[i].from, again.bonds[i].to, again.bonds[i].order),
+                          std::tie(first.bonds[i].from, first.bonds[i].to, first.bonds[i].order));
+        }
+    }
+}
+
 TEST(Xyz, SymbolsOrNumbersTitleFirstFrameAndPerceivedBonds) {
     const std::string water = "3\nwater from a calculation\nO 0 0 0.1173\nh 0 0.7572 -0.4692\n1 0 -0.7572 -0.4692\n";
     const std::string trajectory = water + "3\nframe 2\nO 0 0 0\nH 0 9 0\nH 0 -9 0\n";
