@@ -274,7 +274,7 @@ void MoleculeFileViewer::rebuildMarks() {
             if (Object* alive = o.getOrNull()) screen().destroy(*alive);
     lobes_.clear();
     charges_.clear();
-    if (!current || static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;
+    if (!current) return;
     if (!chargeMarks_) {
         Object& holder = screen().create("ChargeMarks");
         holder.add<AtomLabels>().cam = cam;
@@ -286,9 +286,12 @@ void MoleculeFileViewer::rebuildMarks() {
     // between, and a mark on every ion of a block would hide the lattice:
     // its formula says the charges.
     if (molecule_.cell) return;
-    lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
-    for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
-    addChargeMarks(labels, molecule_, current.get());
+    if (static_cast<int>(molecule_.atoms.size()) <= kMaxLabelledAtoms) {
+        lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
+        for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
+    }
+    // On every atom that carries one, or on none: a few marks would pass for all.
+    if (chargedAtoms() <= kMaxLabelledAtoms) addChargeMarks(labels, molecule_, current.get());
     for (const AtomLabels::Pair& p : labels.pairs) charges_.push_back(p.label);
 }
 
@@ -321,7 +324,13 @@ std::string MoleculeFileViewer::recordNotes(const MoleculeFile& file) const {
     if (atoms > kMaxLabelledAtoms)
         add(tr("files.viewer.too_many_for_labels",
                {{"most", integerText(kMaxLabelledAtoms)}, {"count", integerText(atoms)}}));
+    if (const int charged = chargedAtoms(); charged > kMaxLabelledAtoms && !molecule_.cell)
+        add(tr("files.viewer.too_many_charges", {{"most", integerText(kMaxLabelledAtoms)}, {"count", integerText(charged)}}));
     return text;
+}
+
+int MoleculeFileViewer::chargedAtoms() const {
+    return static_cast<int>(std::count_if(molecule_.atoms.begin(), molecule_.atoms.end(), [](const MoleculeAtom& a) { return a.charge != 0; }));
 }
 
 void MoleculeFileViewer::allowLabels(bool allowed) {

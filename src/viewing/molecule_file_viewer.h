@@ -33,9 +33,10 @@ struct OpenedMoleculeFile {
 class MoleculeFileViewer : public Component {
 public:
     enum class Style { BallAndStick, SpaceFilling, Sticks };
-    // Atom labels, lone pairs and charges are drawn for molecules up to this
-    // size; for larger ones their toggles are off and greyed, and the message says why
-    // (their models have an object an atom to put them on).
+    // Atom labels and lone pairs are drawn for molecules up to this size; for
+    // larger ones their toggles are off and greyed, and the message says why
+    // (their models have an object an atom to put them on). Charges are
+    // marked on models of any size, for up to this many charged atoms.
     static constexpr int kMaxLabelledAtoms = 300;
     static_assert(kMaxLabelledAtoms <= kMaxAtomObjects);
 
@@ -91,6 +92,7 @@ private:
     // What the message line says of the record shown: the file's note, a
     // flat drawing, labels that a molecule this big does without.
     std::string recordNotes(const MoleculeFile& file) const;
+    int chargedAtoms() const;  // of the record shown
     // The label and lone-pair toggles: usable, or off and greyed.
     void allowLabels(bool allowed);
     // The rows of records and of frames, shown only where there is more than one.
