@@ -207,10 +207,11 @@ void buildMyMolecule(Screen& screen) {
     viewer.playButton = play.get<Button>();
     viewer.frameSlider = frameSlider.get<Slider>();
     viewer.frameCounter = frameCounter.get<Label>();
-    // In the narrow column beside the molecule the details may take a third line.
+    // In the narrow column beside the molecule the details may take a third
+    // line; the message takes the lines its text needs.
     ui::Stack facts, narrowFacts, recordRow, frameRow, choices;
-    facts.lines(formula, 1).lines(details, 2).lines(message, 2);
-    narrowFacts.lines(formula, 1).lines(details, 3).lines(message, 2);
+    facts.lines(formula, 1).lines(details, 2).text(message, 4);
+    narrowFacts.lines(formula, 1).lines(details, 3).text(message, 4);
     recordRow.row({{&previous, ui::kTouch + 4.0f}, {&recordSlider}, {&recordField, 72.0f}, {&next, ui::kTouch + 4.0f}});
     frameRow.row({{&play, 88.0f}, {&frameSlider}, {&frameCounter, 112.0f}});
     ui::Stack cellsRow;

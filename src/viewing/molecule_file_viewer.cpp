@@ -174,6 +174,12 @@ void MoleculeFileViewer::describeShape() {
     screen().layout();
 }
 
+void MoleculeFileViewer::say(const std::string& text) {
+    if (!message || text == message->text()) return;
+    message->setText(text);
+    screen().layout();
+}
+
 void MoleculeFileViewer::showRecord(int index) {
     auto& opened = engine().runState<OpenedMoleculeFile>();
     if (!opened.file) return;
@@ -186,7 +192,7 @@ void MoleculeFileViewer::showRecord(int index) {
         opened.record = index;
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
-        if (message) message->setText(e.message.text());
+        say(e.message.text());
         setQuietly(recordSlider.getOrNull(), static_cast<float>(opened.record + 1));
         if (recordField) recordField->setText(std::to_string(opened.record + 1));
         return;
@@ -220,7 +226,7 @@ void MoleculeFileViewer::showRecord(int index) {
             text.append(" \xC2\xB7 ").append(tr("files.viewer.record_of", {{"index", integerText(index + 1)}, {"count", integerText(file.recordCount())}}));
         details->setText(text);
     }
-    if (message) message->setText(recordNotes(file));
+    say(recordNotes(file));
     allowLabels(static_cast<int>(molecule_.atoms.size()) <= kMaxLabelledAtoms);
     showControls(file.recordCount() > 1, file.frameCount() > 1);
     setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
@@ -308,7 +314,7 @@ void MoleculeFileViewer::onCellsChange() {
     if (opened.file && crystal_.cell) showRecord(opened.record);
     if (cells_ < wanted) {
         cellsDropdown->setIndex(cells_ - 1);
-        if (message) message->setText(tr("formats.cell.too_many", {{"count", integerText(kMaxAtoms)}}));
+        say(tr("formats.cell.too_many", {{"count", integerText(kMaxAtoms)}}));
     }
 }
 
@@ -408,7 +414,7 @@ void MoleculeFileViewer::goToRecord() {
     while (end > begin && end[-1] == ' ') --end;
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (begin == end || error != std::errc() || stop != end || number < 1 || number > count) {
-        if (message) message->setText(tr("files.records.type_number", {{"count", std::to_string(count)}}));
+        say(tr("files.records.type_number", {{"count", integerText(count)}}));
         recordField->setText(std::to_string(opened.record + 1));
         return;
     }

@@ -105,6 +105,9 @@ private:
     // A press and release on an atom without a drag chooses it for the shape line.
     void followTaps();
     void describeShape();
+    // The message line under the facts; the screen is laid out anew for a
+    // text of another length, which may take more or fewer lines.
+    void say(const std::string& text);
 
     Molecule molecule_;  // what is shown: the record, or a crystal's block of cells
     Molecule crystal_;   // a crystal's cell contents (no cell: not a crystal)
