@@ -63,6 +63,10 @@ public:
     // Whether the picture on screen was drawn in the lower quality of movement.
     bool roughPicture() const { return roughPicture_; }
 
+    // A file is on its way (a browser reads it while the page goes on): the
+    // programs of a large model start compiling now rather than at its first picture.
+    void prepareForFile() { scene_.prepareImpostors(); }
+
     void frame();
     void frames(int count);
     // Draws the current picture and saves it; false when the file cannot be written.
