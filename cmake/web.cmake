@@ -30,16 +30,25 @@ else()
 endif()
 add_custom_target(atomscope_web_font DEPENDS ${ATOMSCOPE_WEB_FONT})
 
+# The page's own lines in every language, for the time before the app runs.
+file(GLOB ATOMSCOPE_PAGE_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*/page.txt)
+set(ATOMSCOPE_PAGE_TEXTS ${CMAKE_BINARY_DIR}/page_texts.js)
+add_custom_command(OUTPUT ${ATOMSCOPE_PAGE_TEXTS}
+  COMMAND ${CMAKE_COMMAND} -DLANG_DIR=${CMAKE_SOURCE_DIR}/assets/lang -DOUT=${ATOMSCOPE_PAGE_TEXTS}
+          -P ${CMAKE_SOURCE_DIR}/cmake/page_texts.cmake
+  DEPENDS ${ATOMSCOPE_PAGE_TEXT_FILES} ${CMAKE_SOURCE_DIR}/cmake/page_texts.cmake COMMENT "Writing the page's texts")
+add_custom_target(atomscope_page_texts DEPENDS ${ATOMSCOPE_PAGE_TEXTS})
+
 add_executable(atomscope src/web/web_main.cpp)
-add_dependencies(atomscope atomscope_web_font)
+add_dependencies(atomscope atomscope_web_font atomscope_page_texts)
 target_link_libraries(atomscope PRIVATE atomscope_window atomscope_screens atomscope_fetch)
 set_target_properties(atomscope PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ATOMSCOPE_SITE}
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/page.js)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/web/page.js;${ATOMSCOPE_PAGE_TEXTS}")
 target_link_options(atomscope PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1 -sALLOW_MEMORY_GROWTH=1
   -sDYNAMIC_EXECUTION=0 -sMINIFY_HTML=0 -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=[ccall]" "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
-  --pre-js ${CMAKE_SOURCE_DIR}/src/web/page.js
+  "SHELL:--pre-js ${ATOMSCOPE_PAGE_TEXTS}" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/web/page.js"
   --preload-file ${ATOMSCOPE_WEB_FONT}@/fonts/DejaVuSans.ttf)
 
 # The page may reach only its own files and the banner's address.

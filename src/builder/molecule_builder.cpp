@@ -1,7 +1,6 @@
 #include "builder/molecule_builder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

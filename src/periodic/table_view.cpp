@@ -27,6 +27,12 @@ bool inside(Rect r, Rect in) {
            r.max.y <= in.max.y + kSlack;
 }
 
+void setRect(Object& widget, Rect r) {
+    Widget& w = widget.get<Widget>();
+    w.size = glm::max(Vec2(0.0f), r.size());
+    widget.setPosition(Vec3(r.min + w.pivot * w.size, 0.0f));
+}
+
 // The offsets along one axis that keep the content on the viewport: inside
 // it while it is smaller, covering it while it is larger.
 float clampAxis(float offset, float contentMin, float contentMax, float viewMin, float viewMax) {
@@ -37,9 +43,10 @@ float clampAxis(float offset, float contentMin, float contentMax, float viewMin,
 
 }  // namespace
 
-void PeriodicTableView::setLayout(std::vector<Rect> restingPlaces, Rect viewport) {
+void PeriodicTableView::setLayout(std::vector<Rect> restingPlaces, Rect viewport, Tracks tracks) {
     resting_ = std::move(restingPlaces);
     viewport_ = viewport;
+    tracks_ = tracks;
     content_ = resting_.empty() ? Rect{} : resting_.front();
     for (const Rect& r : resting_) {
         content_.min = glm::min(content_.min, r.min);
@@ -90,24 +97,51 @@ void PeriodicTableView::place() {
         if (!cells[i]) continue;
         Object& cell = *cells[i];
         const Rect r = shownPlace(i);
-        Widget& w = cell.get<Widget>();
-        w.size = glm::max(Vec2(0.0f), r.size());
-        cell.setPosition(Vec3(r.min + w.pivot * w.size, 0.0f));
+        setRect(cell, r);
         const bool shown = inside(r, viewport_);
         cell.setShown(shown);
         if (shown && styleCell) styleCell(i, r);
         if (i < cellParts.size() && cellParts[i]) {
             Object& part = *cellParts[i];
-            Widget& p = part.get<Widget>();
-            // The lower part of the cell.
-            const Rect lower{r.min, {r.max.x, r.min.y + 0.42f * r.height()}};
-            p.size = glm::max(Vec2(0.0f), lower.size());
-            part.setPosition(Vec3(lower.min + p.pivot * p.size, 0.0f));
+            setRect(part, {r.min, {r.max.x, r.min.y + 0.42f * r.height()}});  // the lower part of the cell
             const Label* label = part.find<Label>();
             part.setShown(shown && (!label || !label->text().empty()));
         }
     }
+    placeBars();
     screen().markChanged();
+}
+
+void PeriodicTableView::placeBars() {
+    const Rect c = scaled(content_, viewport_, scale_, offset_);
+    const struct {
+        Object* bar;
+        Rect track;
+        int axis;
+    } bars[] = {{barAcross.getOrNull(), tracks_.across, 0}, {barDown.getOrNull(), tracks_.down, 1}};
+    for (const auto& b : bars) {
+        if (!b.bar) continue;
+        const float content = c.max[b.axis] - c.min[b.axis], view = viewport_.max[b.axis] - viewport_.min[b.axis];
+        const float track = b.track.max[b.axis] - b.track.min[b.axis];
+        const bool shown = track > 0.0f && content > view + 0.5f;
+        b.bar->setShown(shown);
+        if (!shown || b.bar->children().empty()) continue;
+        setRect(*b.bar, b.track);
+        // The thumb as long as the part in view, at least three times as long as the bar is thick.
+        const float thickness = b.track.max[1 - b.axis] - b.track.min[1 - b.axis];
+        const float length = std::min(track, std::max(track * view / content, 3.0f * thickness));
+        // Across, the start is the left; down, the top.
+        const float along = b.axis == 0 ? (viewport_.min.x - c.min.x) / (content - view) : (c.max.y - viewport_.max.y) / (content - view);
+        Rect thumb = b.track;
+        if (b.axis == 0) {
+            thumb.min.x = b.track.min.x + std::clamp(along, 0.0f, 1.0f) * (track - length);
+            thumb.max.x = thumb.min.x + length;
+        } else {
+            thumb.max.y = b.track.max.y - std::clamp(along, 0.0f, 1.0f) * (track - length);
+            thumb.min.y = thumb.max.y - length;
+        }
+        setRect(*b.bar->children().front(), thumb);
+    }
 }
 
 bool PeriodicTableView::pressOnTable(Vec2 at) const {

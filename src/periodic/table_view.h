@@ -27,9 +27,20 @@ public:
     // appears once the cell is large enough): cell index and its rectangle.
     std::function<void(std::size_t, Rect)> styleCell;
 
-    // The cells' places at rest (pixels) and the part of the screen they may
-    // use; called by the layout, which keeps the scale and clamps the offset.
-    void setLayout(std::vector<Rect> restingPlaces, Rect viewport);
+    // The scroll bars of a table larger than its viewport (a phone at the
+    // largest text size): a track along the viewport's foot and one down its
+    // right side, each a panel whose child is its thumb, shown while the
+    // table shown runs past the viewport that way: a cue that it goes on,
+    // and where the student is in it.
+    Ref<Object> barAcross, barDown;
+    struct Tracks {
+        Rect across, down;  // beside the viewport; empty: no room for that bar
+    };
+
+    // The cells' places at rest (pixels), the part of the screen they may
+    // use and the bars' tracks; called by the layout, which keeps the scale
+    // and clamps the offset.
+    void setLayout(std::vector<Rect> restingPlaces, Rect viewport, Tracks tracks = {});
     Rect viewport() const { return viewport_; }
     float scale() const { return scale_; }
     Vec2 offset() const { return offset_; }
@@ -47,10 +58,12 @@ public:
 private:
     void clampOffset();
     void place();
+    void placeBars();
     bool pressOnTable(Vec2 at) const;
 
     std::vector<Rect> resting_;
     Rect viewport_{};
+    Tracks tracks_{};
     Rect content_{};  // all resting places together
     float scale_ = 1.0f;
     Vec2 offset_{0.0f};

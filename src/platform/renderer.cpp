@@ -85,7 +85,8 @@ MeshPtr makeBox() {
     return m;
 }
 
-// Ray against a sphere; t along a unit direction.
+}  // namespace
+
 std::optional<float> hitSphere(Vec3 origin, Vec3 dir, Vec3 centre, float radius) {
     const Vec3 oc = origin - centre;
     const float b = glm::dot(oc, dir);
@@ -97,6 +98,8 @@ std::optional<float> hitSphere(Vec3 origin, Vec3 dir, Vec3 centre, float radius)
     if (-b + s >= 0.0f) return 0.0f;  // starts inside
     return std::nullopt;
 }
+
+namespace {
 
 float maxAbs(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 

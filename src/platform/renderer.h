@@ -76,6 +76,10 @@ struct ImpostorBatch : Attachment {
     std::optional<Part> intersect(const Ray& ray) const;
 };
 
+// Where a ray from `origin` along the unit `dir` first meets a sphere: the
+// distance along it (0 when it starts inside); none when it misses.
+std::optional<float> hitSphere(Vec3 origin, Vec3 dir, Vec3 centre, float radius);
+
 std::uint32_t packColor(Color c);
 Color unpackColor(std::uint32_t rgba);
 

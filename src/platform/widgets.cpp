@@ -76,8 +76,9 @@ std::optional<SetText> setText(const Widget& widget, float dp) {
     }
     if (const auto* b = dynamic_cast<const Button*>(&widget)) {
         if (b->text.empty()) return std::nullopt;
-        const float pad = std::min(8.0f * dp, 0.08f * r.width());
-        return setText(b->text, {{r.min.x + pad, r.min.y}, {r.max.x - pad, r.max.y}}, plain, Align::Center);
+        const float pad = buttonPadding(r.width(), dp);
+        return setText(b->text, {{r.min.x + pad, r.min.y}, {r.max.x - pad, r.max.y}}, {plain.px, minPx, b->wrap, false},
+                       Align::Center);
     }
     if (const auto* d = dynamic_cast<const Dropdown*>(&widget)) {
         const int i = d->index();
@@ -93,6 +94,13 @@ std::optional<SetText> setText(const Widget& widget, float dp) {
                        plain, Align::Left);
     }
     return std::nullopt;
+}
+
+float buttonPadding(float width, float dp) { return std::min(8.0f * dp, 0.08f * width); }
+
+float buttonWidthHolding(float textWidth, float dp) {
+    // Below 100 dp the padding is 8 % a side; above it, 8 dp.
+    return std::min(textWidth / 0.84f, textWidth + 16.0f * dp);
 }
 
 Rect dropdownTextBox(const Dropdown& d, float dp) {

@@ -76,6 +76,9 @@ public:
     explicit Button(std::string text = {}) : text(std::move(text)) {}
     std::string text;
     std::vector<Action> onClick;
+    // A text too long for one line breaks at its blanks into as many lines
+    // as the button's height holds (otherwise it shrinks on one line).
+    bool wrap = false;
     // What a user's press does: every bound action, in order (none when disabled).
     virtual void press();
     // A disabled button is drawn greyed and ignores presses; it still covers
@@ -212,6 +215,11 @@ struct SetText {
 std::optional<SetText> setText(const Widget& widget, float dp);
 // Where a dropdown's chosen option is written: left of its arrow.
 Rect dropdownTextBox(const Dropdown& dropdown, float dp);
+// A button's text stands inside a padding on each side, thinner on narrow
+// buttons: the padding of a button `width` pixels wide, and the narrowest
+// button whose text box holds `textWidth` pixels.
+float buttonPadding(float width, float dp);
+float buttonWidthHolding(float textWidth, float dp);
 // The text set into a box as labels are (for lists drawn by the window).
 // A ticker's text is cut at `clipBox` (its box where none is given).
 SetText setText(const std::string& text, Rect box, const text::Style& style, Align align,

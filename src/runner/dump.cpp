@@ -234,7 +234,8 @@ void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {
 
 }  // namespace
 
-std::string dumpState(const Engine& engine, const std::vector<std::string>& opened) {
+std::string dumpState(const Engine& engine, const std::vector<std::string>& opened,
+                      const std::optional<PictureState>& picture) {
     Json j;
     j.raw("{\"screen\":");
     j.string(engine.hasScreen() ? engine.screen().name() : "");
@@ -257,6 +258,16 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
     }
     j.key("opened");
     j.strings(opened);
+    if (picture) {
+        j.key("picture");
+        j.raw("{\"scene\":");
+        j.numbers({picture->sceneSize.x, picture->sceneSize.y});
+        j.key("multisampled");
+        j.raw(picture->multisampled ? "true" : "false");
+        j.key("software");
+        j.raw(picture->softwareRenderer ? "true" : "false");
+        j.raw("}");
+    }
     // Failures that guarded operations caught, one entry a kind.
     j.key("failures");
     j.raw("{\"count\":");

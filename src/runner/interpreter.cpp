@@ -126,7 +126,7 @@ ScriptSteps ScriptInterpreter::stepsFor(const ScriptCommand& c) {
             throw CommandRefused(quoted(c.name) + " is no slider, dropdown or text field");
         }
         case Kind::Dump:
-            return {now([this] { out_ << dumpState(frontEnd_.engine(), frontEnd_.opened()) << '\n'; })};
+            return {now([this] { out_ << dumpState(frontEnd_.engine(), frontEnd_.opened(), frontEnd_.picture()) << '\n'; })};
         case Kind::Screenshot:
             return {now([this, path = c.name] {
                 if (!frontEnd_.hasWindow()) errors_ << "line " << line_ << ": screenshot needs a window; skipped\n";

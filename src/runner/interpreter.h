@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "runner/dump.h"
 #include "runner/script.h"
 
 namespace atomscope {
@@ -76,6 +77,8 @@ public:
 
     // False when this front end has no picture to save (the headless runner).
     virtual bool hasWindow() const = 0;
+    // How the last picture was drawn, for the dump; none without a window.
+    virtual std::optional<PictureState> picture() const { return std::nullopt; }
     // False when the file cannot be written.
     virtual bool screenshot(const std::string& path) = 0;
 };

@@ -169,7 +169,7 @@ std::string legendText(const CrystalSpecies& sp, bool ionic) {
 void buildCrystalLattices(Screen& screen) {
     const auto& all = crystalStructures();
     Object& camera = viewerFrame(screen, structureText(all.front(), "name"), screens::kModelsMenu, false);
-    screen.findAny("Hint")->get<Label>().setText(tr("crystals.lattices.hint"));
+    screen.findAny("Hint")->get<Label>().setText(tr("ui.viewer.hint_arrows"));
     Rotation& rotation = arrowViewer(screen, camera);
     const std::vector<Object*> arrows = rotationArrows(screen, rotation);
 

@@ -321,9 +321,9 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     ui::Stack view, more, folded, sideMore, sideFolded;
     view.row({{&dropdown}, {&layername, 110}}).row({{&showAll}, {&holesToggle, 110}}).row(std::move(entries), 24);
     view.text(key, 3);
-    more.row({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}, {&compare}});
+    more.flow({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}, {&compare}});
     folded = more;
-    more.text(info, 7, infoTexts);
+    more.text(info, 10, infoTexts);
     sideMore = more;
     sideFolded = folded;
     for (ui::Stack* s : {&sideMore, &sideFolded}) {

@@ -215,6 +215,10 @@ void header(Frame& f, const HeaderParts& parts) {
         const Button& b = o.get<Button>();
         return std::max(f.px(kTouch), f.textWidth(b.text, b.fontSize) + f.px(28.0f));
     };
+    auto twoLineButtonWidth = [&](Object& o) {
+        const Button& b = o.get<Button>();
+        return std::max(f.px(kTouch), f.twoLineWidth(b.text, b.fontSize) + f.px(28.0f));
+    };
     if (parts.back) {
         parts.back->get<Button>().fontSize = kBodyText;
         place(*parts.back, cutLeft(bar, buttonWidth(*parts.back), f.gap));
@@ -233,9 +237,24 @@ void header(Frame& f, const HeaderParts& parts) {
         // toolbar then takes a row of its own, right-aligned.
         Rect row = bar;
         if (f.narrow() && bar.width() - needed < f.px(150.0f)) row = f.top(f.px(kTouch));
+        // Where the row is still short, the texts that gain most break onto
+        // two lines, one at a time; only then do all shrink alike.
+        std::vector<float> widths;
+        for (Object* o : tools) widths.push_back(buttonWidth(*o));
+        std::vector<std::size_t> order(tools.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto saving = [&](std::size_t i) { return widths[i] - twoLineButtonWidth(*tools[i]); };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return saving(a) > saving(b); });
+        for (std::size_t i : order) {
+            Button& b = tools[i]->get<Button>();
+            b.wrap = needed > row.width() + f.gap && saving(i) > 0.0f;
+            if (!b.wrap) continue;
+            needed -= saving(i);
+            widths[i] -= saving(i);
+        }
         const float squeeze = std::min(1.0f, (row.width() + f.gap) / std::max(1.0f, needed));
-        for (auto it = tools.rbegin(); it != tools.rend(); ++it)
-            place(**it, cutRight(row, std::max(f.px(kTouch), buttonWidth(**it) * squeeze), f.gap));
+        for (std::size_t i = tools.size(); i-- > 0;)
+            place(*tools[i], cutRight(row, std::max(f.px(kTouch), widths[i] * squeeze), f.gap));
         if (row.max.y == bar.max.y) {
             bar = row;
             rightUsed = full.max.x - bar.max.x;
@@ -277,22 +296,34 @@ void header(Frame& f, const HeaderParts& parts) {
     // shown button in it, which stands at the line's right end where the
     // screen has room for the line to grow (it may wrap into more lines
     // beside the link, and is as high as a finger's touch), else the group
-    // is hidden.
+    // is hidden. Where the text beside the link would need more lines than
+    // a line may take, the link stands centred on a row of its own below it.
     for (Object* line : parts.lines) {
         Label& l = line->get<Label>();
         l.fontSize = 15.0f;
         l.wrap = true;
-        const auto lineHeight = [&](float width) { return std::clamp(f.textHeight(l.text(), l.fontSize, width), f.px(20.0f), f.px(60.0f)); };
+        const float most = f.px(60.0f);
+        const auto lineHeight = [&](float width) { return std::clamp(f.textHeight(l.text(), l.fontSize, width), f.px(20.0f), most); };
         Object* link = nullptr;
+        bool below = false;
         for (Object* group : line->children()) {
             for (Object* child : group->children())
                 if (child->shownSelf() && child->find<Button>()) link = child;
             if (!link) continue;
             const float alone = lineHeight(f.free.width());
-            const float beside = std::max(lineHeight(f.free.width() - buttonWidth(*link) - f.gap), f.px(kTouch - 4.0f));
-            group->setShown(beside <= alone + f.px(4.0f) || f.free.height() >= f.px(420.0f));
+            const float besideWidth = f.free.width() - buttonWidth(*link) - f.gap;
+            const float beside = std::max(lineHeight(besideWidth), f.px(kTouch - 4.0f));
+            const bool tall = f.free.height() >= f.px(420.0f);
+            const bool fitsBeside = f.textHeight(l.text(), l.fontSize, besideWidth) <= most;
+            group->setShown((fitsBeside && beside <= alone + f.px(4.0f)) || tall);
+            below = tall && !fitsBeside;
             if (!group->shownSelf()) link = nullptr;
             break;
+        }
+        if (link && below) {
+            place(*line, f.top(lineHeight(f.free.width())));
+            place(*link, centred(f.top(f.px(kTouch - 4.0f)), {buttonWidth(*link), f.px(kTouch - 4.0f)}));
+            continue;
         }
         const float linkWidth = link ? buttonWidth(*link) : 0.0f;
         const float textWidth = f.free.width() - (link ? linkWidth + f.gap : 0.0f);

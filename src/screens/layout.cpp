@@ -108,6 +108,13 @@ Frame::Frame(Screen& s)
 
 float Frame::textWidth(const std::string& text, float fontDp) const { return text::width(text, px(fontDp)); }
 
+float Frame::twoLineWidth(const std::string& text, float fontDp) const {
+    float best = textWidth(text, fontDp);
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
+        best = std::min(best, std::max(textWidth(text.substr(0, at), fontDp), textWidth(text.substr(at + 1), fontDp)));
+    return best;
+}
+
 float Frame::textHeight(const std::string& text, float fontDp, float width) const {
     return text::fit(text, {px(fontDp), px(fontDp), true, false}, {width, 1e9f}).size.y;
 }
@@ -144,16 +151,40 @@ Stack& Stack::grid(std::vector<Object*> items, float minCellDp, float rowHeight)
     return *this;
 }
 
+Stack& Stack::flow(std::vector<Item> items, float rowHeight) {
+    for (const Item& item : items)
+        for (Object* o : {item.object, item.twin})
+            if (o) o->get<Button>().wrap = true;
+    Row row{std::move(items), rowHeight};
+    row.flow = true;
+    rows_.push_back(std::move(row));
+    return *this;
+}
+
 Stack& Stack::append(const Stack& other) {
     rows_.insert(rows_.end(), other.rows_.begin(), other.rows_.end());
     return *this;
 }
 
+int Stack::gridColumns(const Frame& f, const Row& row, float width) const {
+    const int count = static_cast<int>(row.items.size());
+    if (!row.flow) return columnsFitting(width, f.px(row.minCell), f.gap, count);
+    // The widest text decides; the rows then share the items evenly.
+    float cell = f.px(kTouch);
+    for (const Item& item : row.items)
+        for (const Object* o : {item.object, item.twin})
+            if (o) {
+                const Button& b = o->get<Button>();
+                cell = std::max(cell, buttonWidthHolding(f.twoLineWidth(b.text, std::min(b.fontSize, b.minFontSize)), f.dp) + 1.0f);
+            }
+    const int rowCount = (count + columnsFitting(width, cell, f.gap, count) - 1) / columnsFitting(width, cell, f.gap, count);
+    return (count + rowCount - 1) / std::max(1, rowCount);
+}
+
 float Stack::rowHeight(const Frame& f, const Row& row, float width) const {
-    if (row.minCell > 0.0f) {
+    if (row.minCell > 0.0f || row.flow) {
         const int count = static_cast<int>(row.items.size());
-        const int rowCount = (count + columnsFitting(width, f.px(row.minCell), f.gap, count) - 1) /
-                             columnsFitting(width, f.px(row.minCell), f.gap, count);
+        const int rowCount = (count + gridColumns(f, row, width) - 1) / gridColumns(f, row, width);
         return f.px(row.height) * static_cast<float>(rowCount) + f.gap * static_cast<float>(std::max(0, rowCount - 1));
     }
     if (!row.text) return f.px(row.height);
@@ -177,11 +208,11 @@ Rect Stack::place(const Frame& f, Rect area, float maxWidthDp) const {
     const Rect all = rest;
     for (const Row& row : rows_) {
         Rect band = cutTop(rest, rowHeight(f, row, width), f.gap);
-        if (row.minCell > 0.0f) {
-            const int count = static_cast<int>(row.items.size());
-            const auto cells = ui::grid(band, count, columnsFitting(width, f.px(row.minCell), f.gap, count), f.gap);
+        if (row.minCell > 0.0f || row.flow) {
+            const auto cells = ui::grid(band, static_cast<int>(row.items.size()), gridColumns(f, row, width), f.gap);
             for (std::size_t i = 0; i < cells.size(); ++i)
-                if (row.items[i].object) ui::place(*row.items[i].object, cells[i]);
+                for (Object* o : {row.items[i].object, row.items[i].twin})
+                    if (o) ui::place(*o, cells[i]);
             continue;
         }
         float fixed = 0.0f;

@@ -58,6 +58,9 @@ public:
     Rect right(float width) { return cutRight(free, width, gap); }
     // The width of one line of text at `fontDp`, in pixels.
     float textWidth(const std::string& text, float fontDp) const;
+    // The width of `text` on at most two lines, broken at the blank that
+    // makes its longer line shortest, in pixels.
+    float twoLineWidth(const std::string& text, float fontDp) const;
     // The height of `text` wrapped into `width` pixels at `fontDp`, in pixels.
     float textHeight(const std::string& text, float fontDp, float width) const;
 };
@@ -86,6 +89,11 @@ public:
     // Items flowing into as many columns of at least `minCellDp` as the width
     // holds, in as many rows as they need (null items keep a cell free).
     Stack& grid(std::vector<Object*> items, float minCellDp, float rowHeight = kTouch);
+    // Buttons side by side in one row where each cell holds the widest
+    // text on two lines at its smallest size, else flowing into as few
+    // even rows as that takes (a twin shares its item's cell); their texts
+    // break onto two lines before they shrink.
+    Stack& flow(std::vector<Item> items, float rowHeight = kTouch);
     Stack& append(const Stack& other);
     float height(const Frame& f, float width) const;  // pixels, for a stack `width` pixels wide
     // Places the rows from the top of `area`; returns what they took.
@@ -100,8 +108,11 @@ private:
         float gap = kGap;        // between the row's items (dp)
         std::vector<std::string> texts{};
         bool fixedLines = false;  // `height` lines, whatever the text
+        bool flow = false;        // a grid whose cells are as wide as the widest item's text needs
     };
     float rowHeight(const Frame& f, const Row& row, float width) const;
+    // A grid row's cells across at `width` pixels.
+    int gridColumns(const Frame& f, const Row& row, float width) const;
     std::vector<Row> rows_;
 };
 

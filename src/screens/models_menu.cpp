@@ -67,20 +67,27 @@ void buildModelsMenu(Screen& screen) {
     // otherwise; the other entries in as many columns as fit below them.
     ui::layout(screen, [families, entries](ui::Frame& f) {
         ui::header(f);
-        ui::Stack stack;
         const bool sideBySide = f.free.width() >= f.px(2 * 300.0f + ui::kGap);
-        if (sideBySide) {
-            stack.row({{families[0]}, {families[2]}}, 24).row({{families[1]}, {families[3]}});
-        } else {
-            stack.row({{families[0]}}, 24).row({{families[1]}}).row({{nullptr}}, 4).row({{families[2]}}, 24).row({{families[3]}});
-        }
-        // The last entry's text is the longest: a row of its own.
-        const float entryHeight = f.low() ? ui::kTouch : 52.0f;
-        if (!f.low()) stack.row({{nullptr}}, 24.0f);
-        stack.grid(std::vector<Object*>(entries.begin(), entries.end() - 1), 140.0f, entryHeight)
-            .row({{entries.back()}}, entryHeight);
         const float maxWidth = sideBySide ? 880.0f : 420.0f;
         const float width = std::min(f.free.width(), f.px(maxWidth));
+        // Spaced out where the screen is high enough (a longer heading or a
+        // larger text may leave less), close together otherwise.
+        const auto menu = [&](bool spaced) {
+            ui::Stack stack;
+            if (sideBySide) {
+                stack.row({{families[0]}, {families[2]}}, 24).row({{families[1]}, {families[3]}});
+            } else {
+                stack.row({{families[0]}}, 24).row({{families[1]}}).row({{nullptr}}, 4).row({{families[2]}}, 24).row({{families[3]}});
+            }
+            // The last entry's text is the longest: a row of its own.
+            const float entryHeight = spaced ? 52.0f : ui::kTouch;
+            if (spaced) stack.row({{nullptr}}, 24.0f);
+            stack.grid(std::vector<Object*>(entries.begin(), entries.end() - 1), 140.0f, entryHeight)
+                .row({{entries.back()}}, entryHeight);
+            return stack;
+        };
+        ui::Stack stack = menu(!f.low());
+        if (stack.height(f, width) > f.free.height()) stack = menu(false);
         const Rect area = ui::centred(f.free, {width, stack.height(f, width)});
         stack.place(f, area, maxWidth);
     });

@@ -147,6 +147,7 @@ void buildMoleculeBuilder(Screen& screen) {
     for (const auto& a : actions) {
         Object& b = ui::button(screen, a.name, tr(a.text), ui::byLayout, {bind(builder, a.operation)});
         b.get<Button>().fontSize = ui::kBodyText;
+        b.get<Button>().wrap = true;  // "Open saved file" on two lines where the cells are narrow
         buttons.push_back(&b);
         if (a.operation == &MoleculeBuilder::deleteSelected) b.get<Button>().background = {0.75f, 0.25f, 0.25f, 1};
         if (a.operation == &MoleculeBuilder::openInViewer) builder->openInViewerButton = b;

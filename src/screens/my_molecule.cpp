@@ -207,8 +207,11 @@ void buildMyMolecule(Screen& screen) {
     viewer.playButton = play.get<Button>();
     viewer.frameSlider = frameSlider.get<Slider>();
     viewer.frameCounter = frameCounter.get<Label>();
-    ui::Stack facts, recordRow, frameRow, choices;
-    facts.lines(formula, 1).lines(details, 2).lines(message, 2);
+    // In the narrow column beside the molecule the details may take a third
+    // line; the message takes the lines its text needs.
+    ui::Stack facts, narrowFacts, recordRow, frameRow, choices;
+    facts.lines(formula, 1).lines(details, 2).text(message, 4);
+    narrowFacts.lines(formula, 1).lines(details, 3).text(message, 4);
     recordRow.row({{&previous, ui::kTouch + 4.0f}, {&recordSlider}, {&recordField, 72.0f}, {&next, ui::kTouch + 4.0f}});
     frameRow.row({{&play, 88.0f}, {&frameSlider}, {&frameCounter, 112.0f}});
     ui::Stack cellsRow;
@@ -225,6 +228,7 @@ void buildMyMolecule(Screen& screen) {
         Object& b = ui::toggle(screen, styles[i].name, tr(styles[i].text), {}, i == 0);
         b.get<Toggle>().onClick = {bind(ref, styles[i].show)};
         b.get<Toggle>().fontSize = ui::kBodyText;
+        b.get<Toggle>().wrap = true;
         viewer.styleButtons.push_back(b.get<Toggle>());
         styleRow.push_back({&b});
     }
@@ -251,7 +255,7 @@ void buildMyMolecule(Screen& screen) {
     // middle of the screen. The viewer lays the screen out anew for every
     // model it builds, so each record is framed.
     Ref<MoleculeFileViewer> shown = viewer;
-    ui::layout(screen, [&camera, facts, recordRow, frameRow, cellsRow, choices, shown, browser](ui::Frame& f) {
+    ui::layout(screen, [&camera, facts, narrowFacts, recordRow, frameRow, cellsRow, choices, shown, browser](ui::Frame& f) {
         ui::header(f);
         const Rect belowHeader = f.free;  // the open panel leaves the toolbar free: "Open…" closes it again
         ui::Stack rest;
@@ -264,7 +268,7 @@ void buildMyMolecule(Screen& screen) {
         // A landscape screen too low for all of them in one column beside
         // the molecule (a phone at a large text size) takes two.
         if (f.size.x > f.size.y && controls.height(f, f.px(340.0f)) > f.free.height()) {
-            besideOrBelow(f, facts, rest, 240.0f, 300.0f);
+            besideOrBelow(f, narrowFacts, rest, 240.0f, 300.0f);
         } else {
             controls.place(f, ui::controlsArea(f, controls, 340.0f), 520.0f);
         }

@@ -181,6 +181,7 @@ Object& menuPanel(Screen& screen, const char* name) {
 Object& choiceToggle(Screen& screen, std::string name, std::string text, Action action, Object& parent) {
     Object& o = ui::toggle(screen, std::move(name), std::move(text), {}, false, &parent);
     o.get<Toggle>().onClick = {std::move(action)};
+    o.get<Toggle>().wrap = true;  // "Full set", "General set": two words on two lines in a narrow cell
     return o;
 }
 
@@ -430,7 +431,7 @@ void buildOrbitals(Screen& screen) {
                          auto cells = ui::grid(members, kMemberCells, kMemberCells / 2, rowGap);
                          // The choice of set as wide as its words need, the f orbitals beside it the rest of their row.
                          const Button& set = fSet.get<Toggle>();
-                         const float setWidth = std::min(g.textWidth(set.text, 14.0f) + g.px(16.0f), 0.4f * members.width());
+                         const float setWidth = std::min(g.twoLineWidth(set.text, 14.0f) + g.px(16.0f), 0.4f * members.width());
                          if (cells.back().width() < setWidth) {
                              Rect last{cells[kMemberCells / 2].min, cells.back().max};
                              cells.back() = ui::cutRight(last, setWidth, rowGap);

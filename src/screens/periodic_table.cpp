@@ -194,13 +194,27 @@ void styleCell(Object& cellObject, Label* value, int z, Rect cell, float dp, boo
 // cells up to twice as high as wide where the height allows (an upright
 // phone). A cell never gets narrower than 19 dp ("Am" at 10 dp) nor
 // lower than 26 dp: on a phone at the largest text size the table then runs
-// past the screen's edge, and the student drags it.
+// past the screen's edge, a scroll bar in a strip of its own beside it says
+// so, and the student drags it.
 void placeTable(ui::Frame& f, PeriodicTableView& view) {
     constexpr float kRows = 9.4f;  // seven periods, a gap of 0.4, the two f-block rows
-    const Rect area = f.free;
-    const float width = std::max(std::min(area.width() / 18.0f, f.px(72.0f)), f.px(19.0f));
-    const float height =
-        std::max(std::min(area.height() / kRows, std::min(2.6f * width, f.px(72.0f))), f.px(26.0f));
+    Rect area = f.free;
+    const auto cellWidth = [&] { return std::max(std::min(area.width() / 18.0f, f.px(72.0f)), f.px(19.0f)); };
+    const auto cellHeight = [&](float width) {
+        return std::max(std::min(area.height() / kRows, std::min(2.6f * width, f.px(72.0f))), f.px(26.0f));
+    };
+    // The strip one bar takes may make the table run past the other way too.
+    PeriodicTableView::Tracks tracks;
+    const float bar = f.px(6.0f), barGap = f.px(4.0f);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (tracks.across.width() <= 0.0f && 18.0f * cellWidth() > area.width()) tracks.across = ui::cutBottom(area, bar, barGap);
+        if (tracks.down.height() <= 0.0f && kRows * cellHeight(cellWidth()) > area.height()) tracks.down = ui::cutRight(area, bar, barGap);
+    }
+    // Each along the table's own side only.
+    if (tracks.across.width() > 0.0f) tracks.across.max.x = std::min(tracks.across.max.x, area.max.x);
+    if (tracks.down.height() > 0.0f) tracks.down.min.y = std::max(tracks.down.min.y, area.min.y);
+    const float width = cellWidth();
+    const float height = cellHeight(width);
     const float gap = std::max(1.0f, std::min(f.px(3.0f), 0.06f * width));
     const Vec2 size{18.0f * width, kRows * height};
     Rect table = ui::centred(area, size);
@@ -213,7 +227,7 @@ void placeTable(ui::Frame& f, PeriodicTableView& view) {
         const Rect cell{{table.min.x + at.x * width, top - height}, {table.min.x + (at.x + 1) * width, top}};
         places.push_back(ui::inset(cell, 0.5f * gap));
     }
-    view.setLayout(std::move(places), area);
+    view.setLayout(std::move(places), area, tracks);
 }
 
 // A line of the details panel: its caption and its value.
@@ -346,6 +360,18 @@ void buildPeriodicTable(Screen& screen) {
     trends.database = database;
 
     Ref<PeriodicTableView> view = screen.create("TableView").add<PeriodicTableView>();
+    // Its scroll bars: a faint track and a thumb.
+    for (const auto& [name, bar] : {std::pair{"TableScrollAcross", &PeriodicTableView::barAcross},
+                                    std::pair{"TableScrollDown", &PeriodicTableView::barDown}}) {
+        Object& track = ui::panel(screen, name, ui::byLayout);
+        track.get<Panel>().background = {1.0f, 1.0f, 1.0f, 0.16f};
+        track.get<Panel>().rounding = 3;
+        Object& thumb = ui::panel(screen, std::string(name) + " thumb", ui::byLayout, &track);
+        thumb.get<Panel>().background = {0.82f, 0.87f, 0.95f, 1.0f};
+        thumb.get<Panel>().rounding = 3;
+        track.setShown(false);
+        view.get().*bar = track;
+    }
     for (int row = 0; row < 118; ++row) {
         const std::string symbol = untabbed(database->ElementsOtherData.at(row, 1));
         // A finger that dragged or pinched the table opens nothing where it lifts.

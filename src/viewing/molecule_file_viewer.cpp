@@ -174,6 +174,12 @@ void MoleculeFileViewer::describeShape() {
     screen().layout();
 }
 
+void MoleculeFileViewer::say(const std::string& text) {
+    if (!message || text == message->text()) return;
+    message->setText(text);
+    screen().layout();
+}
+
 void MoleculeFileViewer::showRecord(int index) {
     auto& opened = engine().runState<OpenedMoleculeFile>();
     if (!opened.file) return;
@@ -186,7 +192,7 @@ void MoleculeFileViewer::showRecord(int index) {
         opened.record = index;
     } catch (const MolfileError& e) {
         // The record on screen stays; the message says why the other did not open.
-        if (message) message->setText(e.message.text());
+        say(e.message.text());
         setQuietly(recordSlider.getOrNull(), static_cast<float>(opened.record + 1));
         if (recordField) recordField->setText(std::to_string(opened.record + 1));
         return;
@@ -220,7 +226,7 @@ void MoleculeFileViewer::showRecord(int index) {
             text.append(" \xC2\xB7 ").append(tr("files.viewer.record_of", {{"index", integerText(index + 1)}, {"count", integerText(file.recordCount())}}));
         details->setText(text);
     }
-    if (message) message->setText(recordNotes(file));
+    say(recordNotes(file));
     allowLabels(static_cast<int>(molecule_.atoms.size()) <= kMaxLabelledAtoms);
     showControls(file.recordCount() > 1, file.frameCount() > 1);
     setQuietly(recordSlider.getOrNull(), static_cast<float>(index + 1));
@@ -274,7 +280,7 @@ void MoleculeFileViewer::rebuildMarks() {
             if (Object* alive = o.getOrNull()) screen().destroy(*alive);
     lobes_.clear();
     charges_.clear();
-    if (!current || static_cast<int>(molecule_.atoms.size()) > kMaxLabelledAtoms) return;
+    if (!current) return;
     if (!chargeMarks_) {
         Object& holder = screen().create("ChargeMarks");
         holder.add<AtomLabels>().cam = cam;
@@ -286,9 +292,12 @@ void MoleculeFileViewer::rebuildMarks() {
     // between, and a mark on every ion of a block would hide the lattice:
     // its formula says the charges.
     if (molecule_.cell) return;
-    lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
-    for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
-    addChargeMarks(labels, molecule_, current.get());
+    if (static_cast<int>(molecule_.atoms.size()) <= kMaxLabelledAtoms) {
+        lobes_ = addLonePairLobes(screen(), current.get(), molecule_);
+        for (const Ref<Object>& lobe : lobes_) lobe->setShown(lonePairs && lonePairs->on());
+    }
+    // On every atom that carries one, or on none: a few marks would pass for all.
+    if (chargedAtoms() <= kMaxLabelledAtoms) addChargeMarks(labels, molecule_, current.get());
     for (const AtomLabels::Pair& p : labels.pairs) charges_.push_back(p.label);
 }
 
@@ -305,7 +314,7 @@ void MoleculeFileViewer::onCellsChange() {
     if (opened.file && crystal_.cell) showRecord(opened.record);
     if (cells_ < wanted) {
         cellsDropdown->setIndex(cells_ - 1);
-        if (message) message->setText(tr("formats.cell.too_many", {{"count", integerText(kMaxAtoms)}}));
+        say(tr("formats.cell.too_many", {{"count", integerText(kMaxAtoms)}}));
     }
 }
 
@@ -321,7 +330,13 @@ std::string MoleculeFileViewer::recordNotes(const MoleculeFile& file) const {
     if (atoms > kMaxLabelledAtoms)
         add(tr("files.viewer.too_many_for_labels",
                {{"most", integerText(kMaxLabelledAtoms)}, {"count", integerText(atoms)}}));
+    if (const int charged = chargedAtoms(); charged > kMaxLabelledAtoms && !molecule_.cell)
+        add(tr("files.viewer.too_many_charges", {{"most", integerText(kMaxLabelledAtoms)}, {"count", integerText(charged)}}));
     return text;
+}
+
+int MoleculeFileViewer::chargedAtoms() const {
+    return static_cast<int>(std::count_if(molecule_.atoms.begin(), molecule_.atoms.end(), [](const MoleculeAtom& a) { return a.charge != 0; }));
 }
 
 void MoleculeFileViewer::allowLabels(bool allowed) {
@@ -399,7 +414,7 @@ void MoleculeFileViewer::goToRecord() {
     while (end > begin && end[-1] == ' ') --end;
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (begin == end || error != std::errc() || stop != end || number < 1 || number > count) {
-        if (message) message->setText(tr("files.records.type_number", {{"count", std::to_string(count)}}));
+        say(tr("files.records.type_number", {{"count", integerText(count)}}));
         recordField->setText(std::to_string(opened.record + 1));
         return;
     }

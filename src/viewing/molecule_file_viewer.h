@@ -33,9 +33,10 @@ struct OpenedMoleculeFile {
 class MoleculeFileViewer : public Component {
 public:
     enum class Style { BallAndStick, SpaceFilling, Sticks };
-    // Atom labels, lone pairs and charges are drawn for molecules up to this
-    // size; for larger ones their toggles are off and greyed, and the message says why
-    // (their models have an object an atom to put them on).
+    // Atom labels and lone pairs are drawn for molecules up to this size; for
+    // larger ones their toggles are off and greyed, and the message says why
+    // (their models have an object an atom to put them on). Charges are
+    // marked on models of any size, for up to this many charged atoms.
     static constexpr int kMaxLabelledAtoms = 300;
     static_assert(kMaxLabelledAtoms <= kMaxAtomObjects);
 
@@ -91,6 +92,7 @@ private:
     // What the message line says of the record shown: the file's note, a
     // flat drawing, labels that a molecule this big does without.
     std::string recordNotes(const MoleculeFile& file) const;
+    int chargedAtoms() const;  // of the record shown
     // The label and lone-pair toggles: usable, or off and greyed.
     void allowLabels(bool allowed);
     // The rows of records and of frames, shown only where there is more than one.
@@ -103,6 +105,9 @@ private:
     // A press and release on an atom without a drag chooses it for the shape line.
     void followTaps();
     void describeShape();
+    // The message line under the facts; the screen is laid out anew for a
+    // text of another length, which may take more or fewer lines.
+    void say(const std::string& text);
 
     Molecule molecule_;  // what is shown: the record, or a crystal's block of cells
     Molecule crystal_;   // a crystal's cell contents (no cell: not a crystal)

@@ -5,9 +5,39 @@
 Module.canvas = document.getElementById("canvas");
 
 (() => {
+  // The page's own lines, in the first of the browser's languages that the
+  // app speaks (as the app itself chooses), else English: "id = text" lines
+  // of assets/lang/<code>/page.txt, {name} a placeholder.
+  const pageText = (() => {
+    const files = Module.pageTexts || {};
+    const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    let code = "en";
+    for (const tag of wanted) {
+      const c = String(tag).split(/[-_.@]/)[0].toLowerCase();
+      if (files[c]) {
+        code = c;
+        break;
+      }
+    }
+    const read = (file) => {
+      const texts = {};
+      for (const line of (file || "").split("\n")) {
+        const at = line.indexOf("=");
+        if (line.startsWith("#") || at < 0) continue;
+        texts[line.slice(0, at).trim()] = line.slice(at + 1).trim();
+      }
+      return texts;
+    };
+    const own = read(files[code]), english = read(files.en);
+    return (id, values) => {
+      const text = own[id] || english[id] || id;
+      return text.replace(/\{([a-z_]+)\}/g, (whole, name) => (values && name in values ? String(values[name]) : whole));
+    };
+  })();
   const status = document.getElementById("status");
   const statusText = document.getElementById("status-text");
   const progress = document.getElementById("progress");
+  statusText.textContent = pageText("page.loading");
 
   // The first visit downloads a few megabytes: the bar shows how much of the
   // WebAssembly and its data has arrived (indeterminate where the server
@@ -21,7 +51,8 @@ Module.canvas = document.getElementById("canvas");
       all += counts[1];
     }
     if (all > 0) progress.value = Math.min(1, got / all);
-    statusText.textContent = all > 0 ? `Loading Atomscope… ${Math.round((100 * got) / all)} %` : "Loading Atomscope…";
+    statusText.textContent =
+      all > 0 ? pageText("page.loading_counted", { percent: Math.round((100 * got) / all) }) : pageText("page.loading");
   };
   async function fetchCounted(url) {
     const response = await fetch(url, { credentials: "same-origin" });
@@ -91,7 +122,7 @@ Module.canvas = document.getElementById("canvas");
     started();
   };
   Module.atomscopeFailed = (message) => {
-    statusText.textContent = "Atomscope cannot start here: " + message;
+    statusText.textContent = pageText("page.cannot_start", { reason: message });
     progress.hidden = true;
   };
   Module.atomscopeScriptDone = (id, code, output, errors) => {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gl/gl.h"
+#include "platform/gl/reduced_picture.h"
 #include "platform/gl/shaders.h"
 #include "window/bench_structure.h"
 
@@ -124,6 +125,8 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     const double dragCpu = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - dragCpu0) / std::max<std::size_t>(1, times.size());
     const double dragThread = (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - dragThread0) / std::max<std::size_t>(1, times.size());
     const bool rough = session.roughPicture();
+    const PictureState moving = session.picture();
+    const std::size_t movingBytes = session.movingBytes();
     pushFinger(session, SDL_FINGERUP, start);
     session.setAlwaysDraw(false);  // as a user's frames: the stop alone draws anew
     session.frame();
@@ -134,7 +137,10 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     line(out, "drag frame time median %.2f ms, p99 %.2f ms, CPU %.1f ms a frame, %.1f ms of it on the main thread",
          times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], dragCpu, dragThread);
     if (rough)
-        line(out, "the drag drew without multisampling (a software renderer); when it stopped, %s",
+        line(out, "the drag drew its scene at %dx%d without multisampling (a software renderer), %.0f KiB beyond the "
+                  "window's own; when it stopped, %s",
+             static_cast<int>(moving.sceneSize.x), static_cast<int>(moving.sceneSize.y),
+             static_cast<double>(movingBytes) / 1024.0,
              stillFull ? "one picture in full quality" : "no picture in full quality");
 
     // The wheel, a notch in and a notch out by turns, as fast as it goes.
@@ -225,13 +231,19 @@ void loadTimes(DesktopSession& session, const ScreenRegistry& screens, std::ostr
 void structures(DesktopSession& session, std::ostream& out) {
     const Vec2 size = session.space().drawable;
     SceneRenderer renderer;
+    ReducedPicture reduced;
     for (int atoms : kStructureSizes) {
         Screen screen(session.engine(), "generated");
         const BenchStructure s = buildBenchStructure(screen, atoms);
-        // In full quality, and as while moving where the session draws so.
+        // In full quality, and where the session draws so while moving (a
+        // software renderer), step by step: without multisampling, then also
+        // at half the resolution, stretched.
         const bool multisampled = session.window().multisampled();
-        for (bool rough : {false, true}) {
-            if (rough && !(multisampled && session.window().softwareRendered())) break;
+        enum Quality { Full, SingleSample, Reduced };
+        for (Quality quality : {Full, SingleSample, Reduced}) {
+            if (quality != Full && !session.window().softwareRendered()) break;
+            if (quality == SingleSample && !multisampled) continue;
+            const bool rough = quality != Full;
             if (rough) glDisable(GL_MULTISAMPLE);
             std::vector<double> times, cpu, thread;
             const auto end = Clock::now() + std::chrono::seconds(2);
@@ -240,17 +252,24 @@ void structures(DesktopSession& session, std::ostream& out) {
                 const auto t0 = Clock::now();
                 const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
                 const double thread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-                renderer.draw(&screen, size, multisampled && !rough);
+                if (quality == Reduced) {
+                    renderer.draw(&screen, reduced.begin(size), false);
+                    reduced.finish(size);
+                } else {
+                    renderer.draw(&screen, size, multisampled && !rough);
+                }
                 glFinish();
                 times.push_back(milliseconds(Clock::now() - t0));
                 cpu.push_back(cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
                 thread.push_back(cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread0);
             }
+            reduced.release();
             if (rough) glEnable(GL_MULTISAMPLE);
+            const char* how = quality == Full ? "" : quality == SingleSample ? " without multisampling" : " at half resolution";
             const double m = median(times);
             line(out, "%d atoms, %d sticks%s: frame time median %.2f ms (%.0f frames a second), CPU %.1f ms a frame, "
                       "%.1f ms of it on the drawing thread",
-                 s.atoms, s.sticks, rough ? " while moving" : "", m, 1000.0 / m, median(cpu), median(thread));
+                 s.atoms, s.sticks, how, m, 1000.0 / m, median(cpu), median(thread));
         }
     }
 }
@@ -316,8 +335,9 @@ void runBench(DesktopSession& session, const ScreenRegistry& screens, Clock::tim
     const double startup = milliseconds(Clock::now() - started);
 
     const Vec2 size = session.space().drawable;
-    line(out, "screen %s, %dx%d, %d frames%s", session.engine().screen().name().c_str(), static_cast<int>(size.x),
-         static_cast<int>(size.y), kFrames, session.window().multisampled() ? ", 4x MSAA" : "");
+    line(out, "screen %s, %dx%d, %d frames%s, renderer %s%s", session.engine().screen().name().c_str(),
+         static_cast<int>(size.x), static_cast<int>(size.y), kFrames, session.window().multisampled() ? ", 4x MSAA" : "",
+         session.window().renderer().c_str(), session.window().softwareRendered() ? " (software)" : "");
     frameTimes(session, out);
     line(out, "startup to first frame %.0f ms", startup);
     const double peak = peakMiB();

@@ -23,9 +23,8 @@ DesktopSession::DesktopSession(const Options& options, const ScreenRegistry& scr
       space_(window_.space()),
       engine_(screens, browser_, downloads, space_.drawable) {
     browser_.setWindow(window_.handle());
-#ifndef ATOMSCOPE_GLES  // WebGL has no switch for multisampling: a browser in software draws without
-    adaptive_ = window_.multisampled() && window_.softwareRendered();
-#endif
+    adaptive_ = window_.softwareRendered();
+    picture_.softwareRenderer = adaptive_;
     engine_.setAndroid(options.android);
     engine_.setDp(dp_);
     openFirstScreen(engine_, options);
@@ -140,8 +139,11 @@ void DesktopSession::frame() {
     resting_ = !eventsCame_ && !engine_.wantsFrame() && uiFingerprint_ == lastUi;
     eventsCame_ = false;
 
-    // Moving: the 3D scene of the same screen changed since the last picture.
-    const bool moving = adaptive_ && scene.screen == drawnScene_.screen && scene.changes != drawnScene_.changes;
+    // Moving: the 3D scene of the same screen changed since the last picture,
+    // and in the frame before.
+    const bool sceneMoved = scene.screen == drawnScene_.screen && scene.changes != drawnScene_.changes;
+    const bool moving = adaptive_ && sceneMoved && sceneMovedBefore_;
+    sceneMovedBefore_ = sceneMoved;
     const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_ ||
                          (roughPicture_ && !moving);
     if (!changed) return;
@@ -157,10 +159,21 @@ void DesktopSession::frames(int count) {
 
 void DesktopSession::drawPicture(bool rough) {
     ++picturesDrawn_;
-#ifndef ATOMSCOPE_GLES
+#ifndef ATOMSCOPE_GLES  // WebGL has no such switch; its smaller picture has one sample a pixel anyway
     if (rough) glDisable(GL_MULTISAMPLE);
 #endif
-    scene_.draw(engine_.hasScreen() ? &engine_.screen() : nullptr, space_.drawable, window_.multisampled() && !rough);
+    const Screen* screen = engine_.hasScreen() ? &engine_.screen() : nullptr;
+    if (rough) {
+        picture_.sceneSize = reduced_.begin(space_.drawable);
+        picture_.multisampled = false;
+        scene_.draw(screen, picture_.sceneSize, false);
+        reduced_.finish(space_.drawable);
+    } else {
+        reduced_.release();
+        picture_.sceneSize = space_.drawable;
+        picture_.multisampled = window_.multisampled();
+        scene_.draw(screen, space_.drawable, picture_.multisampled);
+    }
     ui_.render();
 #ifndef ATOMSCOPE_GLES
     if (rough) glEnable(GL_MULTISAMPLE);

@@ -8,10 +8,14 @@
 // engine for the next step); then the picture is drawn and shown only when
 // it would differ from the one on screen.
 //
-// Adaptive quality: on a software renderer a picture drawn while the 3D
-// scene moves (a drag, a zoom, an animation) is drawn without multisampling,
-// and the first frame after the movement stops draws it once more in full
-// quality. A real GPU always draws in full quality, and so does the browser.
+// Adaptive quality: on a software renderer (the desktop's or the browser's)
+// a picture drawn while the 3D scene moves (a drag, a pinch, the wheel, an
+// animation: a change in two frames running, so that a single change, a
+// model switched, is drawn sharp at once) has its scene drawn at half the
+// resolution on each axis and stretched, and without multisampling; the
+// interface on top stays at full resolution. The first frame after the
+// movement stops draws the picture once more in full quality. A real GPU
+// always draws in full quality.
 //
 // At rest, when a frame without new events changed neither the screen nor
 // the widgets and the engine has nothing under way, the paced loop sleeps in
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "window/input_adapter.h"
+#include "platform/gl/reduced_picture.h"
 #include "platform/gl/scene_renderer.h"
 #include "window/sdl_browser.h"
 #include "window/ui_context.h"
@@ -33,6 +38,7 @@
 #include "window/window.h"
 #include "platform/engine.h"
 #include "runner/command_line.h"
+#include "runner/dump.h"
 
 namespace atomscope {
 
@@ -62,6 +68,11 @@ public:
     void setAlwaysDraw(bool always) { alwaysDraw_ = always; }
     // Whether the picture on screen was drawn in the lower quality of movement.
     bool roughPicture() const { return roughPicture_; }
+    // How the picture on screen was drawn.
+    PictureState picture() const { return picture_; }
+    // The bytes that drawing while moving holds beyond the window's own (the
+    // smaller picture's), now: none once a full picture followed.
+    std::size_t movingBytes() const { return reduced_.bytes(); }
 
     // A file is on its way (a browser reads it while the page goes on): the
     // programs of a large model start compiling now rather than at its first picture.
@@ -92,6 +103,7 @@ private:
     float dp_;  // pixels per dp, for the whole run
     UiContext ui_;
     SceneRenderer scene_;
+    ReducedPicture reduced_;
     WidgetDrawer widgets_;
     std::set<SDL_Scancode> keysDownThisFrame_;
     std::vector<SDL_Event> lateKeyUps_;  // releases held back a frame (see handle)
@@ -106,8 +118,10 @@ private:
     bool windowDirty_ = true;  // resized, exposed: the window needs a picture
     bool eventsCame_ = false;  // since the last frame
     bool resting_ = false;
-    bool adaptive_ = false;      // multisampled on a software renderer
-    bool roughPicture_ = false;  // the picture on screen, drawn while moving
+    bool adaptive_ = false;       // on a software renderer: draw in lower quality while moving
+    bool sceneMovedBefore_ = false;  // the 3D scene changed in the frame before
+    bool roughPicture_ = false;   // the picture on screen, drawn while moving
+    PictureState picture_;
     std::atomic<long> framesRun_ = 0, picturesDrawn_ = 0;
     SceneStamp drawnScene_;
     std::uint64_t uiFingerprint_ = 0, drawnUi_ = 0;

@@ -29,6 +29,7 @@ public:
     ScriptSteps dragSlider(Object& slider, float value) override;
     ScriptSteps pickDropdown(Object& dropdown, int index) override;
     bool hasWindow() const override { return true; }
+    std::optional<PictureState> picture() const override { return session_.picture(); }
     bool screenshot(const std::string& path) override { return session_.screenshot(path); }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gl/gl.h"
+#include "window/software_renderer.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -33,14 +34,6 @@ EM_JS(char*, page_webgl_renderer, (), {
 });
 // clang-format on
 #endif
-
-// Whether the GL named draws on the CPU (Mesa's llvmpipe or softpipe, the
-// browsers' SwiftShader, and the like).
-bool softwareRenderer(const std::string& name) {
-    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (name.find(software) != std::string::npos) return true;
-    return false;
-}
 
 bool set(const char* name) {
     const char* value = std::getenv(name);
@@ -104,8 +97,9 @@ Window::Window(int width, int height) {
     // picture as the desktop's window does: there it is never asked for
     // (4 to 5 times quicker a picture; the outlines lose their smoothing).
     if (char* renderer = page_webgl_renderer()) {
-        software_ = softwareRenderer(renderer);
+        renderer_ = renderer;
         std::free(renderer);
+        software_ = softwareRenderer(renderer_);
         multisampleWanted = !software_;
     }
 #endif
@@ -131,6 +125,7 @@ Window::Window(int width, int height) {
     SDL_GL_SetSwapInterval(1);  // in the browser, animation frames pace the loop
 #endif
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer_.empty() && renderer) renderer_ = renderer;
     if (renderer && softwareRenderer(renderer)) software_ = true;
     if (multisampled_) {  // the display may have given fewer samples than asked for
         GLint samples = 0;

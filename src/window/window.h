@@ -4,6 +4,7 @@
 // unless its WebGL draws in software).
 #include <SDL.h>
 #include <stdexcept>
+#include <string>
 
 #include "window/pixel_space.h"
 
@@ -30,6 +31,9 @@ public:
     // browser's SwiftShader, and the like): then every sample of every pixel
     // costs processor time.
     bool softwareRendered() const { return software_; }
+    // The GL's renderer; in a browser the one behind WebGL where the browser
+    // tells it.
+    const std::string& renderer() const { return renderer_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
     // Sizes as they are now, in pixels and window coordinates.
@@ -41,6 +45,7 @@ private:
     SDL_GLContext context_ = nullptr;
     bool multisampled_ = false;
     bool software_ = false;
+    std::string renderer_;
     // SDL's offscreen driver: nothing is shown, and GL work must be finished
     // every frame or it queues up without bound.
     bool offscreen_ = false;

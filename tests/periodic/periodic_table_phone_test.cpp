@@ -187,5 +187,78 @@ TEST(PeriodicTablePhone, AChosenTrendWritesItsValueUnderEachSymbol) {
     EXPECT_FALSE(shown("Fe"));
 }
 
+// A table larger than its viewport says so: a scroll bar along each side it
+// runs past, in a strip of its own, its thumb as long as the part in view
+// and where that part is; none where the whole table shows.
+TEST(PeriodicTablePhone, ATableThatRunsPastTheScreenShowsAScrollBarThatFollowsIt) {
+    int overflowing = 0;
+    for (const Device& d : kDevices)
+        for (float textScale : kTextScales) {
+            SCOPED_TRACE(::testing::Message() << d.width << "x" << d.height << "@" << d.dp << ", text x" << textScale);
+            testing::TestApp app;
+            registerAllScreens(app.registry);
+            app.engine.setScreenSize({d.width, d.height});
+            app.engine.setDp(d.dp * textScale);
+            Screen& s = app.open("PeriodicTable");
+            app.frame();
+            auto& view = s.findAny("TableView")->get<PeriodicTableView>();
+            Rect table = view.shownPlace(0);
+            for (std::size_t i = 1; i < view.cells.size(); ++i) {
+                table.min = glm::min(table.min, view.shownPlace(i).min);
+                table.max = glm::max(table.max, view.shownPlace(i).max);
+            }
+            const Rect viewport = view.viewport();
+            for (int axis = 0; axis < 2; ++axis) {
+                const Object& bar = *s.findAny(axis == 0 ? "TableScrollAcross" : "TableScrollDown");
+                const bool runsPast = table.size()[axis] > viewport.size()[axis] + 0.5f;
+                ASSERT_EQ(bar.shown(), runsPast) << "axis " << axis;
+                if (!runsPast) continue;
+                ++overflowing;
+                const Rect track = bar.get<Panel>().rect();
+                const auto thumbOf = [&] { return bar.children().front()->get<Panel>().rect(); };
+                EXPECT_TRUE(Rect({0, 0}, {d.width, d.height}).contains(track.min) && Rect({0, 0}, {d.width, d.height}).contains(track.max));
+                for (const auto& cell : view.cells)
+                    if (cell->shown()) EXPECT_FALSE(overlap(cell->get<Button>().rect(), track)) << cell->name();
+                // At rest the thumb stands at the start (left, top), shorter than its track by the part out of view.
+                const float shownPart = viewport.size()[axis] / table.size()[axis];
+                EXPECT_NEAR(thumbOf().size()[axis], std::max(shownPart * track.size()[axis], 3.0f * track.size()[1 - axis]), 0.5f);
+                EXPECT_NEAR(axis == 0 ? thumbOf().min.x : thumbOf().max.y, axis == 0 ? track.min.x : track.max.y, 0.5f);
+                // Dragged to the far end, the thumb is at the track's far end.
+                view.pan(axis == 0 ? Vec2(-1e4f, 0) : Vec2(0, 1e4f));
+                EXPECT_NEAR(axis == 0 ? thumbOf().max.x : thumbOf().min.y, axis == 0 ? track.max.x : track.min.y, 0.5f);
+                view.reset();
+            }
+        }
+    EXPECT_GT(overflowing, 0) << "some device runs past its edge at the largest text";
+}
+
+// A finger drags a phone's table at the largest text to its far corner:
+// the last period's end comes into view, and the thumbs go with it.
+TEST(PeriodicTablePhone, AFingerDragsTheTableToItsFarCorner) {
+    std::string script = "frames 2\ndump\n";
+    for (int step = 0; step <= 15; ++step) script += "touch 0 " + std::to_string(300 - 20 * step) + " " + std::to_string(100 + 20 * step) + "\nframes\n";
+    script += "untouch 0\nframes 3\ndump\n";
+    const auto run = testing::runHeadless(script, "--screen PeriodicTable --size 360x640 --ui-scale 1.5");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto dumps = testing::dumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    // A thumb's left edge and its top, pixels.
+    const auto thumb = [](const std::string& dump, const std::string& bar) {
+        const auto d = nlohmann::json::parse(dump);
+        for (const auto& o : d["objects"])
+            if (o["name"] == bar + " thumb" && o["shown"]) return Vec2(o["rect"][0].get<float>(), o["rect"][1].get<float>() + o["rect"][3].get<float>());
+        return Vec2(-1.0f);
+    };
+    auto rest = cellsOf(dumps[0]), dragged = cellsOf(dumps[1]);
+    EXPECT_FALSE(rest["Og"].shown);
+    EXPECT_TRUE(dragged["Og"].shown);
+    for (const char* bar : {"TableScrollAcross", "TableScrollDown"}) {
+        ASSERT_GE(thumb(dumps[0], bar).x, 0.0f) << bar;
+        ASSERT_GE(thumb(dumps[1], bar).x, 0.0f) << bar;
+    }
+    EXPECT_GT(thumb(dumps[1], "TableScrollAcross").x, thumb(dumps[0], "TableScrollAcross").x) << "rightwards";
+    EXPECT_LT(thumb(dumps[1], "TableScrollDown").y, thumb(dumps[0], "TableScrollDown").y) << "downwards";
+}
+
 }  // namespace
 }  // namespace atomscope

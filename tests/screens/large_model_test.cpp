@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/molecule_model.h"
+#include "content/molfile_writer.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
 #include "platform/widgets.h"
@@ -29,6 +30,16 @@ std::string gridXyz(int side) {
         text += line;
     }
     return text;
+}
+
+// The same grid as a molfile, with a formal charge on the atoms `charges` names (by index).
+std::string chargedGrid(int side, const std::vector<std::pair<int, int>>& charges) {
+    Molecule m;
+    m.title = "charged grid";
+    for (int i = 0; i < side * side * side; ++i)
+        m.atoms.push_back({"C", 1.5f * Vec3(i % side, i / side % side, i / (side * side))});
+    for (const auto& [atom, charge] : charges) m.atoms[static_cast<std::size_t>(atom)].charge = charge;
+    return writeMolfile(m);
 }
 
 class LargeModel : public ::testing::Test {
@@ -111,6 +122,71 @@ TEST_F(LargeModel, TappedAtomsShowTheirShapeAndAreMeasuredByTheirNames) {
     app.tap({5.0f, 300.0f});
     app.frame(2);
     EXPECT_NE(text("Measurement").find("Tap atoms"), std::string::npos) << text("Measurement");
+}
+
+// A large file's charges are marked as a small file's are: on the atom that
+// carries them, beside its centre and nearer it than any other atom's,
+// hidden while other atoms stand in front of it.
+TEST_F(LargeModel, MarksTheChargesOfItsAtoms) {
+    // Every atom of the block's surface (296), + and − in turn, and one buried in it.
+    constexpr int kCentre = 4 * 64 + 4 * 8 + 4;
+    std::vector<std::pair<int, int>> charges{{kCentre, 2}};
+    for (int i = 0; i < 512; ++i) {
+        const int x = i % 8, y = i / 8 % 8, z = i / 64;
+        if (std::min({x, y, z}) == 0 || std::max({x, y, z}) == 7) charges.push_back({i, i % 2 == 0 ? 1 : -1});
+    }
+    app.engine.openFile({"charged.mol", {}, chargedGrid(8, charges)});
+    app.frame(3);
+    viewer().showSpaceFilling();  // atoms that overlap: the centre is hidden from every side
+    app.frame(2);
+    ASSERT_EQ(batch().spheres.size(), 512u);
+    const auto mark = [&](int atom) { return app.screen().findAny("Molecule charge " + std::to_string(atom + 1)); };
+    ASSERT_TRUE(mark(kCentre));
+    EXPECT_EQ(mark(kCentre)->get<Label>().text(), "2+");
+    EXPECT_EQ(mark(0)->get<Label>().text(), "+");
+    EXPECT_EQ(mark(7)->get<Label>().text(), "\xE2\x88\x92");
+    EXPECT_EQ(text("FileMessage").find("Charges"), std::string::npos) << text("FileMessage");
+    const Camera& cam = *app.screen().mainCamera();
+    int beside = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        model().setLocalRotation(glm::angleAxis(0.53f * static_cast<float>(turn), glm::normalize(Vec3(1, 2, 0.5f))));
+        app.frame();
+        const std::string where = "turn " + std::to_string(turn);
+        const Object* nearest = mark(atomsNearestFirst().front());
+        ASSERT_TRUE(nearest) << where;
+        EXPECT_TRUE(nearest->shown()) << where;
+        EXPECT_FALSE(mark(kCentre)->shown()) << where;
+        for (const auto& [atom, charge] : charges) {
+            const Object* m = mark(atom);
+            ASSERT_TRUE(m) << atom;
+            if (!m->shown()) continue;
+            const auto centreOf = [&](std::size_t i) {
+                return cam.worldToScreen(Vec3(model().worldMatrix() * Vec4(batch().spheres[i].centre, 1.0f)));
+            };
+            const auto own = centreOf(static_cast<std::size_t>(atom));
+            ASSERT_TRUE(own) << where;
+            const float mine = glm::distance(Vec2(m->position()), *own);
+            beside += mine > 0.5f;
+            for (std::size_t i = 0; i < batch().spheres.size(); ++i)
+                if (static_cast<int>(i) != atom)
+                    if (const auto p = centreOf(i)) {
+                        EXPECT_LE(mine, glm::distance(Vec2(m->position()), *p) + 0.01f) << where << ": " << m->name() << " nearer C" << i + 1;
+                    }
+        }
+    }
+    EXPECT_GT(beside, 0);
+}
+
+// Charges on more atoms than marks may stand on: none is marked, and the
+// message says why.
+TEST_F(LargeModel, SaysWhenItsChargedAtomsAreTooManyToMark) {
+    std::vector<std::pair<int, int>> charges;
+    for (int i = 0; i < 512; ++i) charges.push_back({i, i % 2 == 0 ? 1 : -1});
+    app.engine.openFile({"charged.mol", {}, chargedGrid(8, charges)});
+    app.frame(3);
+    EXPECT_EQ(app.screen().findAny("Molecule charge 1"), nullptr);
+    EXPECT_NE(text("FileMessage").find("Charges are marked on up to 300 atoms; this molecule has 512 charged atoms"), std::string::npos)
+        << text("FileMessage");
 }
 
 }  // namespace

@@ -136,7 +136,6 @@ std::string messages(const std::string& out) {
 struct Choice {
     std::string name;    // part of the test's name: letters, digits and _
     std::string script;  // played on "Settings"
-    bool english = true;  // the texts are English
 };
 void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 // Every language, as its entry of the settings' "Language" list: longer
@@ -144,15 +143,13 @@ void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 std::vector<Choice> languageChoices() {
     std::vector<Choice> out;
     for (std::size_t i = 0; i < kLanguages.size(); ++i)
-        out.push_back({kLanguages[i].code, "set Language " + std::to_string(i) + "\n", kLanguages[i].code == std::string(kSourceLanguage)});
+        out.push_back({kLanguages[i].code, "set Language " + std::to_string(i) + "\n"});
     return out;
 }
 const std::vector<std::vector<Choice>> kSettingDimensions = {
     {{"normal_text", "set TextSize 0\n"}, {"large_text", "set TextSize 1\n"}, {"largest_text", "set TextSize 2\n"}},
     languageChoices(),
 };
-// Screens whose texts do not fit yet beyond English, checked in English only.
-const std::set<std::string> kEnglishOnly{"HCPStructure", "CCPStructure", "Orbitals"};
 
 std::vector<Choice> settingCombinations() {
     std::vector<Choice> all{{"", ""}};
@@ -160,14 +157,9 @@ std::vector<Choice> settingCombinations() {
         std::vector<Choice> next;
         for (const Choice& made : all)
             for (const Choice& choice : dimension)
-                next.push_back({made.name.empty() ? choice.name : made.name + "_" + choice.name, made.script + choice.script,
-                                made.english && choice.english});
+                next.push_back({made.name.empty() ? choice.name : made.name + "_" + choice.name, made.script + choice.script});
         all = std::move(next);
     }
-    // The larger text sizes in English only, for now: beyond English the
-    // molecule screens' buttons ("Restablecer vista", "Pares solitarios"),
-    // their shape line and the builder's actions are cut on phones there.
-    std::erase_if(all, [](const Choice& c) { return !c.english && !c.name.starts_with("normal_text"); });
     return all;
 }
 
@@ -248,8 +240,6 @@ TEST_P(EveryScreen, FitsEveryDevice) {
     cases.push_back({"MarkownikoffRule, step 2", "screen MarkownikoffRule\nframes 2\nclick NextStep\nframes 30\n"});
     cases.push_back({"MainMenu, banner closed", "screen MainMenu\nframes 2\nclick BannerClose\nframes 40\n"});
     cases.push_back({"MyMolecule, water open", "screen MyMolecule\nframes 2\nopen " + water + "\nframes 2\n"});
-    if (!GetParam().english)
-        std::erase_if(cases, [](const Case& c) { return kEnglishOnly.contains(c.what.substr(0, c.what.find(','))); });
     const std::string settings = "screen Settings\nframes 2\n" + GetParam().script + "frames\n";
     std::string script = settings;
     for (const Case& c : cases) script += c.script + "dump\n";

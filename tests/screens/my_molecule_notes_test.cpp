@@ -82,7 +82,7 @@ TEST(MyMoleculeNotes, ALargeMoleculesLabelTogglesAreOffAndGreyedAndTheMessageSay
     }
     EXPECT_TRUE(objectJson(d, "atom label").empty());
     EXPECT_EQ(text(d, "FileMessage"),
-              "\"Symbols, numbers, lone pairs and charges are drawn for molecules of up to 300 atoms; this one has 343\"");
+              "\"Symbols, numbers and lone pairs are drawn for molecules of up to 300 atoms; this one has 343\"");
 }
 
 TEST(MyMoleculeNotes, APdbFilesChargesStandOnTheirAtoms) {

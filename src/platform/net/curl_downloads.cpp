@@ -1,13 +1,12 @@
 #include "platform/net/curl_downloads.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <new>
 #include <vector>
 
+#include "platform/net/curl_library.h"
 #include "platform/net/picture_decoder.h"
 
 namespace atomscope {
@@ -46,9 +45,10 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-bool configure(CURL* easy, const std::string& url, const CurlDownloads::Options& options, Transfer& transfer) {
+bool configure(const CurlLibrary& curl, CURL* easy, const std::string& url, const CurlDownloads::Options& options,
+               Transfer& transfer) {
     bool ok = true;
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl.easy_setopt(easy, option, value) == CURLE_OK; };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -70,17 +70,12 @@ bool configure(CURL* easy, const std::string& url, const CurlDownloads::Options&
     return ok;
 }
 
-bool curlReady() {
-    // Once per process and never undone, so downloaders come and go freely.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
 }  // namespace
 
 struct CurlDownloads::State {
-    // Made with the first download: setting curl (and its TLS library) up
-    // costs memory that a session without downloads need not pay.
+    // Made with the first download: loading curl (and its TLS libraries) and
+    // setting it up costs memory that a session without downloads need not pay.
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     bool triedMulti = false;
     std::vector<std::unique_ptr<Transfer>> transfers;
@@ -100,7 +95,7 @@ struct CurlDownloads::State {
         // The workers are waited for as their futures go.
         for (auto& d : decoding)
             if (auto outcome = d.outcome.lock()) outcome->finish(nullptr);
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl->multi_cleanup(multi);
     }
 
     void collectDecoded() {
@@ -113,8 +108,8 @@ struct CurlDownloads::State {
     }
 
     void end(Transfer& t) {
-        curl_multi_remove_handle(multi, t.easy);
-        curl_easy_cleanup(t.easy);
+        curl->multi_remove_handle(multi, t.easy);
+        curl->easy_cleanup(t.easy);
     }
 
     void finish(CURL* easy, CURLcode code) {
@@ -123,7 +118,7 @@ struct CurlDownloads::State {
         Transfer& t = **it;
         if (auto outcome = t.outcome.lock()) {
             long status = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             // curl calls any complete response a success; an error page is no picture.
             const bool ok = code == CURLE_OK && status == 200;
             if (ok)
@@ -151,12 +146,14 @@ std::shared_ptr<Download> CurlDownloads::start(const std::string& url) {
     transfer->maxBytes = options_.maxBytes;
     if (!state_->triedMulti) {
         state_->triedMulti = true;
-        state_->multi = curlReady() ? curl_multi_init() : nullptr;
+        state_->curl = curlLibrary();
+        state_->multi = state_->curl ? state_->curl->multi_init() : nullptr;
     }
-    transfer->easy = state_->multi ? curl_easy_init() : nullptr;
-    if (!transfer->easy || !configure(transfer->easy, url, options_, *transfer) ||
-        curl_multi_add_handle(state_->multi, transfer->easy) != CURLM_OK) {
-        if (transfer->easy) curl_easy_cleanup(transfer->easy);
+    const CurlLibrary* curl = state_->curl;
+    transfer->easy = state_->multi ? curl->easy_init() : nullptr;
+    if (!transfer->easy || !configure(*curl, transfer->easy, url, options_, *transfer) ||
+        curl->multi_add_handle(state_->multi, transfer->easy) != CURLM_OK) {
+        if (transfer->easy) curl->easy_cleanup(transfer->easy);
         outcome->finish(nullptr);
         return outcome;
     }
@@ -176,9 +173,9 @@ void CurlDownloads::poll() {
     });
     if (s.transfers.empty()) return;
     int running = 0;
-    curl_multi_perform(s.multi, &running);
+    s.curl->multi_perform(s.multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(s.multi, &queued))
+    while (CURLMsg* message = s.curl->multi_info_read(s.multi, &queued))
         if (message->msg == CURLMSG_DONE) s.finish(message->easy_handle, message->data.result);
 }
 
