@@ -19,8 +19,12 @@ namespace atomscope::ui {
 
 namespace {
 
-constexpr int kSize = 256;   // pixels a side of every picture
-constexpr int kSamples = 2;  // samples a pixel along each axis: smooth edges
+// Pixels a side a picture is painted at: the first at least as wide as it is
+// shown, or the last (drawn smaller than shown, as on a phone's large cards).
+constexpr int kSizes[] = {64, 128, 256};
+// Samples a side of the painter's canvas at least: a small picture takes
+// more samples a pixel (each side), so its edges are as smooth.
+constexpr int kLeastSamples = 256;
 constexpr float kFar = -std::numeric_limits<float>::infinity();
 constexpr float kOnTop = std::numeric_limits<float>::infinity();
 
@@ -47,19 +51,24 @@ struct Shade {
 // paint over it; flat shapes lie behind all 3D shapes unless put on top.
 class Painter {
 public:
-    Painter() : colour_(kN * kN, Vec3(0.0f)), alpha_(kN * kN, 0.0f), depth_(kN * kN, kFar) {}
+    // A canvas for a picture `size` pixels a side.
+    explicit Painter(int size)
+        : size_(size), samples_(std::max(2, kLeastSamples / size)), n_(size * samples_),
+          colour_(static_cast<std::size_t>(n_) * n_, Vec3(0.0f)), alpha_(colour_.size(), 0.0f),
+          depth_(colour_.size(), kFar) {}
 
     template <class F>
     void paint(Vec2 lo, Vec2 hi, F&& shade) {
-        const int x0 = std::clamp(static_cast<int>(std::floor(lo.x * kN)), 0, kN);
-        const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x * kN)), 0, kN);
-        const int y0 = std::clamp(static_cast<int>(std::floor(lo.y * kN)), 0, kN);
-        const int y1 = std::clamp(static_cast<int>(std::ceil(hi.y * kN)), 0, kN);
+        const float n = static_cast<float>(n_);
+        const int x0 = std::clamp(static_cast<int>(std::floor(lo.x * n)), 0, n_);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x * n)), 0, n_);
+        const int y0 = std::clamp(static_cast<int>(std::floor(lo.y * n)), 0, n_);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(hi.y * n)), 0, n_);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                const Vec2 p{(static_cast<float>(x) + 0.5f) / kN, (static_cast<float>(y) + 0.5f) / kN};
+                const Vec2 p{(static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n};
                 const std::optional<Shade> s = shade(p);
-                const std::size_t i = static_cast<std::size_t>(y) * kN + static_cast<std::size_t>(x);
+                const std::size_t i = static_cast<std::size_t>(y) * n_ + static_cast<std::size_t>(x);
                 if (!s || s->depth < depth_[i]) continue;
                 const float a = s->alpha, below = alpha_[i] * (1.0f - a);
                 const float out = a + below;
@@ -145,30 +154,30 @@ public:
     // The picture: each pixel the mean of its samples, straight alpha.
     PicturePtr picture() const {
         auto out = std::make_shared<Picture>();
-        out->width = out->height = kSize;
-        out->rgba.resize(static_cast<std::size_t>(kSize) * kSize * 4);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
+        out->width = out->height = size_;
+        out->rgba.resize(static_cast<std::size_t>(size_) * size_ * 4);
+        for (int y = 0; y < size_; ++y)
+            for (int x = 0; x < size_; ++x) {
                 Vec3 sum(0.0f);
                 float cover = 0.0f;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx) {
-                        const std::size_t i = static_cast<std::size_t>(y * kSamples + sy) * kN +
-                                              static_cast<std::size_t>(x * kSamples + sx);
+                for (int sy = 0; sy < samples_; ++sy)
+                    for (int sx = 0; sx < samples_; ++sx) {
+                        const std::size_t i = static_cast<std::size_t>(y * samples_ + sy) * n_ +
+                                              static_cast<std::size_t>(x * samples_ + sx);
                         sum += colour_[i] * alpha_[i];
                         cover += alpha_[i];
                     }
                 const Vec3 c = cover > 0.0f ? sum / cover : Vec3(0.0f);
-                unsigned char* px = &out->rgba[(static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 4];
+                unsigned char* px = &out->rgba[(static_cast<std::size_t>(y) * size_ + static_cast<std::size_t>(x)) * 4];
                 const auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
                 px[0] = byte(c.r), px[1] = byte(c.g), px[2] = byte(c.b);
-                px[3] = byte(cover / (kSamples * kSamples));
+                px[3] = byte(cover / static_cast<float>(samples_ * samples_));
             }
         return out;
     }
 
 private:
-    static constexpr int kN = kSize * kSamples;
+    int size_, samples_, n_;  // pixels a side, samples a pixel each side, samples a side
     std::vector<Vec3> colour_;
     std::vector<float> alpha_;
     std::vector<float> depth_;
@@ -234,8 +243,8 @@ void packing(Painter& painter, bool cubic) {
     }
 }
 
-PicturePtr paintPicture(CardPicture which) {
-    Painter p;
+PicturePtr paintPicture(CardPicture which, int size) {
+    Painter p(size);
     const Color ink{0.92f, 0.94f, 0.97f, 1.0f};
     switch (which) {
         case CardPicture::Molecule:
@@ -348,10 +357,16 @@ PicturePtr paintPicture(CardPicture which) {
 
 }  // namespace
 
-PicturePtr cardPicture(CardPicture which) {
+PicturePtr cardPicture(CardPicture which, float side) {
+    int size = kSizes[std::size(kSizes) - 1];
+    for (int s : kSizes)
+        if (side <= static_cast<float>(s)) {
+            size = s;
+            break;
+        }
     static std::array<PicturePtr, 10> painted;
     PicturePtr& kept = painted[static_cast<std::size_t>(which)];
-    if (!kept) kept = paintPicture(which);
+    if (!kept || kept->width != size) kept = paintPicture(which, size);
     return kept;
 }
 

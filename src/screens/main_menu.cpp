@@ -62,19 +62,19 @@ void placeBanner(ui::Frame& f, Object& strip) {
 // name); its picture, title and line lie on it and let taps through.
 struct Card {
     Object *button, *picture, *title, *line;
+    ui::CardPicture kind;
 };
 
 constexpr Color kCard{0.15f, 0.20f, 0.29f, 1.0f};
 
-Card card(Screen& screen, const std::string& name, std::string title, std::string line, PicturePtr picture,
+Card card(Screen& screen, const std::string& name, std::string title, std::string line, ui::CardPicture picture,
           std::vector<Action> open) {
     Object& button = ui::button(screen, name, "", ui::byLayout, std::move(open));
     button.get<Button>().background = kCard;
     Object& image = ui::image(screen, name + " picture", ui::byLayout, &button);
     auto& raw = image.get<RawImage>();
     raw.blocksPointer = false;
-    raw.background.a = 0.0f;
-    raw.setPicture(std::move(picture));
+    raw.background.a = 0.0f;  // the picture comes with the layout, at the size shown
     Object& heading = ui::label(screen, name + " title", std::move(title), ui::byLayout, &button);
     Object& text = ui::label(screen, name + " line", std::move(line), ui::byLayout, &button);
     for (Object* o : {&heading, &text}) {
@@ -84,7 +84,13 @@ Card card(Screen& screen, const std::string& name, std::string title, std::strin
     }
     heading.get<Label>().textColor = ui::kLightInk;
     text.get<Label>().textColor = ui::kMutedInk;
-    return {&button, &image, &heading, &text};
+    return {&button, &image, &heading, &text, picture};
+}
+
+// The card's picture in `r`, painted for the size it is shown at.
+void placePicture(const Card& c, Rect r) {
+    ui::place(*c.picture, r);
+    c.picture->get<RawImage>().setPicture(ui::cardPicture(c.kind, r.width()));
 }
 
 // The title and the line stacked in `r`, the block centred in it (or from
@@ -116,7 +122,7 @@ void placeRow(const ui::Frame& f, const Card& c, Rect r, bool withLine) {
     const float side = std::min({inner.height(), f.px(128.0f), inner.width() - f.px(120.0f)});
     // Too little room for a picture that reads: the texts take the card.
     c.picture->setShown(side >= f.px(28.0f));
-    if (c.picture->shownSelf()) ui::place(*c.picture, ui::centred(ui::cutLeft(inner, side, f.px(12.0f)), Vec2(side)));
+    if (c.picture->shownSelf()) placePicture(c, ui::centred(ui::cutLeft(inner, side, f.px(12.0f)), Vec2(side)));
     inner.max.x -= f.px(4.0f);
     placeTexts(f, c, inner, Align::Left, true, withLine);
 }
@@ -128,7 +134,7 @@ void placeTile(const ui::Frame& f, const Card& c, Rect r, float textBlock, bool 
     const Rect texts = ui::cutBottom(inner, textBlock, f.px(4.0f));
     const float side = std::min(inner.width(), inner.height());
     c.picture->setShown(side >= f.px(24.0f));
-    if (c.picture->shownSelf()) ui::place(*c.picture, ui::centred(inner, Vec2(side)));
+    if (c.picture->shownSelf()) placePicture(c, ui::centred(inner, Vec2(side)));
     placeTexts(f, c, texts, Align::Center, !withLine, withLine);
 }
 
@@ -233,7 +239,7 @@ void buildMainMenu(Screen& screen) {
             corner.push_back(&ui::button(screen, e.name, tr(e.text), ui::byLayout, open));
             continue;
         }
-        cards.push_back(card(screen, e.name, tr(e.text), tr(e.line), ui::cardPicture(e.picture), open));
+        cards.push_back(card(screen, e.name, tr(e.text), tr(e.line), e.picture, open));
     }
     Object& strip = banner(screen);
 

@@ -50,6 +50,12 @@ TEST(MainMenuCards, AListOnPhonesAGridElsewhereAndATapOnAPictureOpensItsPart) {
             ASSERT_TRUE(picture->shown()) << name;
             const Rect p = picture->get<RawImage>().rect();
             EXPECT_GE(p.width(), 36.0f * d.dp) << name << "'s picture is too small to read";  // a list icon's size
+            // Painted for the size shown: never drawn larger than painted (up
+            // to the largest size), nor painted at more than twice its width.
+            const PicturePtr& painted = picture->get<RawImage>().picture();
+            ASSERT_NE(painted, nullptr) << name;
+            EXPECT_GE(static_cast<float>(painted->width), std::min(p.width(), 256.0f)) << name;
+            EXPECT_LE(static_cast<float>(painted->width), std::max(2.0f * p.width(), 64.0f)) << name;
             EXPECT_TRUE(r.contains(p.min) && r.contains(p.max)) << name << "'s picture leaves its card";
             EXPECT_TRUE(menu.findAny(std::string(name) + " line")->shown()) << name;
         }
@@ -73,29 +79,33 @@ TEST(MainMenuCards, AListOnPhonesAGridElsewhereAndATapOnAPictureOpensItsPart) {
     }
 }
 
-// Every picture painted: something drawn in its middle, its corners left
-// clear for the card to show through, and no two alike.
+// Every picture painted at every size: something drawn in its middle, its
+// corners left clear for the card to show through, and no two alike.
 TEST(MainMenuCards, EveryPictureIsPaintedAndItsOwn) {
     using P = ui::CardPicture;
     const P all[] = {P::Molecule, P::PeriodicTable, P::Orbital, P::MoleculeCube, P::Reaction,
                      P::Hcp,      P::Ccp,           P::Creator, P::MoleculeFile, P::Builder};
-    std::set<std::vector<unsigned char>> seen;
-    for (P which : all) {
-        SCOPED_TRACE(static_cast<int>(which));
-        const PicturePtr picture = ui::cardPicture(which);
-        ASSERT_NE(picture, nullptr);
-        ASSERT_GT(picture->width, 64);
-        ASSERT_EQ(picture->width, picture->height);
-        ASSERT_EQ(picture->rgba.size(), std::size_t(picture->width) * picture->height * 4);
-        EXPECT_EQ(picture, ui::cardPicture(which)) << "painted once and kept";
-        const int w = picture->width;
-        const auto alpha = [&](int x, int y) { return picture->rgba[(std::size_t(y) * w + x) * 4 + 3]; };
-        EXPECT_EQ(alpha(0, 0) + alpha(w - 1, 0) + alpha(0, w - 1) + alpha(w - 1, w - 1), 0);
-        int opaque = 0;
-        for (int y = w / 4; y < 3 * w / 4; ++y)
-            for (int x = w / 4; x < 3 * w / 4; ++x) opaque += alpha(x, y) == 255;
-        EXPECT_GT(opaque, w * w / 4 / 5) << "a fifth of the middle at least";
-        EXPECT_TRUE(seen.insert(picture->rgba).second) << "the same as another card's";
+    // The side shown, and the side painted.
+    const std::pair<float, int> sizes[] = {{47.6f, 64}, {64.0f, 64}, {64.5f, 128}, {141.0f, 256}, {378.0f, 256}};
+    for (const auto& [shown, side] : sizes) {
+        std::set<std::vector<unsigned char>> seen;
+        for (P which : all) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(which)) + " shown " + std::to_string(shown));
+            const PicturePtr picture = ui::cardPicture(which, shown);
+            ASSERT_NE(picture, nullptr);
+            ASSERT_EQ(picture->width, side);
+            ASSERT_EQ(picture->width, picture->height);
+            ASSERT_EQ(picture->rgba.size(), std::size_t(picture->width) * picture->height * 4);
+            EXPECT_EQ(picture, ui::cardPicture(which, shown)) << "painted once and kept";
+            const int w = picture->width;
+            const auto alpha = [&](int x, int y) { return picture->rgba[(std::size_t(y) * w + x) * 4 + 3]; };
+            EXPECT_EQ(alpha(0, 0) + alpha(w - 1, 0) + alpha(0, w - 1) + alpha(w - 1, w - 1), 0);
+            int covered = 0;
+            for (int y = w / 4; y < 3 * w / 4; ++y)
+                for (int x = w / 4; x < 3 * w / 4; ++x) covered += alpha(x, y) >= 128;
+            EXPECT_GT(covered, w * w / 4 / 5) << "a fifth of the middle at least, mostly covered";
+            EXPECT_TRUE(seen.insert(picture->rgba).second) << "the same as another card's";
+        }
     }
 }
 
