@@ -49,6 +49,37 @@ await webTest(process.argv[2], async ({ server, context }) => {
   const playing = await dump(page);
   check(textOf(playing, "Play") === "Pause", `playing, the button offers to pause: ${textOf(playing, "Play")}`);
   check(/^frame [123] of 3$/.test(textOf(playing, "Frame counter") || ""), `the counter: ${textOf(playing, "Frame counter")}`);
+
+  // A file the phone cannot read whole (its storage fails after the first
+  // piece) is not opened, not even as the part that arrived; the model shown
+  // stays. Two files picked one right after the other open in turn, whole.
+  await page.evaluate(() => {
+    const stream = Blob.prototype.stream;
+    Blob.prototype.stream = function () {
+      Blob.prototype.stream = stream;
+      const reader = stream.call(this).getReader();
+      let sent = false;
+      return new ReadableStream({
+        async pull(controller) {
+          if (sent) return controller.error(new DOMException("the storage failed", "NotReadableError"));
+          sent = true;
+          controller.enqueue((await reader.read()).value.slice(0, 12));
+        },
+      });
+    };
+  });
+  await page.setInputFiles("#file", { name: "cut.xyz", mimeType: "text/plain", buffer: Buffer.from(water) });
+  await page.waitForTimeout(300);
+  const cut = await dump(page);
+  check(textOf(cut, "Heading") === "frame 1", `a file read in part is not opened: ${textOf(cut, "Heading")}`);
+  check(!(textOf(cut, "FileMessage") || "").includes("cut.xyz"), `nor read as a file: ${textOf(cut, "FileMessage")}`);
+  const chain = Array.from({ length: 3000 }, (_, k) => `C ${(1.5 * k).toFixed(1)} 0 0`).join("\n");
+  await page.setInputFiles("#file", { name: "chain.xyz", mimeType: "text/plain", buffer: Buffer.from(`3000\nchain\n${chain}\n`) });
+  await page.setInputFiles("#file", { name: "water.xyz", mimeType: "text/plain", buffer: Buffer.from(water) });
+  await page.waitForTimeout(600);
+  const last = await dump(page);
+  check(textOf(last, "Heading") === "water", `the file picked last is shown: ${textOf(last, "Heading")}`);
+  check(!textOf(last, "FileMessage"), `both opened whole: ${textOf(last, "FileMessage")}`);
   check(problems.length === 0, problems.join("\n"));
 
   const german = await context.newPage();
