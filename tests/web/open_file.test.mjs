@@ -2,7 +2,8 @@
 // Open… (the page's file input), it opens on "MyMolecule"; a file that
 // cannot be read leaves the molecule shown and says why. The picker offers
 // every format the app reads, a compressed crystal opens as one, and a
-// trajectory plays.
+// trajectory plays. In a German browser the details and the reasons read in
+// German, with the line of the fault.
 import { gzipSync } from "node:zlib";
 import { check, dump, openApp, webTest } from "./harness.mjs";
 
@@ -80,4 +81,24 @@ await webTest(process.argv[2], async ({ server, context }) => {
   check(textOf(last, "Heading") === "water", `the file picked last is shown: ${textOf(last, "Heading")}`);
   check(!textOf(last, "FileMessage"), `both opened whole: ${textOf(last, "FileMessage")}`);
   check(problems.length === 0, problems.join("\n"));
+
+  const german = await context.newPage();
+  await german.addInitScript(() => Object.defineProperty(navigator, "languages", { get: () => ["de-DE", "de"] }));
+  await german.goto(`${server.url}?screen=MyMolecule`);
+  await german.evaluate(() => window.atomscope.ready);
+  const pick = async (name, text) => {
+    await german.setInputFiles("#file", { name, mimeType: "text/plain", buffer: Buffer.from(text) });
+    await german.waitForTimeout(300);
+    return dump(german);
+  };
+  const details = textOf(await pick("water.xyz", water), "Details");
+  check(details === "3 Atome \u00B7 2 Bindungen", `the details in German: ${details}`);
+  for (const [name, text, message] of [
+    ["bad.pdb", "HEADER\nEND\n", "\u00D6ffnen nicht m\u00F6glich: bad.pdb: die Datei enth\u00E4lt keine Atome"],
+    ["short.xyz", "3\n\nO 0 0 0\nH 1 0 0\n",
+     "\u00D6ffnen nicht m\u00F6glich: short.xyz, Zeile 4: die erste Zeile verspricht 3 Atome, aber die Datei enth\u00E4lt 2"],
+  ]) {
+    const said = textOf(await pick(name, text), "FileMessage");
+    check(said === message, `why ${name} does not open, in German: ${said}`);
+  }
 });
