@@ -12,12 +12,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <tuple>
-#include <unordered_map>
 
 #include "content/element_properties.h"
 #include "content/file_reading.h"
 #include "content/molecule_files.h"
+#include "content/nearest_pairs.h"
 #include "platform/utf8.h"
 
 namespace atomscope {
@@ -335,62 +334,21 @@ Molecule crystalBlock(const Molecule& crystal, int cells) {
                     block.atoms.push_back(copy);
                 }
     }
-    // Contacts: pairs within the sum of covalent radii and a margin, found
-    // in a grid of cells as wide as the longest contact.
+    // Contacts: pairs within the sum of covalent radii and a margin. Each
+    // atom offers its kMaxCrystalContacts nearest, so a file whose sites
+    // crowd together keeps the list (and memory) to a few per atom.
     constexpr float kMargin = 0.45f;
+    std::vector<Vec3> positions(block.atoms.size());
     std::vector<float> radius(block.atoms.size());
-    float largest = 0.0f;
     for (std::size_t i = 0; i < block.atoms.size(); ++i) {
         const ElementProperties* e = findElement(block.atoms[i].element);
+        positions[i] = block.atoms[i].position;
         radius[i] = e ? e->covalentRadius : 1.5f;
-        largest = std::max(largest, radius[i]);
     }
-    const float width = 2.0f * largest + kMargin;
-    std::unordered_map<std::int64_t, std::vector<int>> grid;
-    const auto key = [](glm::ivec3 g) {
-        return (static_cast<std::int64_t>(g.x & 0xFFFFF) << 40) | (static_cast<std::int64_t>(g.y & 0xFFFFF) << 20) |
-               static_cast<std::int64_t>(g.z & 0xFFFFF);
-    };
-    for (std::size_t i = 0; i < block.atoms.size(); ++i)
-        grid[key(glm::ivec3(glm::floor(block.atoms[i].position / width)))].push_back(static_cast<int>(i));
-    struct Contact {
-        float excess;
-        int a, b;
-    };
-    const auto closer = [](const Contact& x, const Contact& y) {
-        return std::tie(x.excess, x.a, x.b) < std::tie(y.excess, y.a, y.b);
-    };
-    // Each atom offers its kMaxCrystalContacts nearest, so a file whose sites crowd
-    // together keeps the list (and memory) to a few per atom.
-    std::vector<Contact> contacts, near;
-    for (std::size_t i = 0; i < block.atoms.size(); ++i) {
-        const glm::ivec3 g(glm::floor(block.atoms[i].position / width));
-        near.clear();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dz = -1; dz <= 1; ++dz) {
-                    const auto it = grid.find(key(g + glm::ivec3(dx, dy, dz)));
-                    if (it == grid.end()) continue;
-                    for (const int j : it->second) {
-                        if (j == static_cast<int>(i)) continue;
-                        const float d = glm::distance(block.atoms[i].position, block.atoms[static_cast<std::size_t>(j)].position);
-                        const float sum = radius[i] + radius[static_cast<std::size_t>(j)];
-                        if (d <= sum + kMargin && d >= kMinAtomDistance)
-                            near.push_back({d - sum, std::min(static_cast<int>(i), j), std::max(static_cast<int>(i), j)});
-                    }
-                }
-        if (near.size() > static_cast<std::size_t>(kMaxCrystalContacts)) {
-            std::nth_element(near.begin(), near.begin() + kMaxCrystalContacts, near.end(), closer);
-            near.resize(kMaxCrystalContacts);
-        }
-        contacts.insert(contacts.end(), near.begin(), near.end());
-    }
-    std::sort(contacts.begin(), contacts.end(), closer);  // a pair offered by both its atoms comes twice, side by side
-    contacts.erase(std::unique(contacts.begin(), contacts.end(),
-                               [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; }),
-                   contacts.end());
+    const std::vector<NearPair> contacts =
+        nearestPairs(positions, radius, kMargin, [](int) { return kMaxCrystalContacts; }, TooClose::Skip).pairs;
     std::vector<int> count(block.atoms.size(), 0);
-    for (const Contact& k : contacts) {
+    for (const NearPair& k : contacts) {
         int& ca = count[static_cast<std::size_t>(k.a)];
         int& cb = count[static_cast<std::size_t>(k.b)];
         if (ca >= kMaxCrystalContacts || cb >= kMaxCrystalContacts) continue;

@@ -13,6 +13,7 @@
 #include "content/cif_files.h"
 #include "content/cml_files.h"
 #include "content/mol2_files.h"
+#include "content/nearest_pairs.h"
 #include "content/element_properties.h"
 #include "content/file_reading.h"
 #include "content/gzip.h"
@@ -359,7 +360,6 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
     if (n < 2) return std::nullopt;
     std::vector<float> radius(n);
     std::vector<int> room(n);  // bonds each atom may still take
-    float largest = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
         const ElementProperties* e = findElement(m.atoms[i].element);
         radius[i] = e ? e->covalentRadius : 1.5f;
@@ -369,7 +369,6 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
         // Bonds the file lists may go up to maxNeighbours (diborane's bridges).
         const std::string& element = m.atoms[i].element;
         room[i] = element == "H" ? 1 : element == "C" ? 4 : maxNeighbours(element);
-        largest = std::max(largest, radius[i]);
     }
     const auto pairKey = [](int a, int b) {
         return static_cast<std::uint64_t>(std::min(a, b)) << 32 | static_cast<std::uint64_t>(std::max(a, b));
@@ -380,74 +379,15 @@ std::optional<std::pair<int, int>> perceiveBonds(Molecule& m, float tolerance) {
         --room[static_cast<std::size_t>(b.from)];
         --room[static_cast<std::size_t>(b.to)];
     }
-    // A grid of cells as wide as the longest possible bond: an atom's partners
-    // lie in its own cell and the 26 around it. Atoms sorted by cell, each
-    // cell a run of them.
-    const float cell = 2.0f * largest + tolerance;
-    const auto cellOf = [&](Vec3 p) { return glm::ivec3(glm::floor(p / cell)); };
-    const auto cellKey = [](glm::ivec3 c) {
-        return (static_cast<std::uint64_t>(c.x & 0x1FFFFF) << 42) | (static_cast<std::uint64_t>(c.y & 0x1FFFFF) << 21) |
-               static_cast<std::uint64_t>(c.z & 0x1FFFFF);
-    };
-    std::vector<std::pair<std::uint64_t, int>> byCell(n);
-    for (std::size_t i = 0; i < n; ++i) byCell[i] = {cellKey(cellOf(m.atoms[i].position)), static_cast<int>(i)};
-    std::sort(byCell.begin(), byCell.end());
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> cells;
-    cells.reserve(n);
-    for (std::size_t k = 0; k < n;) {
-        std::size_t end = k;
-        while (end < n && byCell[end].first == byCell[k].first) ++end;
-        cells.emplace(byCell[k].first, std::make_pair(k, end));
-        k = end;
-    }
     // Each atom offers its nearest partners, as many as it may bond to; the
     // pairs offered are then bonded closest first (against the sum of their
-    // radii) while both atoms have room. Since no two atoms come closer than
-    // kMinAtomDistance, a cell holds a bounded number of atoms, so the work
-    // per atom is bounded too; a file whose atoms crowd a cell meets such a
-    // pair at its first crowded atom and stops there.
-    struct Candidate {
-        float excess;
-        int a, b;
-    };
-    const auto closer = [](const Candidate& x, const Candidate& y) {
-        return std::tie(x.excess, x.a, x.b) < std::tie(y.excess, y.a, y.b);
-    };
-    std::vector<Candidate> offered, near;
-    const float tooClose = kMinAtomDistance * kMinAtomDistance;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec3 p = m.atoms[i].position;
-        const glm::ivec3 c = cellOf(p);
-        near.clear();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dz = -1; dz <= 1; ++dz) {
-                    const auto it = cells.find(cellKey(c + glm::ivec3(dx, dy, dz)));
-                    if (it == cells.end()) continue;
-                    for (std::size_t k = it->second.first; k < it->second.second; ++k) {
-                        const int j = byCell[k].second;
-                        if (static_cast<std::size_t>(j) == i) continue;
-                        const Vec3 d = m.atoms[static_cast<std::size_t>(j)].position - p;
-                        const float d2 = glm::dot(d, d);
-                        if (d2 < tooClose) return std::make_pair(std::min(static_cast<int>(i), j), std::max(static_cast<int>(i), j));
-                        const float sum = radius[i] + radius[static_cast<std::size_t>(j)];
-                        if (d2 > (sum + tolerance) * (sum + tolerance)) continue;
-                        near.push_back({std::sqrt(d2) - sum, std::min(static_cast<int>(i), j), std::max(static_cast<int>(i), j)});
-                    }
-                }
-        const std::size_t keep = static_cast<std::size_t>(std::max(0, room[i]));
-        if (near.size() > keep) {
-            std::nth_element(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(keep), near.end(), closer);
-            near.resize(keep);
-        }
-        offered.insert(offered.end(), near.begin(), near.end());
-    }
-    std::sort(offered.begin(), offered.end(), closer);  // a pair offered by both its atoms comes twice, side by side
-    offered.erase(std::unique(offered.begin(), offered.end(), [](const Candidate& x, const Candidate& y) {
-                      return x.a == y.a && x.b == y.b;
-                  }), offered.end());
+    // radii) while both atoms have room.
+    std::vector<Vec3> positions(n);
+    for (std::size_t i = 0; i < n; ++i) positions[i] = m.atoms[i].position;
+    const NearPairs near = nearestPairs(positions, radius, tolerance, [&](int i) { return room[static_cast<std::size_t>(i)]; }, TooClose::Stop);
+    if (near.tooClose) return near.tooClose;
     std::vector<MoleculeBond> added;
-    for (const Candidate& o : offered) {
+    for (const NearPair& o : near.pairs) {
         int& roomA = room[static_cast<std::size_t>(o.a)];
         int& roomB = room[static_cast<std::size_t>(o.b)];
         if (roomA <= 0 || roomB <= 0 || listed.contains(pairKey(o.a, o.b))) continue;

@@ -239,7 +239,13 @@ Fitted compute(std::string_view raw, const Style& style, Vec2 box) {
             const SetLines set = at(px);
             return (!wholeWords || !set.cutWord) && fits(set.lines, px, box);
         };
-        if (fitsAt(style.px)) return measure(at(style.px).lines, style.px);
+        auto measured = [&](float px) {
+            const SetLines set = at(px);
+            Fitted f = measure(set.lines, px);
+            f.cutWord = set.cutWord;
+            return f;
+        };
+        if (fitsAt(style.px)) return measured(style.px);
         if (!fitsAt(minPx)) continue;
         // The largest size that fits, to a quarter pixel.
         float lo = minPx, hi = style.px;
@@ -248,8 +254,9 @@ Fitted compute(std::string_view raw, const Style& style, Vec2 box) {
             if (fitsAt(mid)) lo = mid;
             else hi = mid;
         }
-        return measure(at(lo).lines, lo);
+        return measured(lo);
     }
+    const bool cutWord = at(minPx).cutWord;
     std::vector<Line> lines = at(minPx).lines;
     const std::size_t room = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(box.y / minPx + 0.01f)));
     const bool cut = lines.size() > room;
@@ -258,6 +265,7 @@ Fitted compute(std::string_view raw, const Style& style, Vec2 box) {
         lines[i] = shortened(lines[i], box.x, minPx, cut && i + 1 == lines.size());
     Fitted f = measure(lines, minPx);
     f.shortened = true;
+    f.cutWord = cutWord;
     return f;
 }
 

@@ -53,6 +53,7 @@ struct Fitted {
     std::vector<Line> lines;
     Vec2 size{0.0f};  // widest line by the lines' total height
     bool shortened = false;  // lines were dropped or cut with an ellipsis
+    bool cutWord = false;    // a word was broken inside, where no blank or hyphen was
 };
 
 // Sets `utf8` into a box of `box` pixels: at the wanted size when it fits,

@@ -116,6 +116,10 @@ void dumpWidget(Json& j, const Widget& w, float dp) {
         j.key("shortened");
         j.raw("true");
     }
+    if (text->fitted.cutWord) {
+        j.key("cutWord");
+        j.raw("true");
+    }
 }
 
 void dumpObject(Json& j, const Object& o, const Camera* camera, float dp) {

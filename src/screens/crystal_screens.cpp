@@ -318,7 +318,7 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
     // the left, the facts and arrows at the right), below it otherwise.
     // Upright, "Facts" ends the row of arrows; in the narrower column of a
     // landscape screen it takes a row of its own.
-    ui::Stack view, more, folded, sideMore, sideFolded;
+    ui::Stack view, more, folded, sideMore, sideFolded, sideBare, viewArrows;
     view.row({{&dropdown}, {&layername, 110}}).row({{&showAll}, {&holesToggle, 110}}).row(std::move(entries), 24);
     view.text(key, 3);
     more.flow({{&topView}, {&sideView}, {&build, 0, 0, &addLayer}, {&compare}});
@@ -330,10 +330,16 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
         s->row({{&factsToggle}});
         arrowsRow(*s, arrows);
     }
+    // Where the open facts leave the arrows no room at the right (the view
+    // buttons in two rows), the arrows go under the view controls at the left.
+    sideBare = more;
+    sideBare.row({{&factsToggle}});
+    viewArrows = view;
+    arrowsRow(viewArrows, arrows);
     const float arrow = ui::kTouch + 8.0f;
     for (ui::Stack* s : {&more, &folded})
         s->row({{arrows[1], arrow}, {arrows[0], arrow}, {arrows[3], arrow}, {arrows[2], arrow}, {&factsToggle}});
-    viewerLayout(screen, camera, 3.2f, [view, more, folded, sideMore, sideFolded, fold, &menu, menuItems,
+    viewerLayout(screen, camera, 3.2f, [view, more, folded, sideMore, sideFolded, sideBare, viewArrows, fold, &menu, menuItems,
                                         analysis = Ref<A>(analysis)](ui::Frame& f) {
         const float pad = f.px(6.0f), row = f.px(48.0f), gap = f.px(4.0f);
         const bool wide = f.size.x > f.size.y;
@@ -345,7 +351,10 @@ void crystal(Screen& screen, const CrystalText& text, const UnitCell& cell, bool
             besideOrBelow(g, view, open, 280.0f, 260.0f);
             return !wide || open.height(f, f.px(260.0f)) <= f.free.height();
         });
-        const std::optional<Rect> left = besideOrBelow(f, view, shown ? open : wide ? sideFolded : folded, 280.0f, 260.0f);
+        const bool arrowsLeft = wide && shown && sideMore.height(f, f.px(260.0f)) > f.free.height() &&
+                                viewArrows.height(f, f.px(280.0f)) <= f.free.height();
+        const std::optional<Rect> left = arrowsLeft ? besideOrBelow(f, viewArrows, sideBare, 280.0f, 260.0f)
+                                                    : besideOrBelow(f, view, shown ? open : wide ? sideFolded : folded, 280.0f, 260.0f);
         const Rect sheet = left ? Rect{left->min, {left->max.x, left->min.y + sheetHeight}}
                                 : Rect{{0.0f, 0.0f}, {f.size.x, sheetHeight}};
         auto& panel = menu.get<Panel>();

@@ -132,17 +132,36 @@ Module.canvas = document.getElementById("canvas");
   };
 
   // A molecule file picked with the app's Open… or dropped on the page: its
-  // bytes go to the app as they are (the app checks size and contents).
+  // bytes go to the app as they are (the app checks size and contents), read
+  // a piece at a time straight into the app's own buffer for them, one file
+  // after another. A file that cannot be read whole is not opened at all.
   const MAX_FILE_BYTES = 64 * 1024 * 1024;
-  async function openFile(file) {
-    if (!file) return;
-    const bytes = new Uint8Array(await file.slice(0, MAX_FILE_BYTES + 1).arrayBuffer());
+  async function readFile(file) {
+    const size = Math.min(file.size, MAX_FILE_BYTES + 1); // one byte past the limit says it is larger
     await ready;
-    const data = Module._malloc(Math.max(1, bytes.length));
-    Module.HEAPU8.set(bytes, data);
-    Module.ccall("atomscope_open", null, ["string", "number", "number"], [file.name, data, bytes.length]);
-    Module._free(data);
+    const at = Module._atomscope_file_buffer(size);
+    let got = 0;
+    try {
+      const reader = file.slice(0, size).stream().getReader();
+      for (;;) {
+        const piece = await reader.read();
+        if (piece.done) break;
+        if (got + piece.value.length > size) throw new Error("the file grew while it was read");
+        Module.HEAPU8.set(piece.value, at + got); // the heap may have grown meanwhile: its view is taken afresh
+        got += piece.value.length;
+      }
+      if (got !== size) throw new Error(`${got} of its ${size} bytes arrived`);
+    } catch (e) {
+      Module._atomscope_file_buffer(0);
+      console.warn(`${file.name} was not opened: ${e.message || e}`);
+      return;
+    }
+    Module.ccall("atomscope_open", null, ["string"], [file.name]);
   }
+  let reading = Promise.resolve();
+  const openFile = (file) => {
+    if (file) reading = reading.then(() => readFile(file));
+  };
   const input = document.getElementById("file");
   input.addEventListener("change", () => {
     openFile(input.files[0]);

@@ -117,6 +117,7 @@ struct WebApp {
     int depth = -1;
     std::optional<Rect> typingAt;  // the field the page's typing element was last put over
     bool paused = false;           // the loop stopped at rest, until the page reports input
+    std::string fileBytes;         // a file the page is reading, until it is opened
 };
 
 WebApp* app = nullptr;
@@ -262,11 +263,25 @@ EMSCRIPTEN_KEEPALIVE void atomscope_back() {
     app->backHeld = true;
 }
 
-// A file the user picked or dropped on the page, its bytes as they are.
-EMSCRIPTEN_KEEPALIVE void atomscope_open(const char* name, const char* data, int size) {
+// Room for the bytes of a file the page reads, which it writes there
+// itself; size 0 lets go of them (a file the page could not read whole).
+EMSCRIPTEN_KEEPALIVE char* atomscope_file_buffer(int size) {
+    if (!app) return nullptr;
+    app->fileBytes.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    if (size == 0) app->fileBytes.shrink_to_fit();
+    else if (app->session) app->session->prepareForFile();
+    return app->fileBytes.data();
+}
+
+// The file whose bytes the page read into the buffer above, opened as the
+// user picked or dropped it.
+EMSCRIPTEN_KEEPALIVE void atomscope_open(const char* name) {
     atomscope_wake();
-    if (!app || !app->session || size < 0) return;
-    app->session->engine().openFile({name, {}, std::string(data, static_cast<std::size_t>(size))});
+    if (!app) return;
+    std::string bytes = std::move(app->fileBytes);
+    app->fileBytes.clear();
+    if (!app->session) return;
+    app->session->engine().openFile({name, {}, std::move(bytes)});
 }
 
 // Text typed into the page's typing element, for the field being edited:

@@ -294,9 +294,9 @@ BareWindowFloor bareWindowFloor(int width, int height) {
             glFinish();
             measured.cleared = peakMiB();
             // One triangle through the smallest program: the cost of drawing anything at all.
-            const ShaderProgram program("layout(location = 0) in vec2 aCorner;\n"
-                                        "void main() { gl_Position = vec4(aCorner, 0.0, 1.0); }\n",
-                                        "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n");
+            ShaderProgram program("layout(location = 0) in vec2 aCorner;\n"
+                                  "void main() { gl_Position = vec4(aCorner, 0.0, 1.0); }\n",
+                                  "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n");
             const float corners[] = {-1, -1, 1, -1, 0, 1};
             GLuint vao = 0, buffer = 0;
             glGenVertexArrays(1, &vao);

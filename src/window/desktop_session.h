@@ -74,6 +74,10 @@ public:
     // smaller picture's), now: none once a full picture followed.
     std::size_t movingBytes() const { return reduced_.bytes(); }
 
+    // A file is on its way (a browser reads it while the page goes on): the
+    // programs of a large model start compiling now rather than at its first picture.
+    void prepareForFile() { scene_.prepareImpostors(); }
+
     void frame();
     void frames(int count);
     // Draws the current picture and saves it; false when the file cannot be written.

@@ -43,6 +43,11 @@ try {
   await serveBanner(browser.context);
   const { page } = await openApp(browser.context, `${server.url}?screen=MyMolecule`);
   const atoms = Number(bytes.toString("latin1", 0, 40).split("\n")[0]) || 0;
+  // Timed in the page from the file input's change, when a student's choice
+  // is made: what playwright spends handing the file over is not the app's.
+  await page.evaluate(() => {
+    document.getElementById("file").addEventListener("change", () => (window.chosenAt = performance.now()), { capture: true, once: true });
+  });
   const start = performance.now();
   // By its path, as a phone's chooser hands over a file from its storage:
   // the page reads it from the disk, and its bytes do not cross the
@@ -56,11 +61,13 @@ try {
     if (model) break;
     if (performance.now() - start > 300000) throw new Error("the file did not open in 300 s");
   }
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  const web = performance.now() - start;
+  const web = await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now() - window.chosenAt)))));
+  const outside = performance.now() - start;
   const heap = await page.evaluate(() => (performance.memory ? performance.memory.usedJSHeapSize : 0));
   console.log(`${basename(file)} (${atoms} atoms): opened in the browser in ${web.toFixed(0)} ms` +
-              (native === null ? "" : `, on the desktop in ${native.toFixed(0)} ms (${(web / native).toFixed(2)}x)`));
+              (native === null ? "" : `, on the desktop in ${native.toFixed(0)} ms (${(web / native).toFixed(2)}x)`) +
+              `; ${outside.toFixed(0)} ms with playwright's hand-over`);
 
   const touch = await touchscreen(browser.context, page);
   await recordFrameTimes(page);

@@ -116,6 +116,7 @@ std::vector<Broken> brokenFiles() {
         {"m.mol", v3000("M  V30 COUNTS 2 0\nM  V30 BEGIN ATOM\nM  V30 1 C 0 0 0 0\n")},
         {"m.mol", "t\n\n\n  0  0  0     0  0            999 V3000\nM  V30 COUNTS 1 0 -\nM  END\n"},
         {"s.sdf", "$$$$\n" + molfile(1, 0, mdlAtom("C", 0.0f)) + "$$$$\n\n$$$$\n"},
+        {"s.sdf", "$$$$\n\n$$$$\n"},
         // XYZ and its frames
         {"x.xyz", "0\n\n"},
         {"x.xyz", "abc\n\n"},
@@ -182,6 +183,8 @@ std::vector<Broken> brokenFiles() {
         {"s.cif", "data_x\n_cell_length_a 'open\n"},
         {"s.cif", "data_x\n_cell_length_a \"open\n"},
         {"s.cif", "data_x\n_a\n;text\n"},
+        {"s.cif", "_cell_length_a 5\n"},
+        {"s.cif", "data_x\nsave_\n_a 1\n"},
         {"s.cif", "data_x\nsave_f\n_a 1\nsave_\nsave_f\n_b 1\nsave_\n"},
         {"s.cif", "data_x\n_cell_length_a\n"},
         {"s.cif", "data_x\nloop_\n_atom_site_label\n_atom_site_fract_x\n_atom_site_fract_y\nNa1 0 0\nCl1 0.5\n"},

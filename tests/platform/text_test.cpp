@@ -63,6 +63,7 @@ TEST(Text, ATextIsSetIntoItsBox) {
     const text::Fitted cut = text::fit("Pneumonoultramicroscopic", {20, 20, true, false}, {60, 400});
     EXPECT_GT(cut.lines.size(), 2u);
     EXPECT_FALSE(cut.shortened);
+    EXPECT_TRUE(cut.cutWord);
     EXPECT_LE(widest(cut), 60.0f);
     // Long compounds: a line may end after a hyphen, and a word is set smaller
     // rather than broken inside where a smaller size keeps it whole.
@@ -72,11 +73,13 @@ TEST(Text, ATextIsSetIntoItsBox) {
     ASSERT_EQ(hyphen.lines.size(), 2u);
     EXPECT_EQ(hyphen.lines[0].text, "3D-");
     EXPECT_FLOAT_EQ(hyphen.px, 20.0f);
+    EXPECT_FALSE(hyphen.cutWord);
     const std::string word = "Molek\xC3\xBClwerkstatt";
     const text::Fitted whole = text::fit(word, {20, 12, true, false}, {0.8f * text::width(word, 20), 60});
     ASSERT_EQ(whole.lines.size(), 1u);
     EXPECT_EQ(whole.lines[0].text, word);
     EXPECT_NEAR(whole.px, 16.0f, 0.25f);
+    EXPECT_FALSE(whole.cutWord);
     // A minus sign of a charge or a bond dash at a word's edge is no place to break.
     EXPECT_EQ(text::fit("-OH and NH3-", {20, 12, true, false}, {text::width("-OH and", 20) + 1, 60}).lines[1].text,
               "NH3-");

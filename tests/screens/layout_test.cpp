@@ -95,6 +95,7 @@ void checkLayout(const json& dump, const std::string& where) {
         if (o.contains("font")) {
             EXPECT_GE(float(o["font"]), (cell ? 10.0f : 12.0f) * dp - 0.01f) << name << "'s text is too small";
             EXPECT_FALSE(o.contains("shortened")) << name << "'s text is cut: " << o.value("text", json()).dump();
+            EXPECT_FALSE(o.contains("cutWord")) << name << "'s text breaks a word: " << o.value("text", json()).dump();
         }
     }
     for (std::size_t i = 0; i < widgets.size(); ++i)

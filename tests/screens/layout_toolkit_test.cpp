@@ -146,6 +146,42 @@ TEST(LayoutStack, GridRowsFlowIntoColumnsThatFit) {
     expectRect(rectOf(*cells[3]), {{150 - cell - 4, 132}, {150 - 4, 162}}, "the short row's first cell");
 }
 
+// Whether a widget's text is set whole: neither shortened nor broken inside a word.
+bool setWhole(const Object& o, float dp) {
+    const auto t = setText(o.get<Widget>(), dp);
+    return t && !t->shortened && !t->fitted.cutWord;
+}
+
+TEST(LayoutStack, FlowRowsTakeAsFewEvenRowsAsTheirWidestTextNeeds) {
+    const struct {
+        const char* what;
+        float width;
+        const char* longest;  // the twin's text
+        int rows;
+    } cases[] = {
+        {"all in one row", 400, "Add layer", 1},
+        {"a narrow column: two rows of two", 200, "Add layer", 2},
+        {"a hidden twin's long word counts too", 400, "Schichthinzufuegenknopf", 2},
+    };
+    for (const auto& c : cases) {
+        LayoutScreen s({1000, 1000}, 1);
+        std::vector<Object*> buttons;
+        for (const char* text : {"Top view", "Side view", "Build", "Compare"})
+            buttons.push_back(&ui::button(*s.screen, text, text, ui::byLayout, {}));
+        Object& twin = ui::button(*s.screen, "Add", c.longest, ui::byLayout, {});
+        ui::Stack stack;
+        stack.flow({{buttons[0]}, {buttons[1]}, {buttons[2], 0, 0, &twin}, {buttons[3]}});
+        Frame f(*s.screen);
+        EXPECT_FLOAT_EQ(stack.height(f, c.width), c.rows * 48.0f + (c.rows - 1) * 8.0f) << c.what;
+        stack.place(f, {{0, 0}, {c.width, 500}});
+        expectRect(rectOf(twin), rectOf(*buttons[2]), std::string(c.what) + ": the twin shares its cell");
+        const float top = rectOf(*buttons[0]).max.y;
+        EXPECT_EQ(rectOf(*buttons[3]).max.y == top, c.rows == 1) << c.what;
+        if (c.rows == 2) EXPECT_FLOAT_EQ(rectOf(*buttons[1]).max.y, top) << c.what << ": two in the first row";
+        for (Object* b : buttons) EXPECT_TRUE(setWhole(*b, 1)) << c.what << ": " << b->name();
+    }
+}
+
 TEST(LayoutControls, BelowTheModelOrBesideItOnWideLowScreens) {
     const struct {
         Vec2 size;
@@ -208,6 +244,55 @@ TEST(LayoutHeader, PlacesThePartsItIsToldWhateverTheirNames) {
         EXPECT_LE(rectOf(reading).max.y, rectOf(tip).min.y) << at;
         EXPECT_FLOAT_EQ(rectOf(reading).height(), 20) << at;
         EXPECT_FLOAT_EQ(f.free.max.y, rectOf(reading).min.y - 8) << at;
+    }
+}
+
+// A phone's toolbar too full for its texts on one line: the texts that gain
+// most break onto two lines, the short ones stay whole on one, none is cut.
+TEST(LayoutHeader, AFullToolbarBreaksItsLongestTextsOntoTwoLines) {
+    LayoutScreen s({360, 640}, 1.125f);
+    Screen& screen = *s.screen;
+    ui::backButton(screen, "MainMenu");
+    ui::heading(screen, "Ácido hipofosfórico");
+    std::vector<Object*> tools;
+    for (const char* text : {"Restablecer vista", "Medir", "Pares solitarios", "Ayuda"})
+        tools.push_back(&ui::toolbarButton(screen, text, text, {}));
+    Frame f(screen);
+    ui::header(f);
+    for (Object* tool : tools) {
+        const Button& b = tool->get<Button>();
+        const auto set = setText(b, f.dp);
+        ASSERT_TRUE(set) << tool->name();
+        EXPECT_TRUE(setWhole(*tool, f.dp)) << tool->name();
+        EXPECT_EQ(set->fitted.lines.size(), b.text.find(' ') == std::string::npos ? 1u : 2u) << tool->name();
+        EXPECT_GE(rectOf(*tool).min.x, f.margin - 0.5f) << tool->name() << " inside the screen";
+    }
+    for (std::size_t i = 0; i + 1 < tools.size(); ++i) EXPECT_LT(rectOf(*tools[i]).max.x, rectOf(*tools[i + 1]).min.x);
+}
+
+// A line too long beside its link: on a tall screen the link stands on a
+// row of its own below the line; on a low one it is hidden.
+TEST(LayoutHeader, ALinkMovesBelowALineTooLongBesideIt) {
+    const std::string text =
+        "P: t\u00e9tra\u00e9drique, AX4 \u00b7 97,9\u00b0, 107,1\u00b0, 113,9\u00b0, 114,8\u00b0 (id\u00e9alement 109,5\u00b0 : "
+        "le domaine plus grand de la liaison multiple \u00e9carte les autres liaisons)";
+    for (const Vec2 size : {Vec2(412, 915), Vec2(360, 480)}) {
+        LayoutScreen s(size, 1.2875f);
+        Screen& screen = *s.screen;
+        Object& line = ui::label(screen, "Shape", text, ui::byLayout);
+        ui::addToHeader(line, ui::HeaderRole::Line);
+        Object& group = ui::group(screen, "Link", &line);
+        Object& link = ui::button(screen, "HybridOrbitalsButton", "Orbitales hybrides sp\u00b3", ui::byLayout, {}, &group);
+        Frame f(screen);
+        ui::header(f);
+        const std::string at = std::to_string(size.y) + " high";
+        EXPECT_TRUE(setWhole(line, f.dp)) << at;
+        EXPECT_FLOAT_EQ(rectOf(line).width(), f.size.x - 2 * f.margin) << at << ": the line has the whole width";
+        EXPECT_EQ(group.shownSelf(), size.y > 600) << at;
+        if (group.shownSelf()) {
+            EXPECT_LE(rectOf(link).max.y, rectOf(line).min.y) << at;
+            EXPECT_FLOAT_EQ(rectOf(link).center().x, f.size.x / 2) << at;
+        }
     }
 }
 

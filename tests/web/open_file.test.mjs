@@ -2,7 +2,8 @@
 // Open… (the page's file input), it opens on "MyMolecule"; a file that
 // cannot be read leaves the molecule shown and says why. The picker offers
 // every format the app reads, a compressed crystal opens as one, and a
-// trajectory plays.
+// trajectory plays. In a German browser the details and the reasons read in
+// German, with the line of the fault.
 import { gzipSync } from "node:zlib";
 import { check, dump, openApp, webTest } from "./harness.mjs";
 
@@ -48,5 +49,56 @@ await webTest(process.argv[2], async ({ server, context }) => {
   const playing = await dump(page);
   check(textOf(playing, "Play") === "Pause", `playing, the button offers to pause: ${textOf(playing, "Play")}`);
   check(/^frame [123] of 3$/.test(textOf(playing, "Frame counter") || ""), `the counter: ${textOf(playing, "Frame counter")}`);
+
+  // A file the phone cannot read whole (its storage fails after the first
+  // piece) is not opened, not even as the part that arrived; the model shown
+  // stays. Two files picked one right after the other open in turn, whole.
+  await page.evaluate(() => {
+    const stream = Blob.prototype.stream;
+    Blob.prototype.stream = function () {
+      Blob.prototype.stream = stream;
+      const reader = stream.call(this).getReader();
+      let sent = false;
+      return new ReadableStream({
+        async pull(controller) {
+          if (sent) return controller.error(new DOMException("the storage failed", "NotReadableError"));
+          sent = true;
+          controller.enqueue((await reader.read()).value.slice(0, 12));
+        },
+      });
+    };
+  });
+  await page.setInputFiles("#file", { name: "cut.xyz", mimeType: "text/plain", buffer: Buffer.from(water) });
+  await page.waitForTimeout(300);
+  const cut = await dump(page);
+  check(textOf(cut, "Heading") === "frame 1", `a file read in part is not opened: ${textOf(cut, "Heading")}`);
+  check(!(textOf(cut, "FileMessage") || "").includes("cut.xyz"), `nor read as a file: ${textOf(cut, "FileMessage")}`);
+  const chain = Array.from({ length: 3000 }, (_, k) => `C ${(1.5 * k).toFixed(1)} 0 0`).join("\n");
+  await page.setInputFiles("#file", { name: "chain.xyz", mimeType: "text/plain", buffer: Buffer.from(`3000\nchain\n${chain}\n`) });
+  await page.setInputFiles("#file", { name: "water.xyz", mimeType: "text/plain", buffer: Buffer.from(water) });
+  await page.waitForTimeout(600);
+  const last = await dump(page);
+  check(textOf(last, "Heading") === "water", `the file picked last is shown: ${textOf(last, "Heading")}`);
+  check(!textOf(last, "FileMessage"), `both opened whole: ${textOf(last, "FileMessage")}`);
   check(problems.length === 0, problems.join("\n"));
+
+  const german = await context.newPage();
+  await german.addInitScript(() => Object.defineProperty(navigator, "languages", { get: () => ["de-DE", "de"] }));
+  await german.goto(`${server.url}?screen=MyMolecule`);
+  await german.evaluate(() => window.atomscope.ready);
+  const pick = async (name, text) => {
+    await german.setInputFiles("#file", { name, mimeType: "text/plain", buffer: Buffer.from(text) });
+    await german.waitForTimeout(300);
+    return dump(german);
+  };
+  const details = textOf(await pick("water.xyz", water), "Details");
+  check(details === "3 Atome \u00B7 2 Bindungen", `the details in German: ${details}`);
+  for (const [name, text, message] of [
+    ["bad.pdb", "HEADER\nEND\n", "\u00D6ffnen nicht m\u00F6glich: bad.pdb: die Datei enth\u00E4lt keine Atome"],
+    ["short.xyz", "3\n\nO 0 0 0\nH 1 0 0\n",
+     "\u00D6ffnen nicht m\u00F6glich: short.xyz, Zeile 4: die erste Zeile verspricht 3 Atome, aber die Datei enth\u00E4lt 2"],
+  ]) {
+    const said = textOf(await pick(name, text), "FileMessage");
+    check(said === message, `why ${name} does not open, in German: ${said}`);
+  }
 });

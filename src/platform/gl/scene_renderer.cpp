@@ -380,7 +380,7 @@ void SceneRenderer::fill(GLuint buffer, std::size_t& capacity, const void* data,
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {
+SceneRenderer::Program& SceneRenderer::programFor(DrawKind kind) {
     auto& program = programs_[static_cast<std::size_t>(kind)];
     if (!program) {
         switch (kind) {
@@ -392,11 +392,29 @@ const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {
                 break;
         }
     }
-    program->program.use();
-    glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(projection_));
-    glUniform4fv(program->pixelRay, 1, glm::value_ptr(pixelRay_));
-    glUniform1i(program->point, 0);
     return *program;
+}
+
+void SceneRenderer::prepareImpostors() {
+    programFor(DrawKind::Sphere);
+    programFor(DrawKind::Bond);
+    glFlush();  // on their way to the compiler now, not at the end of the frame
+}
+
+const SceneRenderer::Program& SceneRenderer::use(DrawKind kind) {
+    Program& program = programFor(kind);
+    if (!program.located) {
+        program.projection = program.program.uniform("uProjection");
+        program.box = program.program.uniform("uBox");
+        program.point = program.program.uniform("uPoint");
+        program.pixelRay = program.program.uniform("uPixelRay");
+        program.located = true;
+    }
+    program.program.use();
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, glm::value_ptr(projection_));
+    glUniform4fv(program.pixelRay, 1, glm::value_ptr(pixelRay_));
+    glUniform1i(program.point, 0);
+    return program;
 }
 
 void SceneRenderer::pointInstances(GLuint buffer, std::size_t first, std::size_t stride) const {

@@ -34,6 +34,10 @@ public:
 
     // Clears the drawable and draws the screen as its main camera sees it.
     void draw(const Screen* screen, Vec2 drawable, bool multisampled);
+    // Starts compiling the programs of a large model's batches (spheres and
+    // their sticks) ahead of its first picture, as a file is being read: a
+    // browser's GPU process compiles them while the page reads the file.
+    void prepareImpostors();
 
 private:
     struct GpuMesh {
@@ -106,15 +110,17 @@ private:
     // `stride` bytes apart (per instance, or per vertex for point sprites).
     void pointInstances(GLuint buffer, std::size_t first, std::size_t stride) const;
 
-    // A program is compiled when its kind is first drawn: a screen without
-    // sticks, say, never holds the sticks' program (memory, and startup time).
+    // A program is compiled when its kind is first drawn (or prepared): a
+    // screen without sticks, say, never holds the sticks' program (memory,
+    // and startup time).
     struct Program {
-        Program(const char* vertex, const char* fragment, const char* defines = "")
-            : program(vertex, fragment, defines), projection(program.uniform("uProjection")), box(program.uniform("uBox")),
-              point(program.uniform("uPoint")), pixelRay(program.uniform("uPixelRay")) {}
+        Program(const char* vertex, const char* fragment, const char* defines = "") : program(vertex, fragment, defines) {}
         ShaderProgram program;
-        GLint projection, box, point, pixelRay;
+        // Looked up at the first use: asking for them waits for the link.
+        GLint projection = -1, box = -1, point = -1, pixelRay = -1;
+        bool located = false;
     };
+    Program& programFor(DrawKind kind);
     // Makes the kind's program current, with this frame's projection.
     const Program& use(DrawKind kind);
 

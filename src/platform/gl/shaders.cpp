@@ -41,17 +41,18 @@ GLuint compile(GLenum stage, const char* body, bool lit, const char* defines) {
     const char* parts[] = {kPrefix, defines, lit ? kLighting : "", body};
     glShaderSource(shader, 4, parts, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+std::string compileLog(GLuint shader) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1);
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-        glDeleteShader(shader);
-        throw ShaderError(std::string("shader does not compile: ") + log.data());
-    }
-    return shader;
+    if (ok) return {};
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1);
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    return *log.data() ? log.data() : "(no log)";
 }
 
 }  // namespace
@@ -64,34 +65,42 @@ const char* glslVersion() {
 #endif
 }
 
-ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, false, defines);
-    GLuint fs = 0;
-    try {
-        fs = compile(GL_FRAGMENT_SHADER, fragmentSource, true, defines);
-    } catch (...) {
-        glDeleteShader(vs);
-        throw;
-    }
-    id_ = glCreateProgram();
-    glAttachShader(id_, vs);
-    glAttachShader(id_, fs);
+ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines)
+    : id_(glCreateProgram()),
+      vertex_(compile(GL_VERTEX_SHADER, vertexSource, false, defines)),
+      fragment_(compile(GL_FRAGMENT_SHADER, fragmentSource, true, defines)) {
+    glAttachShader(id_, vertex_);
+    glAttachShader(id_, fragment_);
     glLinkProgram(id_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+}
+
+void ShaderProgram::check() {
+    if (!vertex_) return;
+    std::string failure;
+    for (const GLuint shader : {vertex_, fragment_})
+        if (failure.empty())
+            if (std::string log = compileLog(shader); !log.empty()) failure = "shader does not compile: " + log;
     GLint ok = GL_FALSE;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-    if (!ok) {
+    if (failure.empty()) glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    if (failure.empty() && !ok) {
         GLint length = 0;
         glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length) + 1);
         glGetProgramInfoLog(id_, length, nullptr, log.data());
-        glDeleteProgram(id_);
-        throw ShaderError(std::string("shaders do not link: ") + log.data());
+        failure = std::string("shaders do not link: ") + log.data();
     }
+    // Checked once: a program that failed stays failed, and says so again.
+    if (!failure.empty()) throw ShaderError(failure);
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    vertex_ = fragment_ = 0;
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }
+ShaderProgram::~ShaderProgram() {
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    glDeleteProgram(id_);
+}
 
 // Instanced: each instance brings its model-view transform (three rows of
 // an affine 3x4 matrix), the rows of its inverse (whose transpose turns

@@ -17,18 +17,29 @@ const char* glslVersion();
 
 class ShaderProgram {
 public:
-    // Throws ShaderError with the compiler's log. `defines` ("#define X\n"
-    // lines) come right after the version, for variants of one source.
+    // Compiles and links. `defines` ("#define X\n" lines) come right after
+    // the version, for variants of one source. How that went is asked only
+    // by check(), the first use() or uniform(): a GL that compiles on a
+    // thread or process of its own (a browser's) works on it meanwhile.
     ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    void use() const { glUseProgram(id_); }
-    GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    // Throws ShaderError with the compiler's log; after it has passed once, costs nothing.
+    void check();
+    void use() {
+        check();
+        glUseProgram(id_);
+    }
+    GLint uniform(const char* name) {
+        check();
+        return glGetUniformLocation(id_, name);
+    }
 
 private:
     GLuint id_ = 0;
+    GLuint vertex_ = 0, fragment_ = 0;  // until checked: their logs tell why a program did not link
 };
 
 // The programs of the scene pass; all share one lighting function.
