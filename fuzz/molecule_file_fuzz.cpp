@@ -6,17 +6,36 @@
 // of the record, each pair once, and no atom bonded to more atoms than its
 // element allows; a crystal's block of cells keeps to the same atom limit and
 // to kMaxCrystalContacts contacts an atom. A message quotes no more than a
-// short part of a line.
+// short part of a line, and reads in every language from texts the
+// catalogue has.
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "appdata/messages.h"
 #include "content/cif_files.h"
 #include "content/molecule_files.h"
 #include "content/valence.h"
 #include "fuzz_check.h"
+#include "platform/failures.h"
+
+namespace {
+
+void checkMessage(const atomscope::MolfileError& e, const std::string& name) {
+    FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);
+    FUZZ_CHECK(std::string(e.what()).size() < 400);
+    atomscope::FailureLog log;  // an id the catalogue lacks is reported here
+    {
+        atomscope::FailureScope scope(log, nullptr, nullptr, "message");
+        for (const atomscope::LanguageInfo& l : atomscope::kLanguages)
+            FUZZ_CHECK(e.message.textIn(l.code).find(name) != std::string::npos);
+    }
+    FUZZ_CHECK(log.total() == 0);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -58,13 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        : atomscope::maxNeighbours(m.atoms[static_cast<std::size_t>(atom)].element)));
                 }
             } catch (const atomscope::MolfileError& e) {
-                FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);
-                FUZZ_CHECK(std::string(e.what()).size() < 400);
+                checkMessage(e, name);
             }
         }
     } catch (const atomscope::MolfileError& e) {
-        FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);
-        FUZZ_CHECK(std::string(e.what()).size() < 400);
+        checkMessage(e, name);
     }
     return 0;
 }

@@ -64,6 +64,15 @@ std::string shownPath(const fs::path& folder) {
     return text;
 }
 
+// Why a folder cannot be listed: the common faults in the student's words,
+// any other as the system words it.
+std::string folderFault(const std::error_code& e) {
+    if (e == std::errc::permission_denied) return tr("files.browser.no_permission");
+    if (e == std::errc::no_such_file_or_directory) return tr("files.browser.folder_gone");
+    if (e == std::errc::not_a_directory) return tr("files.browser.not_a_folder");
+    return e.message();
+}
+
 }  // namespace
 
 FolderListing listFolder(const fs::path& folder, bool allFiles) {
@@ -71,7 +80,7 @@ FolderListing listFolder(const fs::path& folder, bool allFiles) {
     std::error_code error;
     fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
     if (error) {
-        out.error = error.message();
+        out.error = folderFault(error);
         return out;
     }
     std::vector<FolderEntry> folders, files;

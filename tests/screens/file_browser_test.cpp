@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "appdata/messages.h"
 #include "support/run_app.h"
 #include "viewing/file_browser.h"
 
@@ -128,10 +129,17 @@ TEST_F(FileBrowserTree, TheFilesOpenedLatelyAreThereAfterARestartNewestFirst) {
     EXPECT_EQ(rows(dumpLines(later.out).at(0)), (std::vector<std::string>{"B.sdf"}));
 }
 
-TEST(FolderListing, AFolderThatIsNotThereSaysWhy) {
+TEST(FolderListing, AFolderThatIsNotThereSaysWhyInTheStudentsLanguage) {
     const FolderListing l = listFolder("/nonexistent/atomscope", false);
     EXPECT_TRUE(l.entries.empty());
-    EXPECT_FALSE(l.error.empty());
+    EXPECT_EQ(l.error, "No such file or directory");
+    ASSERT_TRUE(setLanguage("de", LanguageSource::chosen));
+    EXPECT_EQ(listFolder("/nonexistent/atomscope", false).error, "den Ordner gibt es nicht");
+    const fs::path file = fs::temp_directory_path() / ("atomscope-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream(file) << "x";
+    EXPECT_EQ(listFolder(file, false).error, "das ist kein Ordner");
+    fs::remove(file);
+    resetLanguage();
 }
 
 }  // namespace
