@@ -270,6 +270,10 @@ std::string dumpState(const Engine& engine, const std::vector<std::string>& open
         j.raw(picture->multisampled ? "true" : "false");
         j.key("software");
         j.raw(picture->softwareRenderer ? "true" : "false");
+        j.key("batchSticks");
+        j.whole(static_cast<long long>(picture->batchSticks));
+        j.key("thinSticksLeftOut");
+        j.whole(static_cast<long long>(picture->thinSticksLeftOut));
         j.raw("}");
     }
     // Failures that guarded operations caught, one entry a kind.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,14 @@ class Engine;
 
 // The picture a front end with a window drew last: the size in pixels that
 // its 3D scene was drawn at (the drawable's, or less while the scene moves
-// on a software renderer), whether with multisampling, and whether the GL
-// draws on the processor.
+// on a software renderer), whether with multisampling, whether the GL draws
+// on the processor, and the sticks of large models (impostor batches) drawn
+// and left out as narrower than a pixel while moving.
 struct PictureState {
     Vec2 sceneSize{0.0f};
     bool multisampled = false;
     bool softwareRenderer = false;
+    std::size_t batchSticks = 0, thinSticksLeftOut = 0;
 };
 
 // The screen's state as one line of JSON: screen, frame, fov, the addresses

@@ -124,14 +124,15 @@ void Measurement::show() {
         positions.push_back(s->localPosition());
         names.push_back(s->name());
     }
-    if (positions.size() < 2) {
-        const bool on = toggle && toggle->on();
-        label->setText(!on                ? ""
-                       : positions.empty() ? tr("ui.measure.hint")
-                                           : tr("ui.measure.another", {{"atom", names.front()}}));
-        return;
-    }
-    label->setText(measure(positions, names).text);
+    const bool on = toggle && toggle->on();
+    const std::string text = positions.size() >= 2 ? measure(positions, names).text
+                             : !on                 ? ""
+                             : positions.empty()   ? tr("ui.measure.hint")
+                                                   : tr("ui.measure.another", {{"atom", names.front()}});
+    if (label->text() == text) return;
+    label->setText(text);
+    // The line is as high as its text wraps to: a longer or shorter text may take another height.
+    screen().layout();
 }
 
 }  // namespace atomscope

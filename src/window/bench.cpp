@@ -253,7 +253,7 @@ void structures(DesktopSession& session, std::ostream& out) {
                 const double cpu0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
                 const double thread0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
                 if (quality == Reduced) {
-                    renderer.draw(&screen, reduced.begin(size), false);
+                    renderer.draw(&screen, reduced.begin(size), false, true);
                     reduced.finish(size);
                 } else {
                     renderer.draw(&screen, size, multisampled && !rough);
@@ -265,7 +265,7 @@ void structures(DesktopSession& session, std::ostream& out) {
             }
             reduced.release();
             if (rough) glEnable(GL_MULTISAMPLE);
-            const char* how = quality == Full ? "" : quality == SingleSample ? " without multisampling" : " at half resolution";
+            const char* how = quality == Full ? "" : quality == SingleSample ? " without multisampling" : " at half resolution, sticks under a pixel left out";
             const double m = median(times);
             line(out, "%d atoms, %d sticks%s: frame time median %.2f ms (%.0f frames a second), CPU %.1f ms a frame, "
                       "%.1f ms of it on the drawing thread",

@@ -166,7 +166,7 @@ void DesktopSession::drawPicture(bool rough) {
     if (rough) {
         picture_.sceneSize = reduced_.begin(space_.drawable);
         picture_.multisampled = false;
-        scene_.draw(screen, picture_.sceneSize, false);
+        scene_.draw(screen, picture_.sceneSize, false, true);
         reduced_.finish(space_.drawable);
     } else {
         reduced_.release();
@@ -174,6 +174,8 @@ void DesktopSession::drawPicture(bool rough) {
         picture_.multisampled = window_.multisampled();
         scene_.draw(screen, space_.drawable, picture_.multisampled);
     }
+    picture_.batchSticks = scene_.drawn().sticks;
+    picture_.thinSticksLeftOut = scene_.drawn().thinSticksLeftOut;
     ui_.render();
 #ifndef ATOMSCOPE_GLES
     if (rough) glEnable(GL_MULTISAMPLE);

@@ -7,7 +7,7 @@
 // APP (default build/atomscope) is the desktop app; tests/bench/side_by_side.sh
 // makes large files (grid-100000.xyz).
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { basename } from "node:path";
 import { performance } from "node:perf_hooks";
 import { launch, openApp, run, serve, serveBanner, touchscreen, recordFrameTimes, recordedFrameTimes } from "../web/harness.mjs";
@@ -34,6 +34,33 @@ function desktopOpen() {
   const bare = Math.min(window("--screen", "MyMolecule"), window("--screen", "MyMolecule"));
   const withFile = Math.min(window("--open", file), window("--open", file));
   return withFile - bare;
+}
+
+// User and system time of this process's descendants that still run (the
+// browser's processes), in milliseconds.
+function browserCpuMs() {
+  const tick = 10;  // ms: the kernel's USER_HZ of 100
+  const parents = new Map(), times = new Map();
+  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, "latin1");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parents.set(pid, fields[1]);
+      times.set(pid, (Number(fields[11]) + Number(fields[12])) * tick);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const mine = String(process.pid);
+  let total = 0;
+  for (const [pid, cpu] of times) {
+    for (let p = parents.get(pid); p && p !== "0" && p !== "1"; p = parents.get(p))
+      if (p === mine) {
+        total += cpu;
+        break;
+      }
+  }
+  return total;
 }
 
 const native = desktopOpen();
@@ -69,6 +96,11 @@ try {
               (native === null ? "" : `, on the desktop in ${native.toFixed(0)} ms (${(web / native).toFixed(2)}x)`) +
               `; ${outside.toFixed(0)} ms with playwright's hand-over`);
 
+  const renderer = await page.evaluate(() => {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    return gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER)) : "none";
+  });
   const touch = await touchscreen(browser.context, page);
   await recordFrameTimes(page);
   const dragStart = performance.now();
@@ -85,6 +117,20 @@ try {
   });
   console.log(`frame interval while dragging: median ${quantile(times, 0.5).toFixed(1)} ms, ` +
               `95th percentile ${quantile(times, 0.95).toFixed(1)} ms over ${times.length} frames`);
+
+  // A drag played by a script, the model turned in every frame: the time
+  // and the browser's CPU (all its processes) from one changed picture to
+  // the next, as the page's frames wait on the drawing.
+  const turns = 30;
+  let script = "touch 0 200 450\nframes\n";
+  for (let i = 1; i <= turns; i++) script += `touch 0 ${200 + 4 * i} 450\nframes\n`;
+  script += "dump\nuntouch 0\nframes\n";
+  const cpu0 = browserCpuMs(), played0 = performance.now();
+  const played = await run(page, script);
+  const wall = (performance.now() - played0) / (turns + 2), cpu = (browserCpuMs() - cpu0) / (turns + 2);
+  const picture = JSON.parse(played.output.trim().split("\n").pop()).picture || { scene: ["?"] };
+  console.log(`scripted drag: ${wall.toFixed(0)} ms a picture, the browser's CPU ${cpu.toFixed(0)} ms a picture; ` +
+              `scene drawn at ${picture.scene.join("x")} while moving (renderer: ${renderer})`);
   console.log(`page memory: WebAssembly heap ${(memory.wasm / 1048576).toFixed(1)} MiB, ` +
               `JavaScript heap ${(Math.max(memory.js, heap) / 1048576).toFixed(1)} MiB`);
 } finally {

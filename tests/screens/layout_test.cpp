@@ -235,6 +235,7 @@ TEST_P(EveryScreen, FitsEveryDevice) {
         cases.push_back({name, "screen " + quoted(name) + "\nframes 2\n", !empty.contains(name),
                          name == "MoleculeBuilder" ? "C1" : ""});  // carbon is chosen at first
     cases.push_back({"ALKENES, butenes", "screen ALKENES\nframes 2\nset Slider 4\n"});
+    cases.push_back({"ALKANES, measuring", "screen ALKANES\nframes 2\nclick Measure\nframes 6\n"});
     cases.push_back({"Orbitals, 4f", "screen Orbitals\nframes 2\nclick n=4\nclick \"f subshell\"\nframes\n"});
     cases.push_back({"Orbitals, hybrids", "screen Orbitals\nframes 2\nclick HybridsToggle\nclick FullSet\nframes\n"});
     cases.push_back({"PeriodicTable, details", "screen PeriodicTable\nframes 2\nclick Rf\nframes 40\n"});

@@ -1,7 +1,9 @@
 // Touch on the phone: one finger dragged across AROMATICS turns the benzene
 // model and leaves the field of view alone; two fingers spread apart zoom
-// in (a smaller field of view), and pinched together zoom out.
-import { check, dump, openApp, touchscreen, webTest } from "./harness.mjs";
+// in (a smaller field of view), and pinched together zoom out. While the
+// model moves on a browser that draws in software, its scene is drawn at
+// half resolution.
+import { check, dump, openApp, run, touchscreen, webTest } from "./harness.mjs";
 
 const rotationOf = (state, name) => state.objects.find((o) => o.name === name).rotation;
 const moved = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
@@ -33,5 +35,26 @@ await webTest(process.argv[2], async ({ server, context }) => {
   await drag(page, touch, [[80, 600], [330, 600]], [[180, 600], [230, 600]]);
   const pinched = await dump(page);
   check(pinched.fov > spread.fov + 1, `pinching zooms out: fov ${spread.fov} -> ${pinched.fov}`);
+
+  // On a GPU the picture is always drawn whole; where the browser draws
+  // WebGL in software (as its unmasked renderer says) the scene of a moving
+  // model is drawn at half the canvas's resolution on each axis, and whole
+  // again the frame after the finger lifts.
+  const renderer = await page.evaluate(() => {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    return gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER)) : "";
+  });
+  const software = /llvmpipe|lavapipe|softpipe|swiftshader|software rasterizer|basic render driver/i.test(renderer);
+  const moving = await run(page, "touch 0 150 650\nframes\ntouch 0 190 660\nframes\ntouch 0 230 670\nframes\ndump\n" +
+                                 "untouch 0\nframes\ndump\n");
+  check(moving.status === 0, moving.errors);
+  const [during, after] = moving.output.trim().split("\n").map((line) => JSON.parse(line));
+  const whole = during.size;
+  const half = whole.map((v) => Math.max(1, Math.ceil(v / 2)));
+  check(during.picture.software === software, `software ${during.picture.software} for the renderer "${renderer}"`);
+  check(JSON.stringify(during.picture.scene) === JSON.stringify(software ? half : whole),
+        `while the finger turns the model (${renderer}): scene ${during.picture.scene}, canvas ${whole}`);
+  check(JSON.stringify(after.picture.scene) === JSON.stringify(whole), `after it lifts: scene ${after.picture.scene}`);
   check(problems.length === 0, problems.join("\n"));
 });

@@ -251,7 +251,7 @@ void SceneRenderer::addSphere(Vec3 centre, float r, Vec4 color, bool points, con
         sphereData_.push_back(instance);
 }
 
-void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels) {
+void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels, bool moving) {
     impostorBatches_.clear();
     impostorData_.clear();
     bondData_.clear();
@@ -268,6 +268,7 @@ void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels
             addSphere(Vec3(modelView * Vec4(s.centre, 1.0f)), s.radius * scale, rgba(unpackColor(s.color)), true, pixels);
         spheres.count = sphereData_.size() - spheres.first;
         spheres.points = spherePoints_.size() - spheres.firstPoint;
+        drawn_.spheres += spheres.count + spheres.points;
         impostorBatches_.push_back({DrawKind::Sphere, nullptr, false, false, 0, 0});
         impostorData_.push_back(spheres);
 
@@ -280,6 +281,10 @@ void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels
             BondInstance bond{Vec4(a, r), Vec4(b, 0.0f), s.colorA, s.colorB};
             if (std::min(a.z, b.z) < 4.0f * r) {  // near the eye: a box
                 nearBonds_.push_back(bond);
+                continue;
+            }
+            if (moving && 2.0f * r * pixels.scale < std::min(a.z, b.z)) {  // narrower than a pixel
+                ++drawn_.thinSticksLeftOut;
                 continue;
             }
             const auto [at, side] = stickSprite(a, b, 1.15f * r, pixels.scale);
@@ -296,13 +301,14 @@ void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels
         nearBonds_.clear();
         sticks.count = bondData_.size() - sticks.first;
         sticks.points = bondPoints_.size() - sticks.firstPoint;
+        drawn_.sticks += sticks.count + sticks.points;
         impostorBatches_.push_back({DrawKind::Bond, nullptr, false, false, 0, 0});
         impostorData_.push_back(sticks);
     }
 }
 
 void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view,
-                           const PixelMapping& pixels) {
+                           const PixelMapping& pixels, bool moving) {
     sphereData_.clear();
     instanceData_.clear();
     spherePoints_.clear();
@@ -360,7 +366,7 @@ void SceneRenderer::upload(const std::vector<DrawItem>& items, const DrawBatches
         data.points = (sphere ? spherePoints_.size() : stickPoints_.size()) - data.firstPoint;
         batchData_.push_back(data);
     }
-    uploadImpostors(view, pixels);
+    uploadImpostors(view, pixels, moving);
     fill(bondInstances_, bondCapacity_, bondData_.data(), bondData_.size() * sizeof(BondInstance));
     fill(bondPointBuffer_, bondPointCapacity_, bondPoints_.data(), bondPoints_.size() * sizeof(BondInstance));
     fill(sphereInstances_, sphereCapacity_, sphereData_.data(), sphereData_.size() * sizeof(SphereInstance));
@@ -560,7 +566,8 @@ void SceneRenderer::drawBatch(const DrawBatch& batch, const BatchData& data, con
     if (coverage) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
-void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled) {
+void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled, bool moving) {
+    drawn_ = {};
     const Camera* camera = screen ? screen->mainCamera() : nullptr;
     const Color bg = camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
     glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
@@ -585,7 +592,7 @@ void SceneRenderer::draw(const Screen* screen, Vec2 drawable, bool multisampled)
     batchDrawItems(items_, batches_);
     const std::vector<DrawItem>& items = items_;
     const DrawBatches& batches = batches_;
-    upload(items, batches, view, pixels);
+    upload(items, batches, view, pixels, moving);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

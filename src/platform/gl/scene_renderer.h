@@ -33,7 +33,17 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the drawable and draws the screen as its main camera sees it.
-    void draw(const Screen* screen, Vec2 drawable, bool multisampled);
+    // `moving`: a picture of a moving scene, in which an impostor batch's
+    // sticks narrower than a pixel are left out: a large model's shape reads
+    // from its atoms while it turns, and its sticks, most of such a
+    // picture's vertices, come back in the full picture when it stops.
+    void draw(const Screen* screen, Vec2 drawable, bool multisampled, bool moving = false);
+    // The impostor batches' share of the last picture: spheres and sticks
+    // drawn, and sticks left out as narrower than a pixel.
+    struct Drawn {
+        std::size_t spheres = 0, sticks = 0, thinSticksLeftOut = 0;
+    };
+    const Drawn& drawn() const { return drawn_; }
     // Starts compiling the programs of a large model's batches (spheres and
     // their sticks) ahead of its first picture, as a file is being read: a
     // browser's GPU process compiles them while the page reads the file.
@@ -97,8 +107,8 @@ private:
     // Fills the instance buffers for all batches at once, the impostor
     // batches' after the items'.
     void upload(const std::vector<DrawItem>& items, const DrawBatches& batches, const Mat4& view,
-                const PixelMapping& pixels);
-    void uploadImpostors(const Mat4& view, const PixelMapping& pixels);
+                const PixelMapping& pixels, bool moving);
+    void uploadImpostors(const Mat4& view, const PixelMapping& pixels, bool moving);
     // Adds a sphere to this frame's quads or points.
     void addSphere(Vec3 centre, float radius, Vec4 color, bool points, const PixelMapping& pixels);
     static void fill(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes);
@@ -151,6 +161,7 @@ private:
     std::vector<DrawBatch> impostorBatches_;
     std::vector<BatchData> impostorData_;
     std::vector<BondInstance> bondData_, bondPoints_, nearBonds_;
+    Drawn drawn_;
 };
 
 }  // namespace atomscope
