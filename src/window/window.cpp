@@ -8,6 +8,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace atomscope {
@@ -39,6 +41,38 @@ bool set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+
+#ifndef __EMSCRIPTEN__
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    for (std::string rest = path ? path : ""; !rest.empty();) {
+        const std::size_t colon = rest.find(':');
+        const std::string folder = rest.substr(0, colon);
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+    }
+    return false;
+}
+
+// SDL asks for the D-Bus session bus as it starts (input methods, the
+// screen saver). Where none is named and there is no dbus-launch to start
+// one (a bare X server, a container), libdbus still tries to launch it, and
+// the failed try keeps the kilobyte it read into for good. For SDL's start
+// only, a bus that cannot be there is named instead: the try fails at once
+// and SDL goes on without D-Bus, as it would have.
+class NoDoomedBusLaunch {
+public:
+    NoDoomedBusLaunch() : named_(!std::getenv(kVariable) && !onPath("dbus-launch") && setenv(kVariable, kNowhere, 0) == 0) {}
+    ~NoDoomedBusLaunch() {
+        if (named_) unsetenv(kVariable);
+    }
+
+private:
+    static constexpr const char* kVariable = "DBUS_SESSION_BUS_ADDRESS";
+    static constexpr const char* kNowhere = "unix:path=/nonexistent/atomscope/no-session-bus";
+    bool named_;
+};
+#endif
 
 void requestContext(bool multisample) {
 #ifdef ATOMSCOPE_GLES
@@ -73,8 +107,13 @@ bool displayAvailable() {
 Window::Window(int width, int height) {
     // A touch must not also arrive as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
+    {
+#ifndef __EMSCRIPTEN__
+        const NoDoomedBusLaunch noLaunch;
+#endif
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
     const std::string driver = SDL_GetCurrentVideoDriver();
     offscreen_ = driver == "offscreen" || driver == "dummy";
     if (offscreen_ && !offscreenRequested()) {

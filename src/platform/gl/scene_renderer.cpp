@@ -20,8 +20,15 @@ constexpr GLuint kBondAttributes = 4;      // two ends, two colours
 constexpr GLuint kVertexColorAttribute = kFirstInstanceAttribute + kInstanceAttributes;
 // Impostors whose sprite is at most this many pixels a side are drawn as
 // points: the fragments a square sprite wastes on a slanted stick cost less,
-// spread over every core, than a quad's vertices on the drawing thread.
+// spread over every core, than a quad's vertices on the drawing thread. A
+// browser's software WebGL sets up a quad dearer still: up to 96 pixels a
+// side, a 10,000-atom model's picture takes a tenth less there (and a GPU
+// does not mind either way).
+#ifdef ATOMSCOPE_GLES
+constexpr float kLargestPointSprite = 96.0f;
+#else
 constexpr float kLargestPointSprite = 32.0f;
+#endif
 
 float sphereRadius(const Mat4& world) {
     // Unit sphere of radius 0.5; a non-uniform scale draws the largest axis.
