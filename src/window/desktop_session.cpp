@@ -12,6 +12,8 @@ namespace {
 
 [[maybe_unused]] constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // not in the browser
 constexpr float kFixedStep = 1.0f / 60.0f;
+// Frames a moving scene stands still before its picture is drawn in full.
+constexpr int kStillFrames = 3;
 
 }  // namespace
 
@@ -139,16 +141,23 @@ void DesktopSession::frame() {
     resting_ = !eventsCame_ && !engine_.wantsFrame() && uiFingerprint_ == lastUi;
     eventsCame_ = false;
 
-    // Moving: the 3D scene of the same screen changed since the last picture,
-    // and in the frame before.
-    const bool sceneMoved = scene.screen == drawnScene_.screen && scene.changes != drawnScene_.changes;
-    const bool moving = adaptive_ && sceneMoved && sceneMovedBefore_;
+    // Moving: the 3D scene of the same screen changed since the last picture
+    // and in the frame before; or a picture of movement is on the screen and
+    // the scene has stood still for fewer than kStillFrames frames (a
+    // finger's events do not come every frame, and a full picture between
+    // two moves would cost a large model's drag most of its speed).
+    const bool sameScreen = scene.screen == drawnScene_.screen;
+    const bool sceneMoved = sameScreen && scene.changes != drawnScene_.changes;
+    stillFrames_ = sceneMoved ? 0 : stillFrames_ + 1;
+    const bool moving =
+        adaptive_ && ((sceneMoved && sceneMovedBefore_) || (roughPicture_ && sameScreen && stillFrames_ < kStillFrames));
     sceneMovedBefore_ = sceneMoved;
+    // A rough picture is followed by a full one before the loop rests.
+    if (roughPicture_) resting_ = false;
     const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_ ||
                          (roughPicture_ && !moving);
     if (!changed) return;
     drawPicture(moving);
-    // A rough picture is followed by a full one before the loop rests.
     if (roughPicture_) resting_ = false;
     window_.present();
 }
