@@ -116,6 +116,7 @@ void DesktopSession::frame() {
     lastFrame_ = now;
 
     Input input = input_.nextFrame();
+    const bool gesture = input.pointerHeld() || input.touchCount() > 0 || input.axis("Mouse ScrollWheel") != 0.0f;
     const bool back = input.keyPressed(Key::Back) || (engine_.isAndroid() && input.backPressed());
     if (back && widgets_.listOpen()) {  // the open list closes first; the screen sees no back
         widgets_.closeList();
@@ -141,16 +142,18 @@ void DesktopSession::frame() {
     resting_ = !eventsCame_ && !engine_.wantsFrame() && uiFingerprint_ == lastUi;
     eventsCame_ = false;
 
-    // Moving: the 3D scene of the same screen changed since the last picture
-    // and in the frame before; or a picture of movement is on the screen and
-    // the scene has stood still for fewer than kStillFrames frames (a
-    // finger's events do not come every frame, and a full picture between
-    // two moves would cost a large model's drag most of its speed).
+    // Moving: the 3D scene of the same screen changed since the last picture,
+    // in the frame before or under a finger, a held button or the wheel (so
+    // that a drag's first picture is quick too); or a picture of movement is
+    // on the screen and the scene has stood still for fewer than kStillFrames
+    // frames (a finger's events do not come every frame, and a full picture
+    // between two moves would cost a large model's drag most of its speed).
     const bool sameScreen = scene.screen == drawnScene_.screen;
     const bool sceneMoved = sameScreen && scene.changes != drawnScene_.changes;
     stillFrames_ = sceneMoved ? 0 : stillFrames_ + 1;
     const bool moving =
-        adaptive_ && ((sceneMoved && sceneMovedBefore_) || (roughPicture_ && sameScreen && stillFrames_ < kStillFrames));
+        adaptive_ && ((sceneMoved && (sceneMovedBefore_ || gesture)) ||
+                      (roughPicture_ && sameScreen && stillFrames_ < kStillFrames));
     sceneMovedBefore_ = sceneMoved;
     // A rough picture is followed by a full one before the loop rests.
     if (roughPicture_) resting_ = false;

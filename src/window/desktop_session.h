@@ -10,8 +10,9 @@
 //
 // Adaptive quality: on a software renderer (the desktop's or the browser's)
 // a picture drawn while the 3D scene moves (a drag, a pinch, the wheel, an
-// animation: a change in two frames running, so that a single change, a
-// model switched, is drawn sharp at once) has its scene drawn at half the
+// animation: a change under a finger, a held button or the wheel, or in two
+// frames running, so that a single change, a model switched by a click, is
+// drawn sharp at once) has its scene drawn at half the
 // resolution on each axis and stretched, and without multisampling; the
 // interface on top stays at full resolution. Once the scene has stood
 // still for three frames the picture is drawn once more in full quality. A

@@ -14,6 +14,7 @@ touch 0 300 250
 frames
 touch 0 330 250
 frames
+dump
 touch 0 360 260
 frames
 dump
@@ -34,7 +35,7 @@ frames 3
 dump
 SCRIPT
 "$APP" --screen AROMATICS --size 801x601 --script moving.script >dumps.txt 2>errors.txt || fail "script: $(cat errors.txt)"
-same "$(wc -l <dumps.txt)" 7 "dumps"
+same "$(wc -l <dumps.txt)" 8 "dumps"
 
 picture() { json_field "$(dump_line dumps.txt "$1")" "$2"; }
 software="$(picture 1 'd["picture"]["software"]')"
@@ -43,15 +44,16 @@ whole="[801, 601]"
 if [ "$software" = True ]; then moving="[401, 301]"; else moving="$whole"; fi
 
 same "$(picture 1 'd["picture"]["scene"]')" "$whole" "at rest"
-same "$(picture 2 'd["picture"]["scene"]')" "$moving" "while a finger turns the model"
-[ "$software" = True ] && same "$(picture 2 'd["picture"]["multisampled"]')" False "no multisampling while it turns"
-same "$(picture 3 'd["picture"]["scene"]')" "$moving" "a frame without a move in mid-drag keeps the moving picture"
-same "$(picture 4 'd["picture"]["scene"]')" "$whole" "three frames after the finger lifts"
-same "$(picture 4 'd["picture"]["multisampled"]')" "$(picture 1 'd["picture"]["multisampled"]')" \
+same "$(picture 2 'd["picture"]["scene"]')" "$moving" "the finger's first turn of the model"
+same "$(picture 3 'd["picture"]["scene"]')" "$moving" "while a finger turns the model"
+[ "$software" = True ] && same "$(picture 3 'd["picture"]["multisampled"]')" False "no multisampling while it turns"
+same "$(picture 4 'd["picture"]["scene"]')" "$moving" "a frame without a move in mid-drag keeps the moving picture"
+same "$(picture 5 'd["picture"]["scene"]')" "$whole" "three frames after the finger lifts"
+same "$(picture 5 'd["picture"]["multisampled"]')" "$(picture 1 'd["picture"]["multisampled"]')" \
   "multisampled again as at rest"
-same "$(picture 5 'd["picture"]["scene"]')" "$whole" "a single change (the hybrids shown) drawn whole at once"
-same "$(picture 6 'd["picture"]["scene"]')" "$moving" "while the wheel zooms"
-same "$(picture 7 'd["picture"]["scene"]')" "$whole" "three frames after the wheel stops"
+same "$(picture 6 'd["picture"]["scene"]')" "$whole" "a single change (the hybrids shown) drawn whole at once"
+same "$(picture 7 'd["picture"]["scene"]')" "$moving" "while the wheel zooms"
+same "$(picture 8 'd["picture"]["scene"]')" "$whole" "three frames after the wheel stops"
 
 # A large model (one batch of impostors) whose sticks are narrower than a
 # pixel at half resolution: they are left out while it turns and all drawn
