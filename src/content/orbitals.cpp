@@ -415,9 +415,13 @@ namespace {
 
 // Samples per axis of the grid the contour is chosen on, across the whole box.
 constexpr int kSamples = 64;
-// Triangles of both phases together, comfortably below what software GL
-// renders smoothly (~25k).
-constexpr double kTriangleTarget = 12000;
+// Triangles of both phases together. The vertices lie on the surface and
+// carry its exact normals, so only the outline shows the facets: at this
+// count a lobe filling a 1080-pixel window's view strays under a pixel from
+// its true outline, while fewer would thin the small lobes of the 4d and 4f
+// orbitals. (A software renderer keeps every triangle of a frame in memory
+// while it draws, about 0.7 KB each with multisampling.)
+constexpr double kTriangleTarget = 6000;
 
 // Half-width of a box holding all but a negligible share of the probability:
 // six standard deviations of r past its mean, <r> = (3n² − l(l+1))/2 and

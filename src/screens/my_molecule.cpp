@@ -243,6 +243,7 @@ void buildMyMolecule(Screen& screen) {
     for (int i = 0; i < 3; ++i) {
         Object& o = ui::toggle(screen, toggles[i].name, tr(toggles[i].text), {bind(ref, toggles[i].changed)});
         o.get<Toggle>().fontSize = ui::kBodyText;
+        o.get<Toggle>().wrap = true;
         viewer.*(toggles[i].field) = o.get<Toggle>();
         toggleRow.push_back({&o});
     }

@@ -129,8 +129,9 @@ void frameTimes(DesktopSession& session, std::ostream& out) {
     const std::size_t movingBytes = session.movingBytes();
     pushFinger(session, SDL_FINGERUP, start);
     session.setAlwaysDraw(false);  // as a user's frames: the stop alone draws anew
-    session.frame();
-    const bool stillFull = !session.roughPicture();
+    const long drawnBefore = session.picturesDrawn();
+    for (int i = 0; i < 10 && session.roughPicture(); ++i) session.frame();
+    const bool stillFull = !session.roughPicture() && session.picturesDrawn() - drawnBefore == 1;
     session.setAlwaysDraw(true);
     if (times.empty()) return;
     std::sort(times.begin(), times.end());

@@ -12,6 +12,8 @@ namespace {
 
 [[maybe_unused]] constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // not in the browser
 constexpr float kFixedStep = 1.0f / 60.0f;
+// Frames a moving scene stands still before its picture is drawn in full.
+constexpr int kStillFrames = 3;
 
 }  // namespace
 
@@ -116,6 +118,7 @@ void DesktopSession::frame() {
     lastFrame_ = now;
 
     Input input = input_.nextFrame();
+    const bool gesture = input.pointerHeld() || input.touchCount() > 0 || input.axis("Mouse ScrollWheel") != 0.0f;
     const bool back = input.keyPressed(Key::Back) || (engine_.isAndroid() && input.backPressed());
     if (back && widgets_.listOpen()) {  // the open list closes first; the screen sees no back
         widgets_.closeList();
@@ -142,15 +145,24 @@ void DesktopSession::frame() {
     eventsCame_ = false;
 
     // Moving: the 3D scene of the same screen changed since the last picture,
-    // and in the frame before.
-    const bool sceneMoved = scene.screen == drawnScene_.screen && scene.changes != drawnScene_.changes;
-    const bool moving = adaptive_ && sceneMoved && sceneMovedBefore_;
+    // in the frame before or under a finger, a held button or the wheel (so
+    // that a drag's first picture is quick too); or a picture of movement is
+    // on the screen and the scene has stood still for fewer than kStillFrames
+    // frames (a finger's events do not come every frame, and a full picture
+    // between two moves would cost a large model's drag most of its speed).
+    const bool sameScreen = scene.screen == drawnScene_.screen;
+    const bool sceneMoved = sameScreen && scene.changes != drawnScene_.changes;
+    stillFrames_ = sceneMoved ? 0 : stillFrames_ + 1;
+    const bool moving =
+        adaptive_ && ((sceneMoved && (sceneMovedBefore_ || gesture)) ||
+                      (roughPicture_ && sameScreen && stillFrames_ < kStillFrames));
     sceneMovedBefore_ = sceneMoved;
+    // A rough picture is followed by a full one before the loop rests.
+    if (roughPicture_) resting_ = false;
     const bool changed = alwaysDraw_ || windowDirty_ || !(scene == drawnScene_) || uiFingerprint_ != drawnUi_ ||
                          (roughPicture_ && !moving);
     if (!changed) return;
     drawPicture(moving);
-    // A rough picture is followed by a full one before the loop rests.
     if (roughPicture_) resting_ = false;
     window_.present();
 }

@@ -10,12 +10,13 @@
 //
 // Adaptive quality: on a software renderer (the desktop's or the browser's)
 // a picture drawn while the 3D scene moves (a drag, a pinch, the wheel, an
-// animation: a change in two frames running, so that a single change, a
-// model switched, is drawn sharp at once) has its scene drawn at half the
+// animation: a change under a finger, a held button or the wheel, or in two
+// frames running, so that a single change, a model switched by a click, is
+// drawn sharp at once) has its scene drawn at half the
 // resolution on each axis and stretched, and without multisampling; the
-// interface on top stays at full resolution. The first frame after the
-// movement stops draws the picture once more in full quality. A real GPU
-// always draws in full quality.
+// interface on top stays at full resolution. Once the scene has stood
+// still for three frames the picture is drawn once more in full quality. A
+// real GPU always draws in full quality.
 //
 // At rest, when a frame without new events changed neither the screen nor
 // the widgets and the engine has nothing under way, the paced loop sleeps in
@@ -120,6 +121,7 @@ private:
     bool resting_ = false;
     bool adaptive_ = false;       // on a software renderer: draw in lower quality while moving
     bool sceneMovedBefore_ = false;  // the 3D scene changed in the frame before
+    int stillFrames_ = 0;            // since the 3D scene last changed
     bool roughPicture_ = false;   // the picture on screen, drawn while moving
     PictureState picture_;
     std::atomic<long> framesRun_ = 0, picturesDrawn_ = 0;

@@ -546,10 +546,18 @@ TEST(OrbitalSurfaces, HaveTheTextbookLobesAndRings) {
     }
 }
 
+// The centroid of the surface, each triangle weighted by its area (the
+// vertices alone would lean toward where the grid cut the surface finely).
 Vec3 centroid(const Mesh& m) {
-    Vec3 sum(0.0f);
-    for (const Vec3& p : m.positions) sum += p;
-    return sum / static_cast<float>(m.positions.size());
+    glm::dvec3 sum(0.0);
+    double area = 0.0;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const glm::dvec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        const double w = 0.5 * glm::length(glm::cross(b - a, c - a));
+        sum += w * (a + b + c) / 3.0;
+        area += w;
+    }
+    return Vec3(sum / area);
 }
 
 TEST(OrbitalSurfaces, PLobesPointAlongTheirWorldAxes) {

@@ -1,7 +1,8 @@
 # While the model moves on a software renderer (here Xvfb's llvmpipe), the
 # window draws its 3D scene at half the resolution on each axis, rounded up,
-# without multisampling; at rest, after a single change, and once the finger
-# or the wheel stops, it draws it whole. On a GPU it always draws it whole.
+# without multisampling, also through a frame without a move; at rest, after
+# a single change, and once the finger or the wheel has stood still for three
+# frames, it draws it whole. On a GPU it always draws it whole.
 # A large model's sticks narrower than a pixel are left out while it moves.
 set -euo pipefail
 source "$E2E_DIR/checks.bash"
@@ -13,11 +14,14 @@ touch 0 300 250
 frames
 touch 0 330 250
 frames
+dump
 touch 0 360 260
 frames
 dump
-untouch 0
 frames
+dump
+untouch 0
+frames 3
 dump
 click HybridOrbitalsButton
 dump
@@ -27,11 +31,11 @@ frames
 wheel -10
 frames
 dump
-frames
+frames 3
 dump
 SCRIPT
 "$APP" --screen AROMATICS --size 801x601 --script moving.script >dumps.txt 2>errors.txt || fail "script: $(cat errors.txt)"
-same "$(wc -l <dumps.txt)" 6 "dumps"
+same "$(wc -l <dumps.txt)" 8 "dumps"
 
 picture() { json_field "$(dump_line dumps.txt "$1")" "$2"; }
 software="$(picture 1 'd["picture"]["software"]')"
@@ -40,14 +44,16 @@ whole="[801, 601]"
 if [ "$software" = True ]; then moving="[401, 301]"; else moving="$whole"; fi
 
 same "$(picture 1 'd["picture"]["scene"]')" "$whole" "at rest"
-same "$(picture 2 'd["picture"]["scene"]')" "$moving" "while a finger turns the model"
-[ "$software" = True ] && same "$(picture 2 'd["picture"]["multisampled"]')" False "no multisampling while it turns"
-same "$(picture 3 'd["picture"]["scene"]')" "$whole" "the frame after the finger lifts"
-same "$(picture 3 'd["picture"]["multisampled"]')" "$(picture 1 'd["picture"]["multisampled"]')" \
+same "$(picture 2 'd["picture"]["scene"]')" "$moving" "the finger's first turn of the model"
+same "$(picture 3 'd["picture"]["scene"]')" "$moving" "while a finger turns the model"
+[ "$software" = True ] && same "$(picture 3 'd["picture"]["multisampled"]')" False "no multisampling while it turns"
+same "$(picture 4 'd["picture"]["scene"]')" "$moving" "a frame without a move in mid-drag keeps the moving picture"
+same "$(picture 5 'd["picture"]["scene"]')" "$whole" "three frames after the finger lifts"
+same "$(picture 5 'd["picture"]["multisampled"]')" "$(picture 1 'd["picture"]["multisampled"]')" \
   "multisampled again as at rest"
-same "$(picture 4 'd["picture"]["scene"]')" "$whole" "a single change (the hybrids shown) drawn whole at once"
-same "$(picture 5 'd["picture"]["scene"]')" "$moving" "while the wheel zooms"
-same "$(picture 6 'd["picture"]["scene"]')" "$whole" "the frame after the wheel stops"
+same "$(picture 6 'd["picture"]["scene"]')" "$whole" "a single change (the hybrids shown) drawn whole at once"
+same "$(picture 7 'd["picture"]["scene"]')" "$moving" "while the wheel zooms"
+same "$(picture 8 'd["picture"]["scene"]')" "$whole" "three frames after the wheel stops"
 
 # A large model (one batch of impostors) whose sticks are narrower than a
 # pixel at half resolution: they are left out while it turns and all drawn
@@ -70,7 +76,7 @@ touch 0 240 150
 frames
 dump
 untouch 0
-frames
+frames 3
 dump
 SCRIPT
 "$APP" --size 400x300 --open grid.xyz --script grid.script >grid.txt 2>errors.txt || fail "grid: $(cat errors.txt)"

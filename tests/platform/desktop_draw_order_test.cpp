@@ -124,6 +124,22 @@ TEST_F(DesktopDrawOrder, OpaqueItemsMakeOneBatchPerWayOfDrawing) {
                                              "spheres: ball 1 ball 2", "sticks: stick 1 stick 2"}));
 }
 
+// Beside meshes of the screen's own, a handful of spheres or sticks are drawn
+// as triangles too (no impostor program for them); a model's many stay impostors.
+TEST_F(DesktopDrawOrder, AFewSpheresOrSticksBesideMeshesOfTheScreensOwnAreDrawnAsTriangles) {
+    auto lobe = std::make_shared<Mesh>();
+    lobe->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    lobe->indices = {0, 1, 2};
+    add("lobe", 0, false, nullptr, lobe);
+    add("nucleus", 0, false);
+    for (int i = 0; i < 9; ++i) add("axis", 0, false, nullptr, Mesh::cylinder());
+    const auto items = collectDrawItems(screen_, camera_->view());
+    auto all = describe(batchDrawItems(items), items, names_);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"mesh: lobe", "mesh: nucleus",
+                                             "sticks: axis axis axis axis axis axis axis axis axis"}));
+}
+
 TEST_F(DesktopDrawOrder, TransparentItemsBatchOnlyNeighboursInTheFarthestFirstOrder) {
     add("solid", 0, false);
     add("glass ball far", 9, true);

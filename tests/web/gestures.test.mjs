@@ -39,7 +39,7 @@ await webTest(process.argv[2], async ({ server, context }) => {
   // On a GPU the picture is always drawn whole; where the browser draws
   // WebGL in software (as its unmasked renderer says) the scene of a moving
   // model is drawn at half the canvas's resolution on each axis, and whole
-  // again the frame after the finger lifts.
+  // again once it has stood still for three frames.
   const renderer = await page.evaluate(() => {
     const gl = document.createElement("canvas").getContext("webgl2");
     const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
@@ -47,7 +47,7 @@ await webTest(process.argv[2], async ({ server, context }) => {
   });
   const software = /llvmpipe|lavapipe|softpipe|swiftshader|software rasterizer|basic render driver/i.test(renderer);
   const moving = await run(page, "touch 0 150 650\nframes\ntouch 0 190 660\nframes\ntouch 0 230 670\nframes\ndump\n" +
-                                 "untouch 0\nframes\ndump\n");
+                                 "untouch 0\nframes 3\ndump\n");
   check(moving.status === 0, moving.errors);
   const [during, after] = moving.output.trim().split("\n").map((line) => JSON.parse(line));
   const whole = during.size;

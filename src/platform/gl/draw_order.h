@@ -153,14 +153,33 @@ struct DrawBatches {
     std::vector<DrawBatch> batches;
 };
 
+// A frame that draws meshes of its own (an orbital's lobes) draws a handful
+// of spheres or sticks beside them (its nucleus and axes) as their triangles
+// too: an impostor program of their own would cost a software renderer
+// about a megabyte for those few. More of a kind, as a model has, stay
+// impostors.
+constexpr std::size_t kFewImpostors = 8;
+
 // `items` as collectDrawItems orders them; `out` is kept from frame to frame.
 inline void batchDrawItems(const std::vector<DrawItem>& items, DrawBatches& out) {
     out.order.clear();
     out.batches.clear();
     out.order.reserve(items.size());
-    auto keyOf = [](const DrawItem& item) {
+    std::size_t spheres = 0, sticks = 0;
+    bool ownMeshes = false;
+    for (const DrawItem& item : items) {
         const Mesh& mesh = **item.mesh;
-        const DrawKind kind = drawKindOf(mesh);
+        spheres += mesh.shape == Mesh::Shape::Sphere;
+        sticks += mesh.shape == Mesh::Shape::Cylinder;
+        ownMeshes = ownMeshes || mesh.shape == Mesh::Shape::Custom;
+    }
+    const bool sphereTriangles = ownMeshes && spheres <= kFewImpostors;
+    const bool stickTriangles = ownMeshes && sticks <= kFewImpostors;
+    auto keyOf = [&](const DrawItem& item) {
+        const Mesh& mesh = **item.mesh;
+        DrawKind kind = drawKindOf(mesh);
+        if ((kind == DrawKind::Sphere && sphereTriangles) || (kind == DrawKind::Stick && stickTriangles))
+            kind = DrawKind::Mesh;
         const bool triangles = kind == DrawKind::Mesh;
         return std::tuple(kind, triangles ? &mesh : nullptr, triangles && mirrors(item.world));
     };
