@@ -109,7 +109,9 @@ void DesktopSession::frame() {
     if (closed_) return;
     // At rest nothing would change: no step, no widget pass. (The desktop
     // slept in the event wait above; the browser's frames come regardless.)
-    if (paced_ && resting_ && !eventsCame_) return;
+    // Work handed to the engine between frames (a file the page read) is a
+    // change of its own.
+    if (paced_ && resting_ && !eventsCame_ && !engine_.wantsFrame()) return;
     const auto now = Clock::now();
     const float seconds =
         paced_ ? std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f) : kFixedStep;

@@ -5,7 +5,7 @@
 // trajectory plays. In a German browser the details and the reasons read in
 // German, with the line of the fault.
 import { gzipSync } from "node:zlib";
-import { check, dump, openApp, webTest } from "./harness.mjs";
+import { check, decodePng, dump, openApp, webTest } from "./harness.mjs";
 
 const water = "3\nwater\nO 0 0 0.1173\nH 0 0.7572 -0.4692\nH 0 -0.7572 -0.4692\n";
 const rockSalt =
@@ -18,8 +18,16 @@ await webTest(process.argv[2], async ({ server, context }) => {
   const { page, problems } = await openApp(context, `${server.url}?screen=MyMolecule`);
   const chooser = page.waitForEvent("filechooser");
   await page.evaluate(() => window.atomscope.run("click OpenButton\nframes 2\n"));
+  // Picked while the app rests (the chooser has the phone's attention), the
+  // file is shown with no other input: the pictures before and after differ.
+  await page.waitForTimeout(500);
+  const before = decodePng(await page.screenshot());
   await (await chooser).setFiles({ name: "water.xyz", mimeType: "text/plain", buffer: Buffer.from(water) });
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(500);
+  const shown = decodePng(await page.screenshot());
+  let changed = 0;
+  for (let i = 0; i < shown.pixels.length; i++) if (shown.pixels[i] !== before.pixels[i]) changed++;
+  check(changed > shown.pixels.length / 200, `the picked file is drawn at once (${changed} of ${shown.pixels.length} values changed)`);
   const opened = await dump(page);
   check(opened.screen === "MyMolecule", `the picked file opens on MyMolecule, not ${opened.screen}`);
   check(textOf(opened, "Heading") === "water", `its title is the heading: ${textOf(opened, "Heading")}`);
