@@ -41,10 +41,8 @@ struct Catalogue {
     std::vector<std::string> problems;
 };
 
-void readFile(std::string_view key, std::string_view text, Catalogue& catalogue) {
-    const std::string language(key.substr(0, key.find('/')));
+void readFile(std::string_view key, std::string_view text, Texts& texts, std::vector<std::string>& problems) {
     const std::string_view area = key.substr(key.find('/') + 1);
-    Texts& texts = catalogue.languages[language];
     int number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -55,17 +53,17 @@ void readFile(std::string_view key, std::string_view text, Catalogue& catalogue)
         const std::string where = std::string(key) + ".txt:" + std::to_string(number) + ": ";
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            catalogue.problems.push_back(where + "no \"=\"");
+            problems.push_back(where + "no \"=\"");
             continue;
         }
         const std::string id(trimmed(line.substr(0, equals)));
         const std::string_view raw = trimmed(line.substr(equals + 1));
         if (!validId(id, area)) {
-            catalogue.problems.push_back(where + "\"" + id + "\" is no id of the area " + std::string(area));
+            problems.push_back(where + "\"" + id + "\" is no id of the area " + std::string(area));
             continue;
         }
         if (raw.empty()) {
-            catalogue.problems.push_back(where + id + " has no text");
+            problems.push_back(where + id + " has no text");
             continue;
         }
         std::string value;
@@ -77,21 +75,60 @@ void readFile(std::string_view key, std::string_view text, Catalogue& catalogue)
                 value += raw[i];
             }
         }
-        if (!texts.emplace(id, std::move(value)).second) catalogue.problems.push_back(where + id + " twice");
+        if (!texts.emplace(id, std::move(value)).second) problems.push_back(where + id + " twice");
     }
 }
 
-const Catalogue& catalogue() {
+// The pseudo-language: English, every text marked.
+Texts pseudoTexts(const Texts& english) {
+    Texts pseudo;
+    for (const auto& [id, text] : english) pseudo.emplace_hint(pseudo.end(), id, std::string(kPseudoOpen) + text + kPseudoClose);
+    return pseudo;
+}
+
+// One language's texts, from its files ("<language>/<area>", which the
+// embedded map keeps together).
+Texts readLanguage(const std::string& language) {
+    Texts texts;
+    std::vector<std::string> problems;  // the catalogue's tests read them all
+    const std::string prefix = language + "/";
+    const auto& files = embeddedMessageFiles();
+    for (auto it = files.lower_bound(prefix); it != files.end() && it->first.starts_with(prefix); ++it)
+        readFile(it->first, it->second, texts, problems);
+    return texts;
+}
+
+// Every language at once, for the catalogue's tests; the app never holds it.
+const Catalogue& wholeCatalogue() {
     static const Catalogue read = [] {
         Catalogue c;
-        for (const auto& [key, text] : embeddedMessageFiles()) readFile(key, text, c);
-        // The pseudo-language: English, every text marked.
-        Texts& pseudo = c.languages[kPseudoLanguage];
-        for (const auto& [id, text] : c.languages[kSourceLanguage])
-            pseudo[id] = std::string(kPseudoOpen) + text + kPseudoClose;
+        for (const auto& [key, text] : embeddedMessageFiles())
+            readFile(key, text, c.languages[std::string(key.substr(0, key.find('/')))], c.problems);
+        c.languages[kPseudoLanguage] = pseudoTexts(c.languages[kSourceLanguage]);
         return c;
     }();
     return read;
+}
+
+// What lookups read: English (the fallback) and the one other language last
+// asked for, read when first asked for. A student reads one language at a
+// time, and the five with the pseudo-language held at once cost ~1 MB.
+std::map<std::string, Texts>& heldLanguages() {
+    static std::map<std::string, Texts> held;
+    return held;
+}
+
+const Texts* textsOf(const std::string& language) {
+    auto& held = heldLanguages();
+    if (const auto it = held.find(language); it != held.end()) return &it->second;
+    if (!isLanguage(language) && language != kPseudoLanguage) return nullptr;
+    if (language != kSourceLanguage) {
+        const Texts& english = *textsOf(kSourceLanguage);
+        std::erase_if(held, [](const auto& entry) { return entry.first != kSourceLanguage; });
+        return &held.emplace(language, language == kPseudoLanguage ? pseudoTexts(english) : readLanguage(language))
+                    .first->second;
+    }
+    return &held.emplace(language, readLanguage(language)).first->second;
 }
 
 struct CurrentLanguage {
@@ -101,11 +138,10 @@ struct CurrentLanguage {
 CurrentLanguage current;
 
 const std::string* find(const std::string& language, const std::string& id) {
-    const auto& languages = catalogue().languages;
-    const auto texts = languages.find(language);
-    if (texts == languages.end()) return nullptr;
-    const auto it = texts->second.find(id);
-    return it == texts->second.end() ? nullptr : &it->second;
+    const Texts* texts = textsOf(language);
+    if (!texts) return nullptr;
+    const auto it = texts->find(id);
+    return it == texts->end() ? nullptr : &it->second;
 }
 
 using Arg = std::pair<std::string_view, std::string_view>;
@@ -254,8 +290,8 @@ std::string Message::textIn(std::string_view language) const {
     }
 }
 
-const std::map<std::string, std::map<std::string, std::string>>& messageCatalogue() { return catalogue().languages; }
-const std::vector<std::string>& catalogueProblems() { return catalogue().problems; }
+const std::map<std::string, std::map<std::string, std::string>>& messageCatalogue() { return wholeCatalogue().languages; }
+const std::vector<std::string>& catalogueProblems() { return wholeCatalogue().problems; }
 
 std::vector<std::string> placeholders(std::string_view text) {
     std::vector<std::string> names;

@@ -1,9 +1,10 @@
 #pragma once
 // The message catalogue: every text a student reads, by a stable id, in the
 // app's languages (assets/lang/<language>/<area>.txt, embedded at build
-// time, read once). English is the source; a text a language lacks is shown
-// in English, and an id English lacks is shown as the id itself and reported
-// as a caught failure, so that no text is ever empty.
+// time, a language read when it is first shown). English is the source; a
+// text a language lacks is shown in English, and an id English lacks is
+// shown as the id itself and reported as a caught failure, so that no text
+// is ever empty.
 //
 //   ui.menu.settings = Settings
 //   ui.file.atoms[one] = {count} atom
@@ -110,8 +111,9 @@ private:
     std::vector<std::pair<std::string, Words>> args_;
 };
 
-// The catalogue itself, for its tests: by language, id (a plural form as
-// "id[one]") -> text; and what in the files is no message line.
+// The whole catalogue, every language read at once, for its tests: by
+// language, id (a plural form as "id[one]") -> text; and what in the files
+// is no message line. Lookups hold English and the current language only.
 const std::map<std::string, std::map<std::string, std::string>>& messageCatalogue();
 const std::vector<std::string>& catalogueProblems();
 // The {placeholder} names of a text, sorted, each once.

@@ -87,6 +87,20 @@ TEST_F(Messages, TextsFollowTheLanguageAndFallBackToEnglishThenToTheId) {
     EXPECT_EQ(currentLanguage(), kPseudoLanguage);
 }
 
+// Languages are read as they are chosen; going back and forth, and writing
+// a text in another language meanwhile, shows each one's own texts.
+TEST_F(Messages, LanguagesChosenInTurnShowTheirOwnTexts) {
+    const auto& catalogue = messageCatalogue();
+    const Message settings("ui.menu.settings");
+    for (const char* language : {"de", "fr", "de", kPseudoLanguage, "pt", "en", "es", "fr"}) {
+        ASSERT_TRUE(setLanguage(language, LanguageSource::chosen));
+        EXPECT_EQ(tr("ui.menu.settings"), catalogue.at(language).at("ui.menu.settings")) << language;
+        EXPECT_EQ(settings.textIn("de"), catalogue.at("de").at("ui.menu.settings")) << language;
+        EXPECT_EQ(tr("ui.menu.settings"), catalogue.at(language).at("ui.menu.settings")) << language << " after de";
+        EXPECT_EQ(settings.textIn(kSourceLanguage), "Settings") << language;
+    }
+}
+
 TEST_F(Messages, PlaceholderNamesAreReadOnceEach) {
     EXPECT_EQ(placeholders("{b} of {a}, {b}"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(placeholders("no {placeholder"), std::vector<std::string>{});
