@@ -469,9 +469,11 @@ MoleculeFile MoleculeFile::read(const std::string& path) {
     if (!in) fail(name, 0, fault("cannot_read"));
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) fail(name, 0, fault("not_whole"));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) cutShort(name);
     return fromText(name, std::move(text));
 }
+
+void MoleculeFile::cutShort(const std::string& name) { fail(name, 0, fault("not_whole")); }
 
 MoleculeFile MoleculeFile::fromText(std::string name, std::string text) {
     // An upload may come cut just past the limit: its size is only known to be more.

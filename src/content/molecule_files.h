@@ -53,6 +53,9 @@ public:
     // The same for a file's text (a dropped or uploaded file); `name` is
     // the file's name, shown in messages and used to tell the format.
     static MoleculeFile fromText(std::string name, std::string text);
+    // Throws the MolfileError of a file of which only a part could be read
+    // (from disk, or an upload that stopped arriving).
+    [[noreturn]] static void cutShort(const std::string& name);
 
     const std::string& name() const { return name_; }
     MoleculeFormat format() const { return format_; }

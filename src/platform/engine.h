@@ -34,6 +34,7 @@ struct UserFile {
     std::string name;                 // shown to the user
     std::string path;                 // empty for an upload
     std::optional<std::string> text;  // the contents, when there is no path
+    bool cutShort = false;            // an upload of which only a part arrived: reported, never opened
 };
 using FileOpener = std::function<void(Engine&, const UserFile&)>;
 

@@ -129,6 +129,7 @@ void placeOpenPanel(ui::Frame& f, FileBrowser& browser, Rect area) {
 
 void openMoleculeFile(Engine& engine, const UserFile& file) {
     try {
+        if (file.cutShort) MoleculeFile::cutShort(file.name);
         auto opened = std::make_shared<const MoleculeFile>(
             file.text ? MoleculeFile::fromText(file.name, *file.text) : MoleculeFile::read(file.path));
         engine.runState<OpenedMoleculeFile>() = {std::move(opened), 0};

@@ -134,7 +134,8 @@ Module.canvas = document.getElementById("canvas");
   // A molecule file picked with the app's Open… or dropped on the page: its
   // bytes go to the app as they are (the app checks size and contents), read
   // a piece at a time straight into the app's own buffer for them, one file
-  // after another. A file that cannot be read whole is not opened at all.
+  // after another. A file that cannot be read whole is not opened at all, and
+  // the app says so.
   const MAX_FILE_BYTES = 64 * 1024 * 1024;
   async function readFile(file) {
     const size = Math.min(file.size, MAX_FILE_BYTES + 1); // one byte past the limit says it is larger
@@ -154,6 +155,7 @@ Module.canvas = document.getElementById("canvas");
     } catch (e) {
       Module._atomscope_file_buffer(0);
       console.warn(`${file.name} was not opened: ${e.message || e}`);
+      Module.ccall("atomscope_open_cut_short", null, ["string"], [file.name]);
       return;
     }
     Module.ccall("atomscope_open", null, ["string"], [file.name]);

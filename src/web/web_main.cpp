@@ -284,6 +284,14 @@ EMSCRIPTEN_KEEPALIVE void atomscope_open(const char* name) {
     app->session->engine().openFile({name, {}, std::move(bytes)});
 }
 
+// A file the page could read only in part: never opened, but the user is
+// told why nothing opened.
+EMSCRIPTEN_KEEPALIVE void atomscope_open_cut_short(const char* name) {
+    atomscope_wake();
+    if (!app || !app->session) return;
+    app->session->engine().openFile({name, {}, std::nullopt, true});
+}
+
 // Text typed into the page's typing element, for the field being edited:
 // as the window's own text input events, at most 31 bytes each, cut
 // between characters.

@@ -60,7 +60,7 @@ await webTest(process.argv[2], async ({ server, context }) => {
 
   // A file the phone cannot read whole (its storage fails after the first
   // piece) is not opened, not even as the part that arrived; the model shown
-  // stays. Two files picked one right after the other open in turn, whole.
+  // stays and the student is told why. Two files picked one right after the other open in turn, whole.
   await page.evaluate(() => {
     const stream = Blob.prototype.stream;
     Blob.prototype.stream = function () {
@@ -80,7 +80,8 @@ await webTest(process.argv[2], async ({ server, context }) => {
   await page.waitForTimeout(300);
   const cut = await dump(page);
   check(textOf(cut, "Heading") === "frame 1", `a file read in part is not opened: ${textOf(cut, "Heading")}`);
-  check(!(textOf(cut, "FileMessage") || "").includes("cut.xyz"), `nor read as a file: ${textOf(cut, "FileMessage")}`);
+  check(textOf(cut, "FileMessage") === "Cannot open cut.xyz: the file could not be read whole",
+        `and says why: ${textOf(cut, "FileMessage")}`);
   const chain = Array.from({ length: 3000 }, (_, k) => `C ${(1.5 * k).toFixed(1)} 0 0`).join("\n");
   await page.setInputFiles("#file", { name: "chain.xyz", mimeType: "text/plain", buffer: Buffer.from(`3000\nchain\n${chain}\n`) });
   await page.setInputFiles("#file", { name: "water.xyz", mimeType: "text/plain", buffer: Buffer.from(water) });
