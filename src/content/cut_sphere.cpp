@@ -29,14 +29,26 @@ Polygon clip(const Polygon& in, const Vec3& n) {
     return out;
 }
 
-void addFan(Mesh& mesh, const Polygon& polygon, bool onSphere, const Vec3& flatNormal) {
+// The sphere's vertices by position: neighbouring quads share theirs, so
+// the mesh holds a grid point once rather than in each of its four quads.
+using SphereVertices = std::map<std::array<float, 3>, std::uint32_t>;
+
+void addFan(Mesh& mesh, const Polygon& polygon, SphereVertices* sphere, const Vec3& flatNormal) {
     if (polygon.size() < 3) return;
-    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    std::vector<std::uint32_t> at;
     for (const Vec3& p : polygon) {
+        const auto index = static_cast<std::uint32_t>(mesh.positions.size());
+        if (sphere) {
+            const auto [it, added] = sphere->try_emplace({p.x, p.y, p.z}, index);
+            at.push_back(it->second);
+            if (!added) continue;
+        } else {
+            at.push_back(index);
+        }
         mesh.positions.push_back(p);
-        mesh.normals.push_back(onSphere ? glm::normalize(p) : flatNormal);
+        mesh.normals.push_back(sphere ? glm::normalize(p) : flatNormal);
     }
-    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+    for (std::size_t i = 1; i + 1 < at.size(); ++i) mesh.indices.insert(mesh.indices.end(), {at[0], at[i], at[i + 1]});
 }
 
 Vec3 spherePoint(int ring, int segment) {
@@ -47,13 +59,14 @@ Vec3 spherePoint(int ring, int segment) {
 
 MeshPtr build(const std::vector<glm::dvec3>& keep) {
     auto mesh = std::make_shared<Mesh>();
+    SphereVertices sphere;
     // The sphere's surface, each quad of the grid clipped by every plane.
     for (int r = 0; r < kRings; ++r)
         for (int s = 0; s < kSegments; ++s) {
             // Counter-clockwise seen from outside.
             Polygon quad{spherePoint(r, s), spherePoint(r, s + 1), spherePoint(r + 1, s + 1), spherePoint(r + 1, s)};
             for (const glm::dvec3& n : keep) quad = clip(quad, Vec3(n));
-            addFan(*mesh, quad, true, {});
+            addFan(*mesh, quad, &sphere, {});
         }
     // The flat faces: on each plane the disc, clipped by the other planes,
     // facing out of the kept part (against the plane's normal).
@@ -69,7 +82,7 @@ MeshPtr build(const std::vector<glm::dvec3>& keep) {
         }
         for (std::size_t j = 0; j < keep.size(); ++j)
             if (j != i) disc = clip(disc, Vec3(keep[j]));
-        addFan(*mesh, disc, false, -n);
+        addFan(*mesh, disc, nullptr, -n);
     }
     return mesh;
 }

@@ -275,7 +275,6 @@ void SceneRenderer::uploadImpostors(const Mat4& view, const PixelMapping& pixels
             addSphere(Vec3(modelView * Vec4(s.centre, 1.0f)), s.radius * scale, rgba(unpackColor(s.color)), true, pixels);
         spheres.count = sphereData_.size() - spheres.first;
         spheres.points = spherePoints_.size() - spheres.firstPoint;
-        drawn_.spheres += spheres.count + spheres.points;
         impostorBatches_.push_back({DrawKind::Sphere, nullptr, false, false, 0, 0});
         impostorData_.push_back(spheres);
 

@@ -38,10 +38,10 @@ public:
     // from its atoms while it turns, and its sticks, most of such a
     // picture's vertices, come back in the full picture when it stops.
     void draw(const Screen* screen, Vec2 drawable, bool multisampled, bool moving = false);
-    // The impostor batches' share of the last picture: spheres and sticks
-    // drawn, and sticks left out as narrower than a pixel.
+    // The impostor batches' sticks in the last picture: drawn, and left out
+    // as narrower than a pixel.
     struct Drawn {
-        std::size_t spheres = 0, sticks = 0, thinSticksLeftOut = 0;
+        std::size_t sticks = 0, thinSticksLeftOut = 0;
     };
     const Drawn& drawn() const { return drawn_; }
     // Starts compiling the programs of a large model's batches (spheres and
