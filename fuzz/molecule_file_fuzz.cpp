@@ -26,6 +26,13 @@ namespace {
 void checkMessage(const atomscope::MolfileError& e, const std::string& name) {
     FUZZ_CHECK(std::string(e.what()).find(name) != std::string::npos);
     FUZZ_CHECK(std::string(e.what()).size() < 400);
+    // Each language is read when asked for, in place of the last one, so
+    // every language for every message would read the catalogue four times
+    // an input (a hundred times fewer inputs a second). Each message's id is
+    // put into every language once; the catalogue's tests hold the
+    // languages to English's ids and placeholders.
+    static std::set<std::string> inEveryLanguage;
+    if (!inEveryLanguage.insert(e.message.id()).second) return;
     atomscope::FailureLog log;  // an id the catalogue lacks is reported here
     {
         atomscope::FailureScope scope(log, nullptr, nullptr, "message");
