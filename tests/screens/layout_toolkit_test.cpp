@@ -177,7 +177,9 @@ TEST(LayoutStack, FlowRowsTakeAsFewEvenRowsAsTheirWidestTextNeeds) {
         expectRect(rectOf(twin), rectOf(*buttons[2]), std::string(c.what) + ": the twin shares its cell");
         const float top = rectOf(*buttons[0]).max.y;
         EXPECT_EQ(rectOf(*buttons[3]).max.y == top, c.rows == 1) << c.what;
-        if (c.rows == 2) EXPECT_FLOAT_EQ(rectOf(*buttons[1]).max.y, top) << c.what << ": two in the first row";
+        if (c.rows == 2) {
+            EXPECT_FLOAT_EQ(rectOf(*buttons[1]).max.y, top) << c.what << ": two in the first row";
+        }
         for (Object* b : buttons) EXPECT_TRUE(setWhole(*b, 1)) << c.what << ": " << b->name();
     }
 }
