@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 #include <unistd.h>
 
 #include "content/molecule_files.h"
@@ -288,26 +289,15 @@ INSTANTIATE_TEST_SUITE_P(ByTaps, Builds, ::testing::ValuesIn(kBuilds), [](const 
 // each language writes it inside a sentence (German capitalises nouns), and
 // the sentence needs no article that would depend on the name.
 TEST(MoleculeBuilder, NamesWhatWasBuiltInTheStudentsLanguage) {
-    const auto ethanol = [](Session& s) {
-        s.tapEmpty();
-        s.tap("C1");
-        s.element("O");
-        s.tap("C2");
-        s.click("Fill with H");
+    // The builds of the table above: two models of the app's own and a
+    // compound of the dictionary, with its two names.
+    const auto steps = [](std::string_view name) {
+        for (const Build& b : kBuilds)
+            if (name == b.name) return b.steps;
+        ADD_FAILURE() << "no build " << name;
+        return +[](Session&) {};
     };
-    const auto water = [](Session& s) {
-        s.element("O");
-        s.tapEmpty();
-        s.click("Fill with H");
-    };
-    const auto dimethylEther = [](Session& s) {  // a compound of the dictionary, with its two names
-        s.tapEmpty();
-        s.element("O");
-        s.tap("C1");
-        s.element("C");
-        s.tap("O2");
-        s.click("Fill with H");
-    };
+    const auto ethanol = steps("ethanol"), water = steps("water"), dimethylEther = steps("dimethyl ether");
     const struct {
         const char* language;
         void (*steps)(Session&);

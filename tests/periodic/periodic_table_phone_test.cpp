@@ -26,6 +26,16 @@ const Device kDevices[] = {
 };
 const float kTextScales[] = {1.0f, 1.25f, 1.5f};  // the settings' normal, large, largest
 
+// The periodic table as it first shows on the device, at the text size.
+Screen& openTableOn(testing::TestApp& app, const Device& d, float textScale) {
+    registerAllScreens(app.registry);
+    app.engine.setScreenSize({d.width, d.height});
+    app.engine.setDp(d.dp * textScale);
+    Screen& s = app.open("PeriodicTable");
+    app.frame();
+    return s;
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > 0.5f &&
            std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > 0.5f;
@@ -36,11 +46,7 @@ TEST(PeriodicTablePhone, EveryCellOpensItsElementByATapAtItsCentreAtEveryTextSiz
         for (float textScale : kTextScales) {
             SCOPED_TRACE(::testing::Message() << d.width << "x" << d.height << "@" << d.dp << ", text x" << textScale);
             testing::TestApp app;
-            registerAllScreens(app.registry);
-            app.engine.setScreenSize({d.width, d.height});
-            app.engine.setDp(d.dp * textScale);
-            Screen& s = app.open("PeriodicTable");
-            app.frame();
+            Screen& s = openTableOn(app, d, textScale);
             auto& view = s.findAny("TableView")->get<PeriodicTableView>();
             auto& details = s.findAny("Details")->get<OpenElementDetails>();
             const Rect screen{{0, 0}, {d.width, d.height}};
@@ -196,11 +202,7 @@ TEST(PeriodicTablePhone, ATableThatRunsPastTheScreenShowsAScrollBarThatFollowsIt
         for (float textScale : kTextScales) {
             SCOPED_TRACE(::testing::Message() << d.width << "x" << d.height << "@" << d.dp << ", text x" << textScale);
             testing::TestApp app;
-            registerAllScreens(app.registry);
-            app.engine.setScreenSize({d.width, d.height});
-            app.engine.setDp(d.dp * textScale);
-            Screen& s = app.open("PeriodicTable");
-            app.frame();
+            Screen& s = openTableOn(app, d, textScale);
             auto& view = s.findAny("TableView")->get<PeriodicTableView>();
             Rect table = view.shownPlace(0);
             for (std::size_t i = 1; i < view.cells.size(); ++i) {
@@ -218,7 +220,9 @@ TEST(PeriodicTablePhone, ATableThatRunsPastTheScreenShowsAScrollBarThatFollowsIt
                 const auto thumbOf = [&] { return bar.children().front()->get<Panel>().rect(); };
                 EXPECT_TRUE(Rect({0, 0}, {d.width, d.height}).contains(track.min) && Rect({0, 0}, {d.width, d.height}).contains(track.max));
                 for (const auto& cell : view.cells)
-                    if (cell->shown()) EXPECT_FALSE(overlap(cell->get<Button>().rect(), track)) << cell->name();
+                    if (cell->shown()) {
+                        EXPECT_FALSE(overlap(cell->get<Button>().rect(), track)) << cell->name();
+                    }
                 // At rest the thumb stands at the start (left, top), shorter than its track by the part out of view.
                 const float shownPart = viewport.size()[axis] / table.size()[axis];
                 EXPECT_NEAR(thumbOf().size()[axis], std::max(shownPart * track.size()[axis], 3.0f * track.size()[1 - axis]), 0.5f);
