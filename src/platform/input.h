@@ -48,6 +48,15 @@ public:
         backHeld_ = backPressed_ = false;
         keysHeld_[static_cast<int>(Key::Back)] = keysPressed_[static_cast<int>(Key::Back)] = false;
     }
+    // Something over the screen took the pointer (a dropdown's open list,
+    // whose entry is being picked): the rest of the frame sees no press,
+    // drag, touch or wheel, so nothing under the list acts on it too.
+    void takePointer() {
+        touches_.clear();
+        axes_ = Vec2(0.0f);
+        wheel_ = 0.0f;
+        pointerDown_ = pointerHeld_ = false;
+    }
 
 private:
     friend class InputTracker;

@@ -124,6 +124,9 @@ void DesktopSession::frame() {
         widgets_.closeList();
         input.takeBack();
     }
+    // A press, drag or wheel while a list is open is the list's: it picks an
+    // entry or closes the list, and the model under it stays as it was.
+    if (widgets_.listOpen()) input.takePointer();
     engine_.setInput(std::move(input));
     engine_.frame(seconds);
     if (engine_.quitRequested()) {
